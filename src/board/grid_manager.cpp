@@ -1,0 +1,71 @@
+// The board controller's life on the game screen: its registration and start sequence.
+#include "board/grid_manager.h"
+
+#include "library/puzzle_library.h"
+#include "platform/application.h"
+#include "platform/numbers.h"
+#include "platform/widgets.h"
+#include "puzzle/settings_keys.h"
+#include "puzzle/xml_parser.h"
+
+#include <stdexcept>
+
+namespace board {
+
+GridManager* GridManager::Instance = nullptr;
+
+void GridManager::Awake() { Instance = this; }
+
+void GridManager::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void GridManager::Start() { RunStartSequence(); }
+
+void GridManager::RunStartSequence() {
+    const puzzle::XMLParser* loader = puzzle::XMLParser::Instance;
+    if (loader == nullptr) {
+        throw std::runtime_error("the game screen found no puzzle loader to take its puzzle from");
+    }
+    if (loader->puzzleToLoad < 0 || static_cast<size_t>(loader->puzzleToLoad) >= loader->puzzles.size()) {
+        throw std::out_of_range("puzzle index " + std::to_string(loader->puzzleToLoad) +
+                                " is outside the loaded list of " + std::to_string(loader->puzzles.size()) +
+                                " puzzles");
+    }
+    currentPuzzle = loader->puzzles[static_cast<size_t>(loader->puzzleToLoad)];
+    keyOpen = library::PuzzleLibrary::coinsGame;
+    platform::SettingsStore& store = App().Store();
+    levelReached = store.GetInt(puzzle::KEY_LEVEL_REACHED);
+    BuildTheGrid();
+    App().GetLog().Info("keyOpen " + std::to_string(keyOpen));
+    UpdateKeyOpen();
+    gameWin = store.GetInt(puzzle::KEY_GAME_WIN);
+    if (gameWin == 0) {
+        gameWin = 1;
+    }
+}
+
+void GridManager::UpdateKeyOpen() {
+    platform::SettingsStore& store = App().Store();
+    keyOpen = store.HasKey(puzzle::KEY_OPEN) ? store.GetInt(puzzle::KEY_OPEN) : library::PuzzleLibrary::coinsGame;
+    if (keyOpenText != nullptr) {
+        keyOpenText->SetText(std::to_string(keyOpen));
+    }
+}
+
+SingleCell* GridManager::CellNamed(std::string_view name) const {
+    for (SingleCell* cell : currentPuzzleCells) {
+        if (cell->gameObject().name == name) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+bool GridManager::IsSolid(const SingleCell& cell) const {
+    return currentPuzzle.puzzleSolid && cell.defaultValue == *currentPuzzle.puzzleSolid;
+}
+
+} // namespace board

@@ -1,0 +1,477 @@
+// The frame loop: starts, input dispatch, updates, timed sequences, deferred destroys and screen loads.
+#include "platform/application.h"
+
+#include "platform/widgets.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <typeinfo>
+
+namespace platform {
+
+Application::Application(Services services) : m_services(std::move(services)) {
+    m_camera.SetScreenSize(m_screenWidth, m_screenHeight);
+}
+
+Application::~Application() {
+    // Components' OnDestroy may still reach the app; tear the scene down while it is whole.
+    for (auto& root : m_roots) {
+        CallOnDestroy(*root);
+    }
+    m_roots.clear();
+}
+
+void Application::SetScreenSize(int width, int height) {
+    m_screenWidth = width;
+    m_screenHeight = height;
+    m_camera.SetScreenSize(width, height);
+    MarkChanged();
+}
+
+float Application::OverlayScale() const {
+    return std::min(static_cast<float>(m_screenWidth) / REFERENCE_WIDTH,
+                    static_cast<float>(m_screenHeight) / REFERENCE_HEIGHT);
+}
+
+Vec2 Application::OverlaySize() const {
+    const float scale = OverlayScale();
+    return {static_cast<float>(m_screenWidth) / scale, static_cast<float>(m_screenHeight) / scale};
+}
+
+Vec2 Application::OverlayToScreen(const Vec3& overlay) const {
+    const float scale = OverlayScale();
+    return {static_cast<float>(m_screenWidth) / 2.0f + overlay.x * scale,
+            static_cast<float>(m_screenHeight) / 2.0f - overlay.y * scale};
+}
+
+Vec2 Application::ScreenToOverlay(const Vec2& screen) const {
+    const float scale = OverlayScale();
+    return {(screen.x - static_cast<float>(m_screenWidth) / 2.0f) / scale,
+            -(screen.y - static_cast<float>(m_screenHeight) / 2.0f) / scale};
+}
+
+Vec2 Application::ToScreen(const GameObject& object, const Vec3& point) const {
+    return object.Space() == RenderSpace::Overlay ? OverlayToScreen(point) : m_camera.WorldToScreen(point);
+}
+
+Application::ScreenRect Application::ScreenRectOf(const GameObject& object) const {
+    Vec2 lowerLeft;
+    Vec2 upperRight;
+    object.WorldRect(lowerLeft, upperRight);
+    const Vec2 a = ToScreen(object, {lowerLeft.x, lowerLeft.y, 0});
+    const Vec2 b = ToScreen(object, {upperRight.x, upperRight.y, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+GameObject& Application::CreateRoot(std::string name, RenderSpace space) {
+    auto root = std::make_unique<GameObject>(*this, std::move(name));
+    root->SetSpace(space);
+    if (space == RenderSpace::Overlay) {
+        root->size = OverlaySize();
+    }
+    GameObject& ref = *root;
+    m_roots.push_back(std::move(root));
+    MarkChanged();
+    return ref;
+}
+
+GameObject* Application::Find(std::string_view name) const {
+    for (const auto& root : m_roots) {
+        if (root->IsDestroyPending()) {
+            continue;
+        }
+        if (const GameObject* found = root->Find(name)) {
+            return const_cast<GameObject*>(found);
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Application::RootsInDrawOrder() const {
+    std::vector<GameObject*> order;
+    for (RenderSpace space : {RenderSpace::World, RenderSpace::Overlay}) {
+        for (const auto& root : m_roots) {
+            if (root->Space() == space && !root->IsDestroyPending()) {
+                order.push_back(root.get());
+            }
+        }
+    }
+    return order;
+}
+
+GameObject& Application::Instantiate(const Prefab& prefab, const Vec3& position, const Vec3& rotation) {
+    GameObject& clone = prefab(*this);
+    clone.SetWorldPosition(position);
+    clone.localRotation = rotation;
+    return clone;
+}
+
+void Application::RegisterScreen(std::string name, ScreenBuilder builder) {
+    m_screens[std::move(name)] = std::move(builder);
+}
+
+bool Application::HasScreen(std::string_view name) const { return m_screens.find(name) != m_screens.end(); }
+
+void Application::LoadScreen(std::string_view name) {
+    m_pendingScreen.assign(name);
+    m_screenLoadPending = true;
+}
+
+void Application::ApplyPendingScreenLoad() {
+    if (!m_screenLoadPending) {
+        return;
+    }
+    m_screenLoadPending = false;
+    const std::string name = m_pendingScreen;
+    auto it = m_screens.find(name);
+    if (it == m_screens.end()) {
+        GetLog().Error("no screen named \"" + name + "\"; staying on \"" + m_currentScreen + "\"");
+        return;
+    }
+    for (auto& root : m_roots) {
+        if (!root->SurvivesScreenChanges()) {
+            root->Destroy();
+        }
+    }
+    m_presses.clear();
+    DestroyPending();
+    m_currentScreen = name;
+    Guard("screen " + name, [&] { it->second(*this); });
+    MarkChanged();
+}
+
+void Application::RegisterComponent(Component& component) { m_pendingStart.push_back(&component); }
+
+void Application::StartPendingComponents() {
+    // Starting may create more components; those start in the same pass.
+    for (size_t i = 0; i < m_pendingStart.size(); ++i) {
+        Component* component = m_pendingStart[i];
+        if (component == nullptr || component->m_started) {
+            continue;
+        }
+        GameObject& object = component->gameObject();
+        if (!object.activeInHierarchy() || object.IsDestroyPending()) {
+            continue;
+        }
+        component->m_started = true;
+        Guard(component->TypeName() + ".Start", [component] { component->Start(); });
+    }
+    std::erase_if(m_pendingStart, [](Component* component) { return component == nullptr || component->m_started; });
+}
+
+void Application::CollectComponents(GameObject& object, std::vector<Component*>& out, bool activeOnly) const {
+    if (activeOnly && !object.activeSelf()) {
+        return;
+    }
+    for (const auto& component : object.Components()) {
+        out.push_back(component.get());
+    }
+    for (const auto& child : object.Children()) {
+        CollectComponents(*child, out, activeOnly);
+    }
+}
+
+void Application::ProcessInput() {
+    Input& input = m_input;
+    input.m_primaryDown = false;
+    input.m_zoomDelta = std::exchange(input.m_queuedZoom, 0.0f);
+    // Fingers that ended last frame are gone; the rest stand still unless a sample moves them.
+    std::erase_if(input.m_touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& touch : input.m_touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = {};
+    }
+    std::vector<PointerSample> samples = std::move(input.m_queued);
+    input.m_queued.clear();
+    for (const PointerSample& sample : samples) {
+        auto it = std::find_if(input.m_touches.begin(), input.m_touches.end(),
+                               [&](const Touch& t) { return t.fingerId == sample.fingerId; });
+        if (it == input.m_touches.end()) {
+            input.m_touches.push_back({sample.fingerId, sample.position, {}, sample.phase});
+        } else {
+            it->deltaPosition = {it->deltaPosition.x + sample.position.x - it->position.x,
+                                 it->deltaPosition.y + sample.position.y - it->position.y};
+            it->position = sample.position;
+            // A finger that went down and moved in one frame still reads as just begun.
+            if (!(it->phase == TouchPhase::Began && sample.phase == TouchPhase::Moved)) {
+                it->phase = sample.phase;
+            }
+        }
+        if (sample.fingerId == 0) {
+            input.m_primaryPosition = sample.position;
+            if (sample.phase == TouchPhase::Began) {
+                input.m_primaryDown = true;
+                input.m_primaryHeld = true;
+            } else if (sample.phase == TouchPhase::Ended || sample.phase == TouchPhase::Canceled) {
+                input.m_primaryHeld = false;
+            }
+        }
+        DispatchPointer(sample);
+    }
+}
+
+GameObject* Application::HitTest(const Vec2& screenPoint) const {
+    std::vector<Graphic*> graphics;
+    for (GameObject* root : RootsInDrawOrder()) {
+        root->GetComponentsInChildren<Graphic>(graphics);
+    }
+    // Last drawn is on top.
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        Graphic* graphic = *it;
+        if (!graphic->raycastTarget || !graphic->enabled()) {
+            continue;
+        }
+        GameObject& object = graphic->gameObject();
+        if (object.IsDestroyPending() || !ScreenRectOf(object).Contains(screenPoint)) {
+            continue;
+        }
+        if (const auto* filter = object.GetComponent<RaycastFilter>();
+            filter != nullptr && !filter->IsRaycastLocationValid(screenPoint)) {
+            continue;
+        }
+        return &object;
+    }
+    return nullptr;
+}
+
+GameObject* Application::PointerTargetAt(const Vec2& screenPoint) const {
+    for (GameObject* at = HitTest(screenPoint); at != nullptr; at = at->Parent()) {
+        for (const auto& component : at->Components()) {
+            if (auto* receiver = dynamic_cast<PointerReceiver*>(component.get()); receiver != nullptr) {
+                return at;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Application::DispatchPointer(const PointerSample& sample) {
+    auto forEachReceiver = [this](GameObject* target, const char* what, auto&& call) {
+        if (target == nullptr || target->IsDestroyPending()) {
+            return;
+        }
+        std::vector<PointerReceiver*> receivers;
+        for (const auto& component : target->Components()) {
+            if (auto* receiver = dynamic_cast<PointerReceiver*>(component.get())) {
+                receivers.push_back(receiver);
+            }
+        }
+        for (PointerReceiver* receiver : receivers) {
+            Guard(target->name + " " + what, [&] { call(*receiver); });
+        }
+    };
+    PointerEvent event;
+    event.fingerId = sample.fingerId;
+    event.position = sample.position;
+    switch (sample.phase) {
+    case TouchPhase::Began: {
+        GameObject* target = PointerTargetAt(sample.position);
+        m_presses[sample.fingerId] = {target, sample.position, sample.position};
+        event.pressPosition = sample.position;
+        event.pressed = target;
+        forEachReceiver(target, "press", [&](PointerReceiver& r) { r.OnPointerDown(event); });
+        break;
+    }
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary: {
+        auto it = m_presses.find(sample.fingerId);
+        if (it == m_presses.end()) {
+            return;
+        }
+        event.pressPosition = it->second.pressPosition;
+        event.delta = {sample.position.x - it->second.lastPosition.x, sample.position.y - it->second.lastPosition.y};
+        event.pressed = it->second.target;
+        it->second.lastPosition = sample.position;
+        if (sample.phase == TouchPhase::Moved) {
+            forEachReceiver(it->second.target, "drag", [&](PointerReceiver& r) { r.OnDrag(event); });
+        }
+        break;
+    }
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled: {
+        auto it = m_presses.find(sample.fingerId);
+        if (it == m_presses.end()) {
+            return;
+        }
+        const Press press = it->second;
+        m_presses.erase(it);
+        event.pressPosition = press.pressPosition;
+        event.pressed = press.target;
+        forEachReceiver(press.target, "release", [&](PointerReceiver& r) { r.OnPointerUp(event); });
+        if (sample.phase == TouchPhase::Ended && press.target != nullptr && !press.target->IsDestroyPending()) {
+            GameObject* over = PointerTargetAt(sample.position);
+            if (over == press.target) {
+                forEachReceiver(press.target, "click", [&](PointerReceiver& r) { r.OnPointerClick(event); });
+            }
+        }
+        break;
+    }
+    }
+    MarkChanged();
+}
+
+void Application::RunUpdates() {
+    std::vector<Component*> components;
+    for (const auto& root : m_roots) {
+        CollectComponents(*root, components, true);
+    }
+    for (Component* component : components) {
+        if (!component->m_started || component->gameObject().IsDestroyPending()) {
+            continue;
+        }
+        Guard(component->TypeName() + ".Update", [component] { component->Update(); });
+    }
+}
+
+void Application::RunSequences() {
+    std::vector<Component*> components;
+    for (const auto& root : m_roots) {
+        CollectComponents(*root, components, false);
+    }
+    for (Component* component : components) {
+        if (component->m_sequences.empty() || component->gameObject().IsDestroyPending()) {
+            continue;
+        }
+        // Sequences of hidden objects wait, as the engine's do.
+        if (!component->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        const size_t count = component->m_sequences.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i < component->m_cancelledCount) {
+                continue;
+            }
+            Sequence::Handle handle = component->m_sequences[i].handle();
+            if (!handle || handle.done()) {
+                continue;
+            }
+            const Sequence::promise_type& promise = handle.promise();
+            if (promise.waitsForTime && static_cast<float>(m_time.time) < promise.resumeAt) {
+                continue;
+            }
+            Guard(component->TypeName() + " sequence", [handle] {
+                handle.resume();
+                if (handle.promise().failure) {
+                    std::rethrow_exception(std::exchange(handle.promise().failure, nullptr));
+                }
+            });
+            MarkChanged();
+        }
+        // Drop finished and stopped sequences now that none of them is running.
+        auto& sequences = component->m_sequences;
+        const size_t cancelled = std::min(component->m_cancelledCount, sequences.size());
+        sequences.erase(sequences.begin(), sequences.begin() + static_cast<std::ptrdiff_t>(cancelled));
+        component->m_cancelledCount = 0;
+        std::erase_if(sequences, [](const Sequence& s) { return s.Done(); });
+    }
+}
+
+bool Application::HasTimedWork() const {
+    std::vector<Component*> components;
+    for (const auto& root : m_roots) {
+        CollectComponents(*root, components, true);
+    }
+    return std::any_of(components.begin(), components.end(),
+                       [](const Component* c) { return c->HasRunningCoroutines(); });
+}
+
+void Application::CallOnDestroy(GameObject& object) {
+    for (const auto& child : object.Children()) {
+        CallOnDestroy(*child);
+    }
+    for (const auto& component : object.Components()) {
+        Component* c = component.get();
+        Guard(c->TypeName() + ".OnDestroy", [c] { c->OnDestroy(); });
+    }
+}
+
+void Application::ForgetObject(GameObject& object) {
+    for (const auto& child : object.Children()) {
+        ForgetObject(*child);
+    }
+    for (const auto& component : object.Components()) {
+        std::replace(m_pendingStart.begin(), m_pendingStart.end(), component.get(), static_cast<Component*>(nullptr));
+    }
+    for (auto& [finger, press] : m_presses) {
+        if (press.target == &object) {
+            press.target = nullptr;
+        }
+    }
+}
+
+void Application::ForgetComponent(Component& component) {
+    std::replace(m_pendingStart.begin(), m_pendingStart.end(), &component, static_cast<Component*>(nullptr));
+}
+
+void Application::DestroyObject(std::unique_ptr<GameObject> object) {
+    CallOnDestroy(*object);
+    ForgetObject(*object);
+    object.reset();
+}
+
+void Application::DestroyPending() {
+    // Collect first: OnDestroy handlers may mark more objects.
+    for (int pass = 0; pass < 8; ++pass) {
+        std::vector<GameObject*> doomed;
+        std::function<void(GameObject&)> collect = [&](GameObject& object) {
+            if (object.IsDestroyPending()) {
+                doomed.push_back(&object);
+                return;
+            }
+            for (const auto& child : object.Children()) {
+                collect(*child);
+            }
+        };
+        for (const auto& root : m_roots) {
+            collect(*root);
+        }
+        if (doomed.empty()) {
+            return;
+        }
+        for (GameObject* object : doomed) {
+            DestroyObject(object->DetachFromParent());
+        }
+    }
+}
+
+void Application::Frame(float deltaSeconds) {
+    m_time.unscaledDeltaTime = deltaSeconds;
+    m_time.deltaTime = deltaSeconds * m_time.timeScale;
+    m_time.time += static_cast<double>(m_time.deltaTime);
+    m_time.realtimeSinceStartup += static_cast<double>(deltaSeconds);
+    ++m_time.frameCount;
+    for (const auto& root : m_roots) {
+        if (root->Space() == RenderSpace::Overlay) {
+            root->size = OverlaySize();
+        }
+    }
+    StartPendingComponents();
+    ProcessInput();
+    RunUpdates();
+    RunSequences();
+    DestroyPending();
+    if (m_screenLoadPending) {
+        ApplyPendingScreenLoad();
+        StartPendingComponents();
+    }
+}
+
+void Application::LogFailure(std::string_view where, std::exception_ptr failure) {
+    std::string type = "unknown exception";
+    std::string message;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        const char* mangled = typeid(error).name();
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+        type = status == 0 && demangled != nullptr ? demangled : mangled;
+        std::free(demangled);
+        message = error.what();
+    } catch (...) {
+    }
+    GetLog().Error(std::string(where) + ": " + type + (message.empty() ? "" : ": " + message));
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+// The one rule for reading numbers out of puzzle data and settings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class NumberFormatError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Optional surrounding white space, optional sign, ASCII digits, 32-bit range.
+// Anything else, an unset value included, throws NumberFormatError naming `what`.
+int32_t ParseDecimalInt(const std::optional<std::string>& text, std::string_view what);
+int32_t ParseDecimalInt(std::string_view text, std::string_view what);
+
+// Decimal text of an integer.
+std::string ToDecimal(int64_t value);
+
+} // namespace platform

@@ -1,0 +1,38 @@
+// The puzzle loader: reads a magazine file into puzzle records and holds the chosen puzzle
+// across screen changes.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/text_asset.h"
+#include "puzzle/puzzle_records.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace puzzle {
+
+class XMLParser : public platform::Component {
+public:
+    // The loader in use: always the most recently created one.
+    static XMLParser* Instance;
+    // Set once a loader has been made to outlive screen changes.
+    static bool _created;
+
+    std::vector<aPuzzle> puzzles;
+    std::optional<platform::TextAsset> xmlFile;
+    int32_t puzzleToLoad = 0;
+
+    // Appends one record per puzzle of `xmlFile`; throws on the first fault, keeping the
+    // puzzles read before it.
+    void BreakdownXML();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // A duplicate taken off its screen, kept alive because Instance designates it.
+    static std::unique_ptr<platform::Component> s_detachedDuplicate;
+};
+
+} // namespace puzzle

@@ -1,0 +1,87 @@
+// The game screen's design: the board in world space and the overlay around it.
+#include "board/grid_manager.h"
+#include "platform/widgets.h"
+#include "screens/game_screens.h"
+#include "screens/prefabs.h"
+#include "screens/theme.h"
+
+namespace screens {
+
+namespace {
+
+int CellFontSize(float pitch) { return static_cast<int>(pitch * 100.0f * 0.62f); }
+
+void BuildBoard(platform::Application& app) {
+    platform::Camera& camera = app.MainCamera();
+    camera.SetOrthographicSize(theme::CAMERA_ORTHOGRAPHIC_SIZE);
+    camera.SetPosition({0, 0, -10});
+
+    platform::GameObject& boardRoot = app.CreateRoot("Board");
+    boardRoot.localPosition = {0, theme::BOARD_CENTRE_Y, 0};
+    boardRoot.size = {theme::BOARD_SIZE, theme::BOARD_SIZE};
+    boardRoot.pivot = {0.5f, 0.5f};
+
+    boardRoot.AddConfiguredComponent<board::GridManager>([&](board::GridManager& grid) {
+        for (int size = theme::SMALLEST_GRID; size <= theme::LARGEST_GRID; ++size) {
+            const float pitch = theme::BOARD_SIZE / static_cast<float>(size);
+            grid.GridCoreInfo.push_back({size, pitch, MakeCellPrefab(pitch, CellFontSize(pitch))});
+        }
+        // Sizes outside the table play on the 15-cell template.
+        const float defaultPitch = theme::BOARD_SIZE / 15.0f;
+        grid.usedGridCell = MakeCellPrefab(defaultPitch, CellFontSize(defaultPitch));
+        grid.usedGridCellSize = defaultPitch;
+        grid.isAutoSelectFirstPuzzle = true;
+        grid.selectedPrimary = theme::SELECTED_PRIMARY;
+        grid.selectedSecondary = theme::SELECTED_SECONDARY;
+        grid.selectedSecondaryAutoLoad = theme::SELECTED_SECONDARY_AUTOLOAD;
+        grid.penColor = theme::PEN;
+        grid.pencilColor = theme::PENCIL;
+        grid.errorsColor = theme::ERRORS;
+        grid.board = &boardRoot;
+    });
+}
+
+void BuildOverlay(platform::Application& app, board::GridManager& grid) {
+    platform::GameObject& ui = app.CreateRoot("GameUI", platform::RenderSpace::Overlay);
+    ui.size = app.OverlaySize();
+
+    platform::GameObject& topBar = ui.CreateChild("TopBar");
+    topBar.anchor = {0.5f, 1};
+    topBar.pivot = {0.5f, 1};
+    topBar.size = {app.OverlaySize().x, 150};
+    auto& barImage = topBar.AddComponent<platform::Image>();
+    barImage.SetColor(theme::TOP_BAR);
+    barImage.SetSprite("bar");
+
+    platform::GameObject& coin = topBar.CreateChild("CoinIcon");
+    coin.anchor = {1, 0.5f};
+    coin.pivot = {1, 0.5f};
+    coin.localPosition = {-230, 0, 0};
+    coin.size = {64, 64};
+    auto& coinImage = coin.AddComponent<platform::Image>();
+    coinImage.SetColor(theme::COIN);
+    coinImage.SetSprite("coin");
+    coinImage.raycastTarget = false;
+
+    platform::GameObject& coinLabel = topBar.CreateChild("CoinLabel");
+    coinLabel.anchor = {1, 0.5f};
+    coinLabel.pivot = {1, 0.5f};
+    coinLabel.localPosition = {-40, 0, 0};
+    coinLabel.size = {180, 80};
+    auto& coinText = coinLabel.AddComponent<platform::Text>();
+    coinText.SetColor(theme::TOP_BAR_TEXT);
+    coinText.SetFontSize(56);
+    coinText.bold = true;
+    coinText.alignment = platform::TextAlignment::Left;
+    grid.keyOpenText = &coinText;
+}
+
+} // namespace
+
+void BuildGameScreen(platform::Application& app) {
+    BuildBoard(app);
+    auto* grid = board::GridManager::Instance;
+    BuildOverlay(app, *grid);
+}
+
+} // namespace screens

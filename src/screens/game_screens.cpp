@@ -1,0 +1,21 @@
+// Screen registry and the surviving objects.
+#include "screens/game_screens.h"
+
+#include "puzzle/xml_parser.h"
+
+namespace screens {
+
+void RegisterGameScreens(platform::Application& app) {
+    app.RegisterScreen(std::string(GAME_SCREEN), BuildGameScreen);
+    app.RegisterScreen(std::string(DELUXE_GAME_SCREEN), BuildGameScreen);
+}
+
+void CreatePersistentObjects(platform::Application& app) {
+    if (puzzle::XMLParser::Instance != nullptr && puzzle::XMLParser::_created) {
+        return;
+    }
+    platform::GameObject& loader = app.CreateRoot("PuzzleLoader");
+    loader.AddComponent<puzzle::XMLParser>();
+}
+
+} // namespace screens

@@ -1,0 +1,67 @@
+// The board cell template: background, letter, number, hint corner, and its tap binding.
+#include "screens/prefabs.h"
+
+#include "board/single_cell.h"
+#include "platform/widgets.h"
+#include "screens/theme.h"
+
+namespace screens {
+
+platform::Prefab MakeCellPrefab(float pitch, int fontSize) {
+    return [pitch, fontSize](platform::Application& app) -> platform::GameObject& {
+        platform::GameObject& root = app.CreateRoot("Cell");
+        // Cells hang from the board's top-left corner and extend right and down.
+        root.size = {pitch, pitch};
+        root.pivot = {0, 1};
+        root.anchor = {0, 1};
+
+        platform::GameObject& background = root.CreateChild("Background");
+        background.size = {pitch, pitch};
+        auto& backgroundImage = background.AddComponent<platform::Image>();
+        backgroundImage.SetColor(theme::CELL_RESTING);
+        backgroundImage.SetSprite("cell");
+
+        platform::GameObject& value = root.CreateChild("Value");
+        value.size = {pitch, pitch};
+        auto& valueText = value.AddComponent<platform::Text>();
+        valueText.SetColor(theme::PEN);
+        valueText.bold = true;
+
+        platform::GameObject& number = root.CreateChild("Number");
+        number.size = {pitch * 0.5f, pitch * 0.34f};
+        number.anchor = {0, 1};
+        number.pivot = {0, 1};
+        number.localPosition = {pitch * 0.06f, -pitch * 0.03f, 0};
+        auto& numberText = number.AddComponent<platform::Text>();
+        numberText.SetColor(theme::CELL_NUMBER);
+        numberText.SetFontSize(fontSize * 2 / 5);
+        numberText.alignment = platform::TextAlignment::Left;
+
+        platform::GameObject& hint = root.CreateChild("HintMarker");
+        hint.size = {pitch * 0.3f, pitch * 0.3f};
+        hint.anchor = {1, 1};
+        hint.pivot = {1, 1};
+        auto& hintImage = hint.AddComponent<platform::Image>();
+        hintImage.SetColor(theme::HINT_MARKER);
+        hintImage.SetSprite("corner-triangle");
+        hintImage.raycastTarget = false;
+
+        auto& cell = root.AddConfiguredComponent<board::SingleCell>([&](board::SingleCell& c) {
+            c.CellType = board::SingleCell::CellTypes::ContainLetter;
+            c.fontSize = fontSize;
+            c.theValueObject = &valueText;
+            c.theBackgroundObject = &backgroundImage;
+            c.theCornerTriangleObject = &hintImage;
+            c.cellNumberingObject = &numberText;
+            c.normalColor = theme::PEN;
+            c.wrongColor = theme::ERRORS;
+            c.pencilColor = theme::PENCIL;
+        });
+        auto& tap = root.AddComponent<platform::Button>();
+        board::SingleCell* cellPtr = &cell;
+        tap.AddOnClick([cellPtr] { cellPtr->OnSetAsSelectedCell(); });
+        return root;
+    };
+}
+
+} // namespace screens
