@@ -1,0 +1,82 @@
+// The settings store kept in memory only: the whole store for tests, and the read copy behind the file store.
+#include "platform/settings_store.h"
+
+#include <map>
+
+namespace platform {
+
+namespace {
+
+class MemorySettingsStore final : public SettingsStore {
+public:
+    int32_t GetInt(std::string_view key) const override {
+        const Value* value = Find(key, SettingType::Integer);
+        return value != nullptr ? value->integer : 0;
+    }
+
+    std::string GetString(std::string_view key) const override {
+        const Value* value = Find(key, SettingType::Text);
+        return value != nullptr ? value->text : std::string();
+    }
+
+    void SetInt(std::string_view key, int32_t value) override {
+        Value& slot = Slot(key);
+        slot.type = SettingType::Integer;
+        slot.integer = value;
+        slot.text.clear();
+    }
+
+    void SetString(std::string_view key, std::string_view value) override {
+        Value& slot = Slot(key);
+        slot.type = SettingType::Text;
+        slot.integer = 0;
+        slot.text.assign(value);
+    }
+
+    bool HasKey(std::string_view key) const override { return m_values.find(key) != m_values.end(); }
+
+    void DeleteAll() override { m_values.clear(); }
+
+    std::vector<SettingEntry> Entries() const override {
+        std::vector<SettingEntry> entries;
+        entries.reserve(m_values.size());
+        for (const auto& [key, value] : m_values) {
+            entries.push_back({key, value.type, value.integer, value.text});
+        }
+        return entries;
+    }
+
+private:
+    struct Value {
+        SettingType type = SettingType::Integer;
+        int32_t integer = 0;
+        std::string text;
+    };
+
+    const Value* Find(std::string_view key, SettingType type) const {
+        const auto found = m_values.find(key);
+        if (found == m_values.end() || found->second.type != type) {
+            return nullptr;
+        }
+        return &found->second;
+    }
+
+    Value& Slot(std::string_view key) {
+        auto found = m_values.find(key);
+        if (found == m_values.end()) {
+            found = m_values.emplace(std::string(key), Value{}).first;
+        }
+        return found->second;
+    }
+
+    // Ordered by key bytes, so Entries() comes out sorted without extra work.
+    std::map<std::string, Value, std::less<>> m_values;
+};
+
+} // namespace
+
+std::unique_ptr<SettingsStore> MakeMemorySettingsStore() {
+    return std::make_unique<MemorySettingsStore>();
+}
+
+} // namespace platform

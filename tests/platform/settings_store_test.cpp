@@ -1,0 +1,532 @@
+// Tests for the settings stores: the typed key-value behaviour both share, and what the SQLite file keeps
+// through restarts, damage, a full disk and a killed process.
+#include "platform/log.h"
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temp folder, removed with everything in it afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "tts-settings-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot create a temp folder from " << pattern;
+        }
+        m_path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code error;
+        fs::remove_all(m_path, error);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// One line per entry, so a mismatch shows which key went wrong; long texts are cut short (with
+// their length) to keep a failure readable.
+std::vector<std::string> Describe(const std::vector<SettingEntry>& entries) {
+    std::vector<std::string> lines;
+    for (const SettingEntry& entry : entries) {
+        const std::string text = entry.text.size() <= 40 ? entry.text
+                                                         : entry.text.substr(0, 20) + "... (" +
+                                                               std::to_string(entry.text.size()) + " bytes)";
+        lines.push_back(entry.key + (entry.type == SettingType::Integer
+                                         ? " int " + std::to_string(entry.integer)
+                                         : " text " + text));
+    }
+    return lines;
+}
+
+// Keys and values the game writes, plus the awkward ones: quotes and SQL in keys, empty texts,
+// the integer extremes, non-ASCII, NUL bytes and a text longer than a database page.
+struct Sample {
+    std::string key;
+    SettingType type = SettingType::Integer;
+    int32_t integer = 0;
+    std::string text;
+};
+
+const std::vector<Sample>& Samples() {
+    static const std::vector<Sample> samples = {
+        {"levelReached", SettingType::Integer, 1, ""},
+        {"keyOpen", SettingType::Integer, std::numeric_limits<int32_t>::max(), ""},
+        {"debt", SettingType::Integer, std::numeric_limits<int32_t>::min(), ""},
+        {"minus one", SettingType::Integer, -1, ""},
+        {"zero", SettingType::Integer, 0, ""},
+        {"T01 ** 3-10", SettingType::Text, 0, "A"},
+        {"T01 ** 3-11", SettingType::Text, 0, ""},
+        {"", SettingType::Text, 0, "under the empty key"},
+        {"it's \"quoted\"", SettingType::Text, 0, "'; DROP TABLE settings; --"},
+        {"'); DELETE FROM settings; --", SettingType::Integer, 5, ""},
+        {"?1 :key @key $key %s", SettingType::Text, 0, "%n %s ?2"},
+        {"Ünïcødé ключ 鍵 🧩", SettingType::Text, 0, "ü€𝄞"},
+        {std::string("nul\0inside", 10), SettingType::Text, 0, std::string("a\0b", 3)},
+        {"line\nbreak\ttab", SettingType::Text, 0, "two\nlines\r\n"},
+        {"long text", SettingType::Text, 0, std::string(100000, 'x')},
+    };
+    return samples;
+}
+
+void StoreSamples(SettingsStore& store) {
+    for (const Sample& sample : Samples()) {
+        if (sample.type == SettingType::Integer) {
+            store.SetInt(sample.key, sample.integer);
+        } else {
+            store.SetString(sample.key, sample.text);
+        }
+    }
+}
+
+void ExpectSamples(const SettingsStore& store) {
+    for (const Sample& sample : Samples()) {
+        SCOPED_TRACE("key \"" + sample.key + "\"");
+        EXPECT_TRUE(store.HasKey(sample.key));
+        if (sample.type == SettingType::Integer) {
+            EXPECT_EQ(store.GetInt(sample.key), sample.integer);
+            EXPECT_EQ(store.GetString(sample.key), "");
+        } else {
+            EXPECT_EQ(store.GetString(sample.key), sample.text);
+            EXPECT_EQ(store.GetInt(sample.key), 0);
+        }
+    }
+}
+
+bool HasWarningOrError(const CapturingLog& log) {
+    for (const CapturingLog::Line& line : log.Lines()) {
+        if (line.level != LogLevel::Info) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- What every store does ----
+
+enum class StoreKind { Memory, Sqlite };
+
+class SettingsStoreContract : public testing::TestWithParam<StoreKind> {
+protected:
+    void SetUp() override {
+        m_store = GetParam() == StoreKind::Memory
+                      ? MakeMemorySettingsStore()
+                      : OpenSqliteSettingsStore(m_folder.Path() / "settings.db", m_log);
+    }
+    void TearDown() override { EXPECT_FALSE(HasWarningOrError(m_log)) << m_log.Lines().front().text; }
+
+    TempFolder m_folder;
+    CapturingLog m_log;
+    std::unique_ptr<SettingsStore> m_store;
+};
+
+TEST_P(SettingsStoreContract, KeepsTypedValuesUnderAnyKeyVerbatim) {
+    StoreSamples(*m_store);
+    ExpectSamples(*m_store);
+    EXPECT_EQ(m_store->Entries().size(), Samples().size());
+}
+
+TEST_P(SettingsStoreContract, AbsentKeysAndTheOtherTypeReadAsDefaults) {
+    EXPECT_FALSE(m_store->HasKey("gameWin"));
+    EXPECT_EQ(m_store->GetInt("gameWin"), 0);
+    EXPECT_EQ(m_store->GetString("gameWin"), "");
+
+    m_store->SetString("gameWin", "42");
+    EXPECT_EQ(m_store->GetInt("gameWin"), 0) << "a text is never parsed as a number";
+    m_store->SetInt("gameWin", 7);
+    EXPECT_EQ(m_store->GetString("gameWin"), "");
+    EXPECT_EQ(m_store->GetInt("gameWin"), 7);
+    m_store->SetString("gameWin", "seven");
+    EXPECT_EQ(m_store->GetInt("gameWin"), 0) << "the last set decides the type";
+    EXPECT_EQ(m_store->GetString("gameWin"), "seven");
+
+    EXPECT_FALSE(m_store->HasKey("GameWin")) << "keys are case-sensitive";
+    EXPECT_FALSE(m_store->HasKey("gameWin ")) << "keys are not trimmed";
+}
+
+TEST_P(SettingsStoreContract, DeleteAllEmptiesTheStoreWhichKeepsWorking) {
+    StoreSamples(*m_store);
+    m_store->DeleteAll();
+    for (const Sample& sample : Samples()) {
+        EXPECT_FALSE(m_store->HasKey(sample.key)) << sample.key;
+    }
+    EXPECT_TRUE(m_store->Entries().empty());
+
+    m_store->SetInt("levelReached", 1);
+    EXPECT_EQ(m_store->GetInt("levelReached"), 1);
+    EXPECT_EQ(m_store->Entries().size(), 1U);
+}
+
+TEST_P(SettingsStoreContract, EntriesAreSortedByKeyBytesWithTheirTypes) {
+    m_store->SetString("a", "lower");
+    m_store->SetInt("T01 ** 1-2", 12);
+    m_store->SetString("T01 ** 1-10", "J");
+    m_store->SetInt("B", 2);
+    m_store->SetInt("9", 9);
+    m_store->SetString("10", "ten");
+    m_store->SetInt("A", 1);
+    m_store->SetString("B", "replaced");
+
+    EXPECT_EQ(Describe(m_store->Entries()),
+              (std::vector<std::string>{"10 text ten", "9 int 9", "A int 1", "B text replaced",
+                                        "T01 ** 1-10 text J", "T01 ** 1-2 int 12", "a text lower"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreContract, testing::Values(StoreKind::Memory, StoreKind::Sqlite),
+                         [](const testing::TestParamInfo<StoreKind>& info) {
+                             return info.param == StoreKind::Memory ? "Memory" : "Sqlite";
+                         });
+
+// ---- The SQLite file ----
+
+class SqliteSettingsStoreTest : public testing::Test {
+protected:
+    std::unique_ptr<SettingsStore> Open() { return OpenSqliteSettingsStore(m_file, m_log); }
+
+    TempFolder m_folder;
+    // Nested folders that do not exist yet: opening creates them.
+    fs::path m_file = m_folder.Path() / "user data" / "tts" / "settings.db";
+    CapturingLog m_log;
+};
+
+TEST_F(SqliteSettingsStoreTest, KeepsEverythingAcrossAReopen) {
+    std::vector<std::string> before;
+    {
+        auto store = Open();
+        StoreSamples(*store);
+        store->SetInt("T01 ** 3-12", 3);
+        store->SetString("T01 ** 3-12", "B");
+        store->SetString("flipped", "a text first");
+        store->SetInt("flipped", 0);
+        store->SetString("cleared", std::string_view());
+        EXPECT_TRUE(fs::exists(WithSuffix(m_file, "-wal"))) << "writes go through the write-ahead journal";
+
+        // Committed before the set returns: a second connection sees it while the first is open.
+        EXPECT_EQ(Open()->GetString("T01 ** 3-12"), "B");
+        before = Describe(store->Entries());
+    }
+    auto reopened = Open();
+    ExpectSamples(*reopened);
+    EXPECT_EQ(Describe(reopened->Entries()), before);
+    EXPECT_EQ(reopened->GetString("T01 ** 3-12"), "B");
+    EXPECT_EQ(reopened->GetString("flipped"), "");
+    EXPECT_TRUE(reopened->HasKey("flipped"));
+    EXPECT_TRUE(reopened->HasKey("cleared")) << "an empty text is still a stored text";
+
+    reopened->DeleteAll();
+    reopened->SetInt("levelReached", 1);
+    reopened.reset();
+    EXPECT_EQ(Describe(Open()->Entries()), std::vector<std::string>{"levelReached int 1"});
+    EXPECT_FALSE(HasWarningOrError(m_log)) << m_log.Lines().front().text;
+}
+
+// How a store file gets damaged, and the reason the warning should give.
+struct Damage {
+    const char* name;
+    void (*apply)(const fs::path& file);
+    const char* reason;
+};
+
+// Leaves a real store file with enough rows to span several pages; closing it folds the
+// journal back into the file, so the bytes on disk are the whole store.
+void WriteRealStore(const fs::path& file) {
+    CapturingLog log;
+    auto store = OpenSqliteSettingsStore(file, log);
+    for (int i = 0; i < 300; ++i) {
+        store->SetString("T01 ** " + std::to_string(i), std::string(50, static_cast<char>('a' + i % 26)));
+    }
+}
+
+void ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string bytes = ReadFile(file);
+    size_t count = 0;
+    for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size())) {
+        bytes.replace(at, from.size(), to);
+        ++count;
+    }
+    ASSERT_GT(count, 0U) << from << " not found in " << file;
+    WriteFile(file, bytes);
+}
+
+const Damage DAMAGES[] = {
+    {"Garbage",
+     [](const fs::path& file) {
+         std::string garbage;
+         for (int i = 0; i < 500; ++i) {
+             garbage += "this is not a database " + std::to_string(i) + "\n";
+         }
+         WriteFile(file, garbage);
+         WriteFile(WithSuffix(file, "-wal"), "stale journal");
+     },
+     "not a database"},
+    {"OverwrittenPages",
+     [](const fs::path& file) {
+         WriteRealStore(file);
+         std::string bytes = ReadFile(file);
+         ASSERT_GT(bytes.size(), 3U * 4096U);
+         for (size_t i = 4096; i < 3 * 4096; ++i) {
+             bytes[i] = static_cast<char>(i * 7 + 3);
+         }
+         WriteFile(file, bytes);
+     },
+     "integrity check"},
+    {"WrongColumns",
+     [](const fs::path& file) {
+         WriteRealStore(file);
+         ReplaceInFile(file, "textValue", "textVa1ue");
+     },
+     "wrong columns"},
+    {"SomeoneElsesTable",
+     [](const fs::path& file) {
+         WriteRealStore(file);
+         ReplaceInFile(file, "settings", "settingz");
+     },
+     "no settings table"},
+    {"FolderInItsPlace",
+     [](const fs::path& file) {
+         fs::create_directories(file);
+         WriteFile(file / "note.txt", "a folder, not a file");
+     },
+     "cannot open"},
+};
+
+class DamagedSettingsFile : public testing::TestWithParam<Damage> {
+protected:
+    TempFolder m_folder;
+    fs::path m_file = m_folder.Path() / "settings.db";
+    CapturingLog m_log;
+};
+
+TEST_P(DamagedSettingsFile, IsMovedAsideWithAWarningAndAFreshStoreStarts) {
+    GetParam().apply(m_file);
+    const bool isFile = fs::is_regular_file(m_file);
+    const std::string damagedBytes = isFile ? ReadFile(m_file) : "";
+
+    auto store = OpenSqliteSettingsStore(m_file, m_log);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->Entries().empty());
+
+    ASSERT_EQ(m_log.Lines().size(), 1U);
+    const CapturingLog::Line& line = m_log.Lines().front();
+    EXPECT_EQ(line.level, LogLevel::Warning);
+    EXPECT_NE(line.text.find(m_file.string()), std::string::npos) << line.text;
+    EXPECT_NE(line.text.find(GetParam().reason), std::string::npos) << line.text;
+
+    // The damaged file is kept beside the fresh one, untouched, and its journal went with it.
+    std::vector<fs::path> aside;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder.Path())) {
+        if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0) {
+            aside.push_back(entry.path());
+        }
+    }
+    ASSERT_FALSE(aside.empty());
+    std::sort(aside.begin(), aside.end());
+    EXPECT_NE(line.text.find(aside.front().string()), std::string::npos) << line.text;
+    if (isFile) {
+        EXPECT_EQ(ReadFile(aside.front()), damagedBytes);
+    }
+    if (std::string(GetParam().name) == "Garbage") {
+        EXPECT_EQ(ReadFile(WithSuffix(aside.front(), "-wal")), "stale journal");
+    }
+
+    // The fresh store is a real file again, not a stand-in kept in memory.
+    store->SetString("T01 ** 1-1", "Q");
+    store.reset();
+    EXPECT_EQ(OpenSqliteSettingsStore(m_file, m_log)->GetString("T01 ** 1-1"), "Q");
+    EXPECT_EQ(m_log.Lines().size(), 1U) << m_log.Lines().back().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSettingsFile, testing::ValuesIn(DAMAGES),
+                         [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+TEST_F(SqliteSettingsStoreTest, AnEmptyFileIsAFreshStoreNotDamage) {
+    fs::create_directories(m_file.parent_path());
+    WriteFile(m_file, "");
+    auto store = Open();
+    store->SetInt("levelReached", 1);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("levelReached"), 1);
+    EXPECT_TRUE(m_log.Lines().empty());
+}
+
+TEST_F(SqliteSettingsStoreTest, UnusableLocationFallsBackToMemoryWithAnError) {
+    // A plain file where the store's folder should be: neither folder nor store can be made.
+    const fs::path blocker = m_folder.Path() / "blocker";
+    WriteFile(blocker, "not a folder");
+    const fs::path file = blocker / "tts" / "settings.db";
+
+    auto store = OpenSqliteSettingsStore(file, m_log);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("levelReached", 1);
+    store->SetString("T01 ** 1-1", "Q");
+    EXPECT_EQ(store->GetInt("levelReached"), 1);
+    EXPECT_EQ(store->GetString("T01 ** 1-1"), "Q");
+
+    ASSERT_EQ(m_log.Lines().size(), 1U);
+    EXPECT_EQ(m_log.Lines().front().level, LogLevel::Error);
+    EXPECT_NE(m_log.Lines().front().text.find(file.string()), std::string::npos)
+        << m_log.Lines().front().text;
+    EXPECT_EQ(ReadFile(blocker), "not a folder");
+}
+
+// Makes every file write past the current size of `file` fail the way a full disk does, for as
+// long as it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(const fs::path& file) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_saved;
+        limited.rlim_cur = static_cast<rlim_t>(fs::file_size(file));
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = SIG_DFL;
+};
+
+TEST_F(SqliteSettingsStoreTest, AFailedWriteIsLoggedByKeyAndTheGamePlaysOn) {
+    auto store = Open();
+    store->SetString("T01 ** 1-1", "A");
+    const std::string big(200000, 'z');
+    {
+        const FileSizeLimit full(WithSuffix(m_file, "-wal"));
+        store->SetString("T01 ** 1-2", big);
+    }
+    ASSERT_EQ(m_log.Lines().size(), 1U);
+    EXPECT_EQ(m_log.Lines().front().level, LogLevel::Error);
+    EXPECT_NE(m_log.Lines().front().text.find("\"T01 ** 1-2\""), std::string::npos)
+        << m_log.Lines().front().text;
+    EXPECT_EQ(store->GetString("T01 ** 1-2"), big) << "the value stays for this session";
+
+    // Once there is room again, sets are stored as before, and the half-written one did no harm.
+    store->SetString("T01 ** 1-3", "C");
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetString("T01 ** 1-1"), "A");
+    EXPECT_EQ(reopened->GetString("T01 ** 1-3"), "C");
+    EXPECT_EQ(m_log.Lines().size(), 1U) << m_log.Lines().back().text;
+}
+
+// A child process stores a stream of values, reporting each index through a pipe once both of
+// its sets have returned, until it is killed without warning. Everything it reported must be
+// there when the store is opened again; anything else that made it must be whole.
+TEST_F(SqliteSettingsStoreTest, AKilledProcessLosesNothingItWasToldWasStored) {
+    const int reportsBeforeKill[] = {1, 60, 700};
+    for (int round = 0; round < static_cast<int>(std::size(reportsBeforeKill)); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string prefix = "r" + std::to_string(round) + " ";
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            CapturingLog childLog;
+            auto store = OpenSqliteSettingsStore(m_file, childLog);
+            for (int32_t i = 0; i < 10000000; ++i) {
+                store->SetInt(prefix + "k" + std::to_string(i), i);
+                store->SetString(prefix + "s" + std::to_string(i), "value " + std::to_string(i));
+                if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) {
+                    _exit(3);
+                }
+            }
+            _exit(0);
+        }
+        close(fds[1]);
+
+        std::set<int32_t> reported;
+        std::string pending;
+        bool killed = false;
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = read(fds[0], buffer, sizeof buffer)) > 0) {
+            pending.append(buffer, static_cast<size_t>(got));
+            while (pending.size() >= sizeof(int32_t)) {
+                int32_t index = 0;
+                std::memcpy(&index, pending.data(), sizeof index);
+                pending.erase(0, sizeof index);
+                reported.insert(index);
+            }
+            if (!killed && static_cast<int>(reported.size()) >= reportsBeforeKill[round]) {
+                kill(child, SIGKILL);
+                killed = true;
+            }
+        }
+        close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "child ended with status " << status;
+
+        auto store = Open();
+        for (const int32_t i : reported) {
+            ASSERT_EQ(store->GetInt(prefix + "k" + std::to_string(i)), i);
+            ASSERT_EQ(store->GetString(prefix + "s" + std::to_string(i)), "value " + std::to_string(i));
+        }
+        for (const SettingEntry& entry : store->Entries()) {
+            if (entry.key.rfind(prefix, 0) != 0) {
+                continue;
+            }
+            const std::string rest = entry.key.substr(prefix.size());
+            const std::string number = rest.substr(1);
+            if (rest[0] == 'k') {
+                EXPECT_EQ(entry.type, SettingType::Integer);
+                EXPECT_EQ(std::to_string(entry.integer), number);
+            } else {
+                EXPECT_EQ(entry.type, SettingType::Text);
+                EXPECT_EQ(entry.text, "value " + number);
+            }
+        }
+        EXPECT_FALSE(HasWarningOrError(m_log)) << m_log.Lines().front().text;
+    }
+}
+
+} // namespace
+} // namespace platform
