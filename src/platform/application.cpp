@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cxxabi.h>
 #include <typeinfo>
+#include <unordered_set>
 
 namespace platform {
 
@@ -25,6 +26,12 @@ void Application::SetScreenSize(int width, int height) {
     m_screenWidth = width;
     m_screenHeight = height;
     m_camera.SetScreenSize(width, height);
+    // Overlay layout follows at once, so hit tests before the next frame see the new size.
+    for (const auto& root : m_roots) {
+        if (root->Space() == RenderSpace::Overlay) {
+            root->size = OverlaySize();
+        }
+    }
     MarkChanged();
 }
 
@@ -154,7 +161,7 @@ void Application::StartPendingComponents() {
             continue;
         }
         component->m_started = true;
-        Guard(component->TypeName() + ".Start", [component] { component->Start(); });
+        GuardNamed([component] { return component->TypeName() + ".Start"; }, [component] { component->Start(); });
     }
     std::erase_if(m_pendingStart, [](Component* component) { return component == nullptr || component->m_started; });
 }
@@ -317,10 +324,12 @@ void Application::RunUpdates() {
         CollectComponents(*root, components, true);
     }
     for (Component* component : components) {
-        if (!component->m_started || component->gameObject().IsDestroyPending()) {
+        // An earlier Update may have hidden or destroyed this one's object in this frame.
+        GameObject& object = component->gameObject();
+        if (!component->m_started || object.IsDestroyPending() || !object.activeInHierarchy()) {
             continue;
         }
-        Guard(component->TypeName() + ".Update", [component] { component->Update(); });
+        GuardNamed([component] { return component->TypeName() + ".Update"; }, [component] { component->Update(); });
     }
 }
 
@@ -350,7 +359,7 @@ void Application::RunSequences() {
             if (promise.waitsForTime && static_cast<float>(m_time.time) < promise.resumeAt) {
                 continue;
             }
-            Guard(component->TypeName() + " sequence", [handle] {
+            GuardNamed([component] { return component->TypeName() + " sequence"; }, [handle] {
                 handle.resume();
                 if (handle.promise().failure) {
                     std::rethrow_exception(std::exchange(handle.promise().failure, nullptr));
@@ -382,22 +391,28 @@ void Application::CallOnDestroy(GameObject& object) {
     }
     for (const auto& component : object.Components()) {
         Component* c = component.get();
-        Guard(c->TypeName() + ".OnDestroy", [c] { c->OnDestroy(); });
+        GuardNamed([c] { return c->TypeName() + ".OnDestroy"; }, [c] { c->OnDestroy(); });
     }
 }
 
 void Application::ForgetObject(GameObject& object) {
-    for (const auto& child : object.Children()) {
-        ForgetObject(*child);
-    }
-    for (const auto& component : object.Components()) {
-        std::replace(m_pendingStart.begin(), m_pendingStart.end(), component.get(), static_cast<Component*>(nullptr));
-    }
-    for (auto& [finger, press] : m_presses) {
-        if (press.target == &object) {
-            press.target = nullptr;
+    // One pass over the pending starts for the whole subtree: a screen holds thousands of cells.
+    std::unordered_set<const Component*> gone;
+    std::function<void(GameObject&)> collect = [&](GameObject& at) {
+        for (const auto& component : at.Components()) {
+            gone.insert(component.get());
         }
-    }
+        for (auto& [finger, press] : m_presses) {
+            if (press.target == &at) {
+                press.target = nullptr;
+            }
+        }
+        for (const auto& child : at.Children()) {
+            collect(*child);
+        }
+    };
+    collect(object);
+    std::erase_if(m_pendingStart, [&gone](const Component* c) { return c != nullptr && gone.count(c) > 0; });
 }
 
 void Application::ForgetComponent(Component& component) {
@@ -415,7 +430,7 @@ void Application::DestroyPending() {
     for (int pass = 0; pass < 8; ++pass) {
         std::vector<GameObject*> doomed;
         std::function<void(GameObject&)> collect = [&](GameObject& object) {
-            if (object.IsDestroyPending()) {
+            if (object.m_destroyPending) {
                 doomed.push_back(&object);
                 return;
             }

@@ -110,6 +110,17 @@ public:
             return false;
         }
     }
+    // The same, naming the step only when it failed (names cost a demangle or a concatenation,
+    // and steps run thousands of times a frame).
+    template <class W, class F> bool GuardNamed(W&& describe, F&& step) {
+        try {
+            step();
+            return true;
+        } catch (...) {
+            LogFailure(describe(), std::current_exception());
+            return false;
+        }
+    }
     void LogFailure(std::string_view where, std::exception_ptr failure);
 
     // The top-most shown UI element under a screen point (nullptr: none).

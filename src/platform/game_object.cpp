@@ -92,15 +92,25 @@ GameObject* GameObject::Find(std::string_view objectName) {
 }
 
 const GameObject* GameObject::Find(std::string_view objectName) const {
-    if (name == objectName && !m_destroyPending) {
-        return this;
+    if (IsDestroyPending()) {
+        return nullptr;
     }
-    for (const auto& child : m_children) {
-        if (const GameObject* found = child->Find(objectName)) {
-            return found;
+    // A destroyed object takes its whole subtree with it.
+    auto search = [&objectName](const GameObject& at, auto& self) -> const GameObject* {
+        if (at.m_destroyPending) {
+            return nullptr;
         }
-    }
-    return nullptr;
+        if (at.name == objectName) {
+            return &at;
+        }
+        for (const auto& child : at.m_children) {
+            if (const GameObject* found = self(*child, self)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    return search(*this, search);
 }
 
 GameObject* GameObject::FindPath(std::string_view path) {
@@ -150,6 +160,15 @@ void GameObject::Destroy() {
         m_destroyPending = true;
         m_app->MarkChanged();
     }
+}
+
+bool GameObject::IsDestroyPending() const {
+    for (const GameObject* at = this; at != nullptr; at = at->m_parent) {
+        if (at->m_destroyPending) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameObject::DontDestroyOnLoad() {
@@ -227,7 +246,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     m_components.push_back(std::move(component));
     m_app->RegisterComponent(ref);
     Application& app = *m_app;
-    app.Guard(ref.TypeName() + ".Awake", [&ref] { ref.Awake(); });
+    app.GuardNamed([&ref] { return ref.TypeName() + ".Awake"; }, [&ref] { ref.Awake(); });
     app.MarkChanged();
     return ref;
 }
@@ -267,7 +286,7 @@ void Component::StartCoroutine(Sequence sequence) {
     Sequence& started = m_sequences.back();
     Sequence::Handle handle = started.handle();
     // The first step runs at once, as the caller expects.
-    App().Guard(TypeName() + " sequence", [handle] {
+    App().GuardNamed([this] { return TypeName() + " sequence"; }, [handle] {
         handle.resume();
         if (handle.promise().failure) {
             std::rethrow_exception(std::exchange(handle.promise().failure, nullptr));

@@ -65,7 +65,9 @@ public:
 
     // Deferred to the end of the frame.
     void Destroy();
-    bool IsDestroyPending() const { return m_destroyPending; }
+    // This object or one above it was destroyed: it goes at the end of the frame, and until then
+    // it is not found, hit, updated or resumed.
+    bool IsDestroyPending() const;
 
     // Survives screen changes (only meaningful on a root).
     void DontDestroyOnLoad();
@@ -126,6 +128,8 @@ template <class T, class... Args> T& GameObject::AddComponent(Args&&... args) {
 template <class T, class F> T& GameObject::AddConfiguredComponent(F&& configure) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>();
+    // Configuring may already reach the object and the app (a widget's setters do).
+    component->m_gameObject = this;
     configure(*component);
     return static_cast<T&>(AttachComponent(std::move(component)));
 }
