@@ -18,6 +18,13 @@ public:
 // Anything else, an unset value included, throws NumberFormatError naming `what`.
 int32_t ParseDecimalInt(const std::optional<std::string>& text, std::string_view what);
 int32_t ParseDecimalInt(std::string_view text, std::string_view what);
+// A plain string or literal would fit both overloads above.
+inline int32_t ParseDecimalInt(const std::string& text, std::string_view what) {
+    return ParseDecimalInt(std::string_view(text), what);
+}
+inline int32_t ParseDecimalInt(const char* text, std::string_view what) {
+    return ParseDecimalInt(std::string_view(text), what);
+}
 
 // Decimal text of an integer.
 std::string ToDecimal(int64_t value);

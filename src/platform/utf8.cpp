@@ -20,7 +20,24 @@ std::string_view NextCodePoint(std::string_view text, size_t& offset) {
         if (offset + length > text.size()) {
             length = 1;
         } else {
-            for (size_t i = 1; i < length; ++i) {
+            // The second byte's range also rules out overlong forms, surrogate halves and code
+            // points past U+10FFFF.
+            unsigned char low = 0x80;
+            unsigned char high = 0xBF;
+            if (lead == 0xE0) {
+                low = 0xA0;
+            } else if (lead == 0xED) {
+                high = 0x9F;
+            } else if (lead == 0xF0) {
+                low = 0x90;
+            } else if (lead == 0xF4) {
+                high = 0x8F;
+            }
+            const auto second = static_cast<unsigned char>(text[offset + 1]);
+            if (second < low || second > high) {
+                length = 1;
+            }
+            for (size_t i = 2; i < length; ++i) {
                 if ((static_cast<unsigned char>(text[offset + i]) & 0xC0) != 0x80) {
                     length = 1;
                     break;
