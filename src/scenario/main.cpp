@@ -2,6 +2,9 @@
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "scenario/scenario_runner.h"
+#ifdef TTS_HAVE_RENDERER
+#include "render/software_frame.h"
+#endif
 
 #include <cstring>
 #include <fstream>
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
         }
     } echo(stderrLog);
     scenario::ScenarioRunner runner(*store, std::cout, std::cerr, &echo);
+#ifdef TTS_HAVE_RENDERER
+    runner.SetScreenshotWriter(render::WriteScreenshot);
+#endif
     if (std::strcmp(scriptPath, "-") == 0) {
         return runner.Run(std::cin);
     }

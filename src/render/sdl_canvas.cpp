@@ -1,0 +1,344 @@
+// Draws rectangles, anti-aliased shapes and cached text pictures with SDL_Renderer and SDL_ttf.
+#include "render/sdl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace render {
+
+namespace {
+
+// Text pictures unused for this many frames are freed.
+constexpr unsigned long TEXT_KEEP_FRAMES = 240;
+// Text that does not fit is drawn smaller, down to this share of its size, before it wraps.
+constexpr float SMALLEST_SHRINK = 0.62f;
+// DejaVu Sans' capital height as a share of the em: centres capitals in their box.
+constexpr float CAP_HEIGHT = 0.729f;
+// Width of the soft edge that anti-aliases shapes, in pixels.
+constexpr float FEATHER = 1.0f;
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+Vec2 Normalised(Vec2 v) {
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    return length > 0 ? Vec2{v.x / length, v.y / length} : Vec2{};
+}
+
+void AddArc(std::vector<Vec2>& outline, Vec2 centre, float radius, float fromAngle, int segments) {
+    const float quarter = std::numbers::pi_v<float> / 2.0f;
+    for (int i = 0; i <= segments; ++i) {
+        const float angle = fromAngle + quarter * static_cast<float>(i) / static_cast<float>(segments);
+        outline.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+    }
+}
+
+int ArcSegments(float radius) {
+    return std::clamp(static_cast<int>(radius / 2.5f), 2, 16);
+}
+
+} // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts)
+    : m_renderer(renderer), m_files(std::move(fonts)) {
+    if (TTF_Init() != 0) {
+        throw std::runtime_error(std::string("text drawing cannot start: ") + TTF_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    // Opening one size now reports a broken font file at start-up rather than mid-game.
+    Font(16, Weight::Regular);
+}
+
+SdlCanvas::~SdlCanvas() {
+    m_texts.clear();
+    m_fonts.clear();
+    TTF_Quit();
+}
+
+int SdlCanvas::Width() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return width;
+}
+
+int SdlCanvas::Height() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return height;
+}
+
+SDL_Color SdlCanvas::ToSdl(const Color& color) {
+    auto channel = [](float value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+void SdlCanvas::SetDrawColor(const Color& color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+}
+
+void SdlCanvas::Clear(const Color& color) {
+    SetDrawColor(color);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlCanvas::FillRect(const Rect& rect, const Color& color) {
+    if (color.a <= 0) {
+        return;
+    }
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    const int right = static_cast<int>(std::lround(rect.Right()));
+    const int bottom = static_cast<int>(std::lround(rect.Bottom()));
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const SDL_Rect snapped{left, top, right - left, bottom - top};
+    SetDrawColor(color);
+    SDL_RenderFillRect(m_renderer, &snapped);
+}
+
+void SdlCanvas::FillRoundedRect(const Rect& rect, float radius, const Color& color) {
+    radius = std::min({radius, rect.w / 2.0f, rect.h / 2.0f});
+    if (radius < 0.75f) {
+        FillRect(rect, color);
+        return;
+    }
+    const int segments = ArcSegments(radius);
+    const float half = std::numbers::pi_v<float> / 2.0f;
+    std::vector<Vec2> outline;
+    outline.reserve(static_cast<size_t>(4 * (segments + 1)));
+    AddArc(outline, {rect.Right() - radius, rect.Bottom() - radius}, radius, 0, segments);
+    AddArc(outline, {rect.x + radius, rect.Bottom() - radius}, radius, half, segments);
+    AddArc(outline, {rect.x + radius, rect.y + radius}, radius, 2 * half, segments);
+    AddArc(outline, {rect.Right() - radius, rect.y + radius}, radius, 3 * half, segments);
+    FillConvex(outline, color);
+}
+
+void SdlCanvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, const Color& color) {
+    FillConvex({a, b, c}, color);
+}
+
+void SdlCanvas::FillConvex(const std::vector<Vec2>& outline, const Color& color) {
+    const size_t count = outline.size();
+    if (count < 3 || color.a <= 0) {
+        return;
+    }
+    float doubledArea = 0;
+    Vec2 centre{};
+    for (size_t i = 0; i < count; ++i) {
+        doubledArea += Cross({}, outline[i], outline[(i + 1) % count]);
+        centre.x += outline[i].x;
+        centre.y += outline[i].y;
+    }
+    centre = {centre.x / static_cast<float>(count), centre.y / static_cast<float>(count)};
+    if (std::abs(doubledArea) < 0.01f) {
+        return;
+    }
+    // Outward edge normals depend on the outline's winding.
+    const float outward = doubledArea > 0 ? 1.0f : -1.0f;
+
+    const SDL_Color solid = ToSdl(color);
+    const SDL_Color faded{solid.r, solid.g, solid.b, 0};
+    m_vertices.clear();
+    m_indices.clear();
+    m_vertices.push_back({{centre.x, centre.y}, solid, {0, 0}});
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 previous = outline[(i + count - 1) % count];
+        const Vec2 here = outline[i];
+        const Vec2 next = outline[(i + 1) % count];
+        const Vec2 in = Normalised({here.y - previous.y, previous.x - here.x});
+        const Vec2 out = Normalised({next.y - here.y, here.x - next.x});
+        Vec2 normal = Normalised({in.x + out.x, in.y + out.y});
+        // Sharp corners get a longer offset so the soft edge keeps its width (capped).
+        const float along = std::max(0.35f, normal.x * in.x + normal.y * in.y);
+        const float offset = outward * FEATHER / 2.0f / along;
+        normal = {normal.x * offset, normal.y * offset};
+        m_vertices.push_back({{here.x - normal.x, here.y - normal.y}, solid, {0, 0}});
+        m_vertices.push_back({{here.x + normal.x, here.y + normal.y}, faded, {0, 0}});
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const int inner = static_cast<int>(1 + 2 * i);
+        const int outer = inner + 1;
+        const int nextInner = static_cast<int>(1 + 2 * ((i + 1) % count));
+        const int nextOuter = nextInner + 1;
+        m_indices.insert(m_indices.end(),
+                         {0, inner, nextInner, inner, outer, nextOuter, inner, nextOuter, nextInner});
+    }
+    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+}
+
+void SdlCanvas::Line(Vec2 from, Vec2 to, float width, const Color& color) {
+    // A stadium: the segment with round caps, which keeps strokes joined where they meet.
+    const Vec2 direction = Normalised({to.x - from.x, to.y - from.y});
+    if (direction.x == 0 && direction.y == 0) {
+        return;
+    }
+    const float radius = width / 2.0f;
+    const float start = std::atan2(direction.y, direction.x) + std::numbers::pi_v<float> / 2.0f;
+    const int segments = ArcSegments(radius) * 2;
+    std::vector<Vec2> outline;
+    for (int i = 0; i <= segments; ++i) {
+        const float angle =
+            start + std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        outline.push_back({from.x + radius * std::cos(angle), from.y + radius * std::sin(angle)});
+    }
+    for (int i = 0; i <= segments; ++i) {
+        const float angle =
+            start + std::numbers::pi_v<float> * (1.0f + static_cast<float>(i) / static_cast<float>(segments));
+        outline.push_back({to.x + radius * std::cos(angle), to.y + radius * std::sin(angle)});
+    }
+    FillConvex(outline, color);
+}
+
+TTF_Font* SdlCanvas::Font(int pixelSize, Weight weight) {
+    const auto key = std::make_pair(pixelSize, weight);
+    if (auto it = m_fonts.find(key); it != m_fonts.end()) {
+        return it->second.get();
+    }
+    const bool boldFile = weight == Weight::Bold && !m_files.bold.empty();
+    const std::filesystem::path& file = boldFile ? m_files.bold : m_files.regular;
+    FontHandle font(TTF_OpenFont(file.string().c_str(), pixelSize));
+    if (!font) {
+        throw std::runtime_error("cannot open font file \"" + file.string() + "\": " + TTF_GetError());
+    }
+    if (weight == Weight::Bold && !boldFile) {
+        TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    TTF_Font* raw = font.get();
+    m_fonts.emplace(key, std::move(font));
+    return raw;
+}
+
+const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_view text,
+                                               const TextStyle& style) {
+    const int requested = std::max(4, static_cast<int>(std::lround(style.pixelSize)));
+    const int boxWidth = std::max(1, static_cast<int>(std::lround(rect.w)));
+    const int boxHeight = std::max(1, static_cast<int>(std::lround(rect.h)));
+    std::string key;
+    key.reserve(text.size() + 32);
+    key.append(std::to_string(requested)).append(style.weight == Weight::Bold ? "b" : "r");
+    key.append(std::to_string(boxWidth)).append("x").append(std::to_string(boxHeight)).append(":");
+    key.append(style.align == HorizontalAlign::Left    ? "l"
+               : style.align == HorizontalAlign::Right ? "r"
+                                                       : "c");
+    key.append(text);
+    if (auto it = m_texts.find(key); it != m_texts.end()) {
+        it->second.lastUsed = m_frame;
+        return &it->second;
+    }
+
+    const std::string copy(text);
+    const SDL_Color white{255, 255, 255, 255};
+    int size = requested;
+    TTF_Font* font = Font(size, style.weight);
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(font, copy.c_str(), &width, &height);
+    if (width > boxWidth) {
+        const float ratio = static_cast<float>(boxWidth) / static_cast<float>(width);
+        size =
+            std::max(4, static_cast<int>(static_cast<float>(requested) * std::max(ratio, SMALLEST_SHRINK)));
+        font = Font(size, style.weight);
+        TTF_SizeUTF8(font, copy.c_str(), &width, &height);
+    }
+    SDL_Surface* surface = nullptr;
+    bool wrapped = false;
+    if (width > boxWidth) {
+        // Still too long: break it over lines, smaller still if the lines overflow the box.
+        wrapped = true;
+        for (;;) {
+            TTF_SetFontWrappedAlign(font, style.align == HorizontalAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                          : style.align == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                                  : TTF_WRAPPED_ALIGN_CENTER);
+            surface =
+                TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), white, static_cast<Uint32>(boxWidth));
+            if (surface == nullptr || surface->h <= boxHeight || size <= 8) {
+                break;
+            }
+            SDL_FreeSurface(surface);
+            size = std::max(8, size * 7 / 8);
+            font = Font(size, style.weight);
+        }
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, copy.c_str(), white);
+    }
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    CachedText entry;
+    entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface));
+    entry.width = surface->w;
+    entry.height = surface->h;
+    entry.capMiddle = static_cast<float>(TTF_FontAscent(font)) - CAP_HEIGHT * static_cast<float>(size) / 2.0f;
+    entry.wrapped = wrapped;
+    entry.lastUsed = m_frame;
+    SDL_FreeSurface(surface);
+    if (!entry.texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    return &m_texts.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+void SdlCanvas::DrawText(const Rect& rect, std::string_view text, const TextStyle& style) {
+    if (text.empty() || style.color.a <= 0 || style.pixelSize < 1) {
+        return;
+    }
+    const CachedText* laidOut = LayOut(rect, text, style);
+    if (laidOut == nullptr) {
+        return;
+    }
+    float left = rect.x;
+    if (style.align == HorizontalAlign::Center) {
+        left = rect.x + (rect.w - static_cast<float>(laidOut->width)) / 2.0f;
+    } else if (style.align == HorizontalAlign::Right) {
+        left = rect.Right() - static_cast<float>(laidOut->width);
+    }
+    const float middle = rect.y + rect.h / 2.0f;
+    const float top =
+        laidOut->wrapped ? middle - static_cast<float>(laidOut->height) / 2.0f : middle - laidOut->capMiddle;
+    // Whole pixels keep the glyphs as sharp as they were rasterised.
+    const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                          laidOut->width, laidOut->height};
+    const SDL_Color tint = ToSdl(style.color);
+    SDL_SetTextureColorMod(laidOut->texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(laidOut->texture.get(), tint.a);
+    SDL_RenderCopy(m_renderer, laidOut->texture.get(), nullptr, &target);
+}
+
+void SdlCanvas::DrawImage(const Rect& rect, int width, int height, const std::vector<unsigned char>& rgba) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        return;
+    }
+    TextureHandle texture(
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) {
+        return;
+    }
+    SDL_UpdateTexture(texture.get(), nullptr, rgba.data(), width * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    const SDL_FRect target{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderCopyF(m_renderer, texture.get(), nullptr, &target);
+}
+
+void SdlCanvas::EndFrame() {
+    ++m_frame;
+    if (m_frame % 60 != 0) {
+        return;
+    }
+    std::erase_if(m_texts,
+                  [this](const auto& entry) { return m_frame - entry.second.lastUsed > TEXT_KEEP_FRAMES; });
+}
+
+} // namespace render

@@ -1,0 +1,76 @@
+// The SDL2 back end of the drawing interface: SDL_Renderer geometry and SDL_ttf text.
+#pragma once
+
+#include "render/canvas.h"
+#include "render/fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace render {
+
+class SdlCanvas final : public Canvas {
+public:
+    // Draws on `renderer` (not owned). Throws std::runtime_error naming the font file when it
+    // cannot be opened.
+    SdlCanvas(SDL_Renderer* renderer, FontFiles fonts);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    int Width() const override;
+    int Height() const override;
+    void Clear(const Color& color) override;
+    void FillRect(const Rect& rect, const Color& color) override;
+    void FillRoundedRect(const Rect& rect, float radius, const Color& color) override;
+    void FillTriangle(Vec2 a, Vec2 b, Vec2 c, const Color& color) override;
+    void FillConvex(const std::vector<Vec2>& outline, const Color& color) override;
+    void Line(Vec2 from, Vec2 to, float width, const Color& color) override;
+    void DrawText(const Rect& rect, std::string_view text, const TextStyle& style) override;
+    void DrawImage(const Rect& rect, int width, int height, const std::vector<unsigned char>& rgba) override;
+
+    // Ends a frame: text pictures that went unused for a while are freed.
+    void EndFrame();
+    size_t CachedTextCount() const { return m_texts.size(); }
+
+private:
+    struct FontCloser {
+        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    };
+    struct TextureDestroyer {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+    using FontHandle = std::unique_ptr<TTF_Font, FontCloser>;
+    using TextureHandle = std::unique_ptr<SDL_Texture, TextureDestroyer>;
+
+    // A laid-out text: white glyphs, tinted when drawn.
+    struct CachedText {
+        TextureHandle texture;
+        int width = 0;
+        int height = 0;
+        // Pixels from the picture's top to the middle of a capital letter (single lines).
+        float capMiddle = 0;
+        bool wrapped = false;
+        unsigned long lastUsed = 0;
+    };
+
+    TTF_Font* Font(int pixelSize, Weight weight);
+    const CachedText* LayOut(const Rect& rect, std::string_view text, const TextStyle& style);
+    void SetDrawColor(const Color& color);
+    static SDL_Color ToSdl(const Color& color);
+
+    SDL_Renderer* m_renderer;
+    FontFiles m_files;
+    std::map<std::pair<int, Weight>, FontHandle> m_fonts;
+    std::unordered_map<std::string, CachedText> m_texts;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    unsigned long m_frame = 0;
+};
+
+} // namespace render
