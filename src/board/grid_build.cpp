@@ -12,9 +12,6 @@
 
 namespace board {
 
-namespace {
-
-// The board shrinks on squat screens so the keyboard keeps its room.
 void ApplyScreenShape(platform::GameObject& boardNode, int screenWidth, int screenHeight) {
     const float ratio = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
     float scale = 0.84f;
@@ -27,8 +24,6 @@ void ApplyScreenShape(platform::GameObject& boardNode, int screenWidth, int scre
     }
     boardNode.localScale = {scale, scale, scale};
 }
-
-} // namespace
 
 void GridManager::BuildTheGrid() {
     const int32_t size = platform::ParseDecimalInt(currentPuzzle.puzzleSize, "grid size of puzzle " +

@@ -47,14 +47,6 @@ void GridManager::RunStartSequence() {
     }
 }
 
-void GridManager::UpdateKeyOpen() {
-    platform::SettingsStore& store = App().Store();
-    keyOpen = store.HasKey(puzzle::KEY_OPEN) ? store.GetInt(puzzle::KEY_OPEN) : library::PuzzleLibrary::coinsGame;
-    if (keyOpenText != nullptr) {
-        keyOpenText->SetText(std::to_string(keyOpen));
-    }
-}
-
 SingleCell* GridManager::CellNamed(std::string_view name) const {
     for (SingleCell* cell : currentPuzzleCells) {
         if (cell->gameObject().name == name) {

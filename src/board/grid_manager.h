@@ -1,15 +1,19 @@
 // The board controller of the game screen. One header, one source file per concern:
-// grid_build (construction), grid_numbering (numbers and clues), and the play concerns.
+// grid_build (construction), grid_numbering (numbers and clues), grid_selection, grid_entry,
+// grid_clues, grid_checking, grid_hints, grid_completion (timer, statistics, completion) and
+// grid_info (the info screen and its miniature).
 #pragma once
 
 #include "board/grid_records.h"
 #include "board/single_cell.h"
 #include "platform/component.h"
+#include "platform/sequence.h"
 #include "platform/vec.h"
 #include "puzzle/puzzle_records.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -20,6 +24,10 @@ class Button;
 } // namespace platform
 
 namespace board {
+
+// The board (and the info screen's miniature) shrinks on squat screens so the keyboard keeps
+// its room: scale 0.965, 1 or 0.84 by the screen's height-to-width ratio.
+void ApplyScreenShape(platform::GameObject& node, int screenWidth, int screenHeight);
 
 class GridManager : public platform::Component {
 public:
@@ -42,7 +50,8 @@ public:
     platform::Toggle* acrossSelectionToggle = nullptr;
     bool acrossSelecion = true;
     std::vector<SingleCell*> selectedWordCells;
-    std::vector<SingleCell*> lastSelectedWordCells;
+    // Refers to the very list in selectedWordCells once a selection has run; nothing reads it.
+    const std::vector<SingleCell*>* lastSelectedWordCells = nullptr;
     int32_t selectedWordPuzzleIndex = 0;
     platform::Color penColor;
     platform::Color pencilColor;
@@ -76,9 +85,12 @@ public:
 
     // The object the cells are attached to (the board's own display node).
     platform::GameObject* board = nullptr;
+    // The how-to-play panel the options menu opens.
+    std::vector<platform::GameObject*> userGuideGroup;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Construction and numbering.
@@ -86,21 +98,76 @@ public:
     void NumberTheCells();
     void CheckedAndSettAllPuzzlesDataFromXML();
 
-    // Coins.
-    void UpdateKeyOpen();
+    // Selection and word navigation.
+    void OnChangeSelectionType();
+    void OnSetSelectedCell(SingleCell* theCell);
+    void DesellectAllCells();
+    void checkIfIwIsSavedCell(SingleCell& theCell);
+    void DefineSelectedGroup();
+    void DefineTheSelectedWordPuzzleIndex();
+    void UpdateTheKeyboardInputCells();
+    void OnMoveToThePreviousWord();
+    void OnMoveToTheNextWord();
 
-    // Play: these are connected by the play work (selection, checking, completion).
-    void OnSetSelectedCell(SingleCell* cell);
-    void OnCheckForCompletion();
+    // Letter entry and clearing.
+    void OnKeyboardInputValue(std::string_view value);
+    void OnClearButtonPressed();
+    void OnChangeFontType();
+
+    // Clue line.
+    void OnChangeClueType();
+    void OnUpdateTheClue(bool isAnimated);
+    platform::Sequence DisplayTheClue();
+
+    // Checking.
+    void CheckWordValidation(const std::vector<SingleCell*>& theWordLettersList);
     void OnDefineAllWords();
+    void OnChnageErrorDisplay();
+    void OnCheckForCompletion();
+
+    // Coins, hints and the whole-puzzle check.
+    void UpdateKeyOpen();
+    void OnHintMenuDisplay(bool status);
+    void OnGiveHintLetter();
+    void OnGiveHintWord();
+    void OnHintCekTTSDisplay(bool status);
+    void OnCheckTTS();
+    void TampilkanKataSalah();
+
+    // Timer, statistics, completion and the screen's small actions.
+    void OnUpdateStatistics();
+    void OnComplete();
+    platform::Sequence DoCompleteSequence();
+    void OnOptionsMenuDisplay(bool status);
+    void OnDisplayInfoScreen(bool status);
+    void OnDisplaySettingsScreen();
+    void OnDisplayUserGuideScreen();
+    void OnHideUserGuideScreen();
+    void OnGoBackToGame();
+    void OnGoBackToLibrary();
+    void PickAPuzzle();
+    void ShowInterstitialAdmob();
+    void RewardVideo();
+    void RewardCoint();
+
+    // The texts of the play timer for t whole seconds since start-up.
+    void SetTimerFields(int32_t t);
 
     // The board cell with this name (never a like-named cell elsewhere on the screen).
     SingleCell* CellNamed(std::string_view name) const;
     int32_t BoardSize() const { return m_boardSize; }
     bool IsSolid(const SingleCell& cell) const;
+    // The board cell in row `row`, column `column` (both from 0); nullptr outside the board.
+    SingleCell* CellAt(int32_t row, int32_t column) const;
+    // The settings key of a board cell's saved letter.
+    std::string CellKeyOf(const SingleCell& cell) const;
 
 private:
     void RunStartSequence();
+    // Every coin spend: the stored balance becomes keyOpen - price and is read back.
+    void Charge(int32_t price);
+    // Letter cells only: their entry compared with the solution.
+    static bool IsCorrect(const SingleCell& cell) { return cell.inputValue == cell.defaultValue; }
     int32_t m_boardSize = 0;
 };
 

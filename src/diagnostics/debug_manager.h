@@ -12,6 +12,8 @@ public:
 
     // While set, every board that is built shows its solution.
     bool isAutoSolveGridOnGeneration = false;
+    // The developer's overlay; a solved board hides it so the celebration is seen.
+    platform::GameObject* debugMenu = nullptr;
 
     void Awake() override;
     void OnDestroy() override;

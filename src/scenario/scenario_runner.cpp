@@ -6,6 +6,7 @@
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
+#include "scenario/play_commands.h"
 #include "screens/game_screens.h"
 
 #include <algorithm>
@@ -126,6 +127,7 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     screens::RegisterGameScreens(*m_app);
     screens::CreatePersistentObjects(*m_app);
     m_app->Frame(0);
+    AddPlayCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;

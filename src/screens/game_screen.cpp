@@ -1,6 +1,7 @@
 // The game screen's design: the board in world space and the overlay around it.
 #include "board/grid_manager.h"
 #include "platform/widgets.h"
+#include "screens/game_screen_parts.h"
 #include "screens/game_screens.h"
 #include "screens/prefabs.h"
 #include "screens/theme.h"
@@ -30,7 +31,8 @@ void BuildBoard(platform::Application& app) {
         const float defaultPitch = theme::BOARD_SIZE / 15.0f;
         grid.usedGridCell = MakeCellPrefab(defaultPitch, CellFontSize(defaultPitch));
         grid.usedGridCellSize = defaultPitch;
-        grid.isAutoSelectFirstPuzzle = true;
+        // The player starts by tapping a cell: the board opens with nothing selected.
+        grid.isAutoSelectFirstPuzzle = false;
         grid.selectedPrimary = theme::SELECTED_PRIMARY;
         grid.selectedSecondary = theme::SELECTED_SECONDARY;
         grid.selectedSecondaryAutoLoad = theme::SELECTED_SECONDARY_AUTOLOAD;
@@ -74,6 +76,11 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
     coinText.bold = true;
     coinText.alignment = platform::TextAlignment::Left;
     grid.keyOpenText = &coinText;
+
+    // Later children draw over earlier ones: the menus come last so they cover the play area.
+    game_parts::BuildToolbar(ui, grid);
+    game_parts::BuildKeyboardPanel(ui, grid);
+    game_parts::BuildMenus(ui, topBar, grid);
 }
 
 } // namespace

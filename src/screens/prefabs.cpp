@@ -1,4 +1,5 @@
-// The board cell template: background, letter, number, hint corner, and its tap binding.
+// The cell templates: the board cell (background, letter, number, hint corner, tap binding) and
+// the info screen's miniature cell.
 #include "screens/prefabs.h"
 
 #include "board/single_cell.h"
@@ -60,6 +61,23 @@ platform::Prefab MakeCellPrefab(float pitch, int fontSize) {
         auto& tap = root.AddComponent<platform::Button>();
         board::SingleCell* cellPtr = &cell;
         tap.AddOnClick([cellPtr] { cellPtr->OnSetAsSelectedCell(); });
+        return root;
+    };
+}
+
+platform::Prefab MakeMiniatureCellPrefab() {
+    return [](platform::Application& app) -> platform::GameObject& {
+        platform::GameObject& root = app.CreateRoot("MiniCell");
+        root.pivot = {0, 1};
+        root.anchor = {0, 1};
+        auto& background = root.AddComponent<platform::Image>();
+        background.SetColor(theme::CELL_RESTING);
+        background.SetSprite("cell");
+        background.raycastTarget = false;
+        root.AddConfiguredComponent<board::SingleCell>([&](board::SingleCell& c) {
+            c.CellType = board::SingleCell::CellTypes::Empty;
+            c.theBackgroundObject = &background;
+        });
         return root;
     };
 }

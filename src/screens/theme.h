@@ -34,3 +34,36 @@ inline constexpr int SMALLEST_GRID = 5;
 inline constexpr int LARGEST_GRID = 25;
 
 } // namespace screens::theme
+
+// The game screen's play furniture: keyboard, clue line, toolbar and menus.
+namespace screens::theme {
+
+inline constexpr Color KEYBOARD_PANEL{0.86f, 0.88f, 0.92f, 1.0f};
+inline constexpr Color KEY = Color::White();
+inline constexpr Color KEY_PRESSED{0.70f, 0.78f, 0.90f, 1.0f};
+inline constexpr Color KEY_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
+inline constexpr Color CLEAR_BUTTON{0.80f, 0.82f, 0.88f, 1.0f};
+inline constexpr Color CLUE_BAR{0.13f, 0.36f, 0.62f, 1.0f};
+inline constexpr Color CLUE_TEXT = Color::White();
+inline constexpr Color BUTTON{0.20f, 0.48f, 0.78f, 1.0f};
+inline constexpr Color BUTTON_TEXT = Color::White();
+inline constexpr Color PANEL = Color::White();
+inline constexpr Color PANEL_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
+inline constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
+inline constexpr Color COMPLETION_TITLE{0.13f, 0.55f, 0.25f, 1.0f};
+
+// Reference pixels of the overlay (1080 × 1920), measured from the bottom edge.
+inline constexpr float KEY_WIDTH = 96;
+inline constexpr float KEY_HEIGHT = 120;
+inline constexpr float KEY_PITCH = 104;
+inline constexpr float KEYBOARD_BOTTOM = 20;
+inline constexpr float KEYBOARD_HEIGHT = 420;
+inline constexpr float STRIP_BOTTOM = 450;
+inline constexpr float STRIP_CELL = 40;
+inline constexpr float STRIP_PITCH = 42;
+inline constexpr float CLUE_BOTTOM = 510;
+inline constexpr float CLUE_HEIGHT = 100;
+inline constexpr float TOOLBAR_BOTTOM = 625;
+inline constexpr float TOOLBAR_HEIGHT = 100;
+
+} // namespace screens::theme

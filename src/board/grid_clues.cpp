@@ -1,0 +1,53 @@
+// The clue line: the selected word's number and clue, primary or alternate, and its flash.
+#include "board/grid_manager.h"
+
+#include "input/input_keyboard.h"
+#include "platform/widgets.h"
+
+#include <stdexcept>
+
+namespace board {
+
+void GridManager::OnChangeClueType() {
+    if (clueTypeToggle != nullptr) {
+        originalClue = clueTypeToggle->isOn();
+    }
+    if (!originalClue) {
+        ++currentStatistics.altUsed;
+    }
+    OnUpdateTheClue(true);
+}
+
+void GridManager::OnUpdateTheClue(bool isAnimated) {
+    if (isAnimated) {
+        StartCoroutine(DisplayTheClue());
+    }
+    input::InputKeyboard* keyboard = input::InputKeyboard::Instance;
+    if (keyboard == nullptr || keyboard->clueDisplay == nullptr) {
+        return;
+    }
+    for (const FoundPuzzle& record : FoundPuzzles) {
+        if (record.puzzleIndex != selectedWordPuzzleIndex) {
+            continue;
+        }
+        const std::optional<std::string>& clue =
+            acrossSelecion ? (originalClue ? record.acrossPrimaryClue : record.acrossAlternateClue)
+                           : (originalClue ? record.downPrimaryClue : record.downAlternateClue);
+        keyboard->clueDisplay->SetText(std::to_string(selectedWordPuzzleIndex) + ". " + clue.value_or(""));
+    }
+}
+
+platform::Sequence GridManager::DisplayTheClue() {
+    input::InputKeyboard* keyboard = input::InputKeyboard::Instance;
+    platform::Animator* flash = keyboard != nullptr && keyboard->clueDisplay != nullptr
+                                    ? keyboard->clueDisplay->gameObject().GetComponent<platform::Animator>()
+                                    : nullptr;
+    if (flash == nullptr) {
+        throw std::runtime_error("the clue line has no animator to flash with");
+    }
+    flash->SetBool("isClue", true);
+    co_await platform::WaitForSeconds{0.05f};
+    flash->SetBool("isClue", false);
+}
+
+} // namespace board

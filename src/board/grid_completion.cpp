@@ -1,0 +1,187 @@
+// The play timer, the statistics refresh, the completion sequence with its first-time award,
+// and the game screen's menus, ways out and ad hooks.
+#include "board/grid_manager.h"
+
+#include "board/info_screen.h"
+#include "diagnostics/debug_manager.h"
+#include "platform/application.h"
+#include "platform/numbers.h"
+#include "platform/widgets.h"
+#include "puzzle/settings_keys.h"
+#include "puzzle/xml_parser.h"
+
+#include <cmath>
+
+namespace board {
+
+namespace {
+
+constexpr int32_t COMPLETION_AWARD = 10;
+constexpr int32_t REWARD_COINS = 20;
+constexpr std::string_view LIBRARY_RETURN_SCREEN = "library1";
+
+void ShowAll(const std::vector<platform::GameObject*>& group, bool shown) {
+    for (platform::GameObject* object : group) {
+        if (object != nullptr) {
+            object->SetActive(shown);
+        }
+    }
+}
+
+void PaintLetterCells(GridManager& grid, const platform::Color& even, const platform::Color& odd) {
+    for (size_t k = 0; k < grid.currentPuzzleCells.size(); ++k) {
+        SingleCell& cell = *grid.currentPuzzleCells[k];
+        if (!grid.IsSolid(cell) && cell.theBackgroundObject != nullptr) {
+            cell.theBackgroundObject->SetColor(k % 2 == 0 ? even : odd);
+        }
+    }
+}
+
+} // namespace
+
+void GridManager::Update() {
+    // The clock counts from start-up, not from the opening of the puzzle.
+    SetTimerFields(static_cast<int32_t>(std::trunc(App().GetTime().time)));
+}
+
+void GridManager::SetTimerFields(int32_t t) {
+    capturedTime = t;
+    seconds = t % 60;
+    minutes = t / 60;
+    hours = t / 3600;
+    // Each correction is a single "0" or nothing.
+    secondsCorrection.assign(seconds < 10 ? 1 : 0, '0');
+    minutesCorrection.assign(t < 600 ? 1 : 0, '0');
+    hoursCorrection.assign(t < 36000 ? 1 : 0, '0');
+    std::string& text = currentStatistics.startTime;
+    text.clear();
+    text.append(hoursCorrection).append(std::to_string(hours)).append(":");
+    text.append(minutesCorrection).append(std::to_string(minutes)).append(":");
+    text.append(secondsCorrection).append(std::to_string(seconds));
+}
+
+void GridManager::OnUpdateStatistics() {
+    int32_t letters = 0;
+    int32_t filled = 0;
+    int32_t correct = 0;
+    int32_t wrong = 0;
+    for (const SingleCell* cell : currentPuzzleCells) {
+        if (IsSolid(*cell)) {
+            continue;
+        }
+        ++letters;
+        if (cell->inputValue.empty()) {
+            continue;
+        }
+        ++filled;
+        if (IsCorrect(*cell)) {
+            ++correct;
+        } else {
+            ++wrong;
+        }
+    }
+    // Single precision on purpose: 53 of 100 lies just below 53 and shows 52.
+    const float share = letters > 0 ? static_cast<float>(filled) / static_cast<float>(letters) : 0.0f;
+    const float percent = share * 100.0f;
+    currentStatistics.completePercent = static_cast<int32_t>(percent);
+    currentStatistics.correctBoxes = correct;
+    currentStatistics.inCorrectBoxes = wrong;
+    OnDefineAllWords();
+}
+
+void GridManager::OnComplete() {
+    StartCoroutine(DoCompleteSequence());
+}
+
+platform::Sequence GridManager::DoCompleteSequence() {
+    if (diagnostics::DebugManager* debug = diagnostics::DebugManager::Instance;
+        debug != nullptr && debug->debugMenu != nullptr && debug->debugMenu->activeSelf()) {
+        debug->debugMenu->SetActive(false);
+    }
+    const int flashLimit = 3;
+    int flashesDone = 0;
+    const float flashInterval = 0.1f;
+    const platform::Color white = platform::Color::White();
+    do {
+        PaintLetterCells(*this, selectedSecondary, white);
+        co_await platform::WaitForSeconds{flashInterval};
+        PaintLetterCells(*this, white, white);
+        co_await platform::WaitForSeconds{flashInterval};
+        ++flashesDone;
+    } while (flashesDone < flashLimit);
+    PaintLetterCells(*this, selectedSecondary, selectedSecondary);
+
+    platform::SettingsStore& store = App().Store();
+    const std::string tag = currentPuzzle.tag.value_or("");
+    for (platform::GameObject* object : completionGroup) {
+        if (object != nullptr) {
+            object->SetActive(true);
+        }
+        if (store.GetInt(puzzle::CompletionKey(tag)) != 0) {
+            continue;
+        }
+        // The first completion of this puzzle: level, win count, coins, and the mark that stops
+        // every later run from paying again.
+        if (levelReached >=
+            platform::ParseDecimalInt(currentPuzzle.number, "number of puzzle \"" + tag + "\"")) {
+            ++levelReached;
+            store.SetInt(puzzle::KEY_LEVEL_REACHED, levelReached);
+        }
+        gameWin = store.GetInt(puzzle::KEY_GAME_WIN) + 1;
+        store.SetInt(puzzle::KEY_GAME_WIN, gameWin);
+        keyOpen += COMPLETION_AWARD;
+        store.SetInt(puzzle::KEY_OPEN, keyOpen);
+        UpdateKeyOpen();
+        store.SetInt(puzzle::CompletionKey(tag), 1);
+    }
+}
+
+void GridManager::OnOptionsMenuDisplay(bool status) {
+    ShowAll(optionsMenuGroup, status);
+}
+
+void GridManager::OnDisplayInfoScreen(bool status) {
+    ShowAll(infoMenuGroup, status);
+    if (InfoScreen::Instance != nullptr) {
+        InfoScreen::Instance->OnUpdateTheInfoScreen();
+    }
+}
+
+void GridManager::OnDisplaySettingsScreen() {}
+
+void GridManager::OnDisplayUserGuideScreen() {
+    ShowAll(userGuideGroup, true);
+}
+
+void GridManager::OnHideUserGuideScreen() {
+    ShowAll(userGuideGroup, false);
+}
+
+void GridManager::OnGoBackToGame() {
+    ShowAll(completionGroup, false);
+}
+
+void GridManager::OnGoBackToLibrary() {
+    if (puzzle::XMLParser::Instance != nullptr) {
+        puzzle::XMLParser::Instance->puzzles.clear();
+    }
+    App().LoadScreen(LIBRARY_RETURN_SCREEN);
+}
+
+void GridManager::PickAPuzzle() {
+    App().GetLog().Info("klik button");
+}
+
+// The ad manager joins these two when it comes to the game; until then there is nothing to show.
+void GridManager::ShowInterstitialAdmob() {}
+
+void GridManager::RewardVideo() {}
+
+void GridManager::RewardCoint() {
+    platform::SettingsStore& store = App().Store();
+    store.SetInt(puzzle::KEY_OPEN, keyOpen + REWARD_COINS);
+    keyOpen = store.GetInt(puzzle::KEY_OPEN);
+    UpdateKeyOpen();
+}
+
+} // namespace board

@@ -1,0 +1,172 @@
+// Coins on the game screen: the balance label, the hint menu and its gates, the letter and word
+// hints, the whole-puzzle check and the wrong-letter display.
+#include "board/grid_manager.h"
+
+#include "library/puzzle_library.h"
+#include "platform/application.h"
+#include "platform/widgets.h"
+#include "puzzle/settings_keys.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace board {
+
+namespace {
+
+constexpr int32_t LETTER_HINT_PRICE = 3;
+constexpr int32_t WORD_HINT_PRICE = 6;
+constexpr int32_t WRONG_LETTER_PRICE = 8;
+
+void ShowAll(const std::vector<platform::GameObject*>& group, bool shown) {
+    for (platform::GameObject* object : group) {
+        if (object != nullptr) {
+            object->SetActive(shown);
+        }
+    }
+}
+
+void Reveal(SingleCell& cell) {
+    cell.inputValue = cell.defaultValue;
+    if (cell.theValueObject != nullptr) {
+        cell.theValueObject->SetText(cell.inputValue);
+    }
+    cell.isHint = true;
+    if (cell.theCornerTriangleObject != nullptr) {
+        cell.theCornerTriangleObject->gameObject().SetActive(true);
+    }
+}
+
+} // namespace
+
+void GridManager::UpdateKeyOpen() {
+    platform::SettingsStore& store = App().Store();
+    keyOpen =
+        store.HasKey(puzzle::KEY_OPEN) ? store.GetInt(puzzle::KEY_OPEN) : library::PuzzleLibrary::coinsGame;
+    if (keyOpenText != nullptr) {
+        keyOpenText->SetText(std::to_string(keyOpen));
+    }
+}
+
+void GridManager::Charge(int32_t price) {
+    // The wrong-letter display may go below zero; the balance saturates rather than wraps.
+    const int64_t balance =
+        std::clamp<int64_t>(static_cast<int64_t>(keyOpen) - price, std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int32_t>::max());
+    platform::SettingsStore& store = App().Store();
+    store.SetInt(puzzle::KEY_OPEN, static_cast<int32_t>(balance));
+    keyOpen = store.GetInt(puzzle::KEY_OPEN);
+    UpdateKeyOpen();
+}
+
+void GridManager::OnHintMenuDisplay(bool status) {
+    ShowAll(hintPopupMenuGroup, status);
+    // Gates only ever close during a visit.
+    if (keyOpen <= 5) {
+        if (buttonWord != nullptr) {
+            buttonWord->interactable = false;
+        }
+        if (keyOpen <= 2) {
+            if (buttonLetter != nullptr) {
+                buttonLetter->interactable = false;
+            }
+            if (keyOpen <= 1 && cekKesalahan != nullptr) {
+                cekKesalahan->interactable = false;
+            }
+        }
+    }
+}
+
+void GridManager::OnGiveHintLetter() {
+    if (selectedWordCells.empty()) {
+        return;
+    }
+    platform::SettingsStore& store = App().Store();
+    for (SingleCell* cell : selectedWordCells) {
+        if (cell->theBackgroundObject == nullptr ||
+            !(cell->theBackgroundObject->color() == selectedPrimary)) {
+            continue;
+        }
+        if (cell->isHint) {
+            App().GetLog().Info("sudah di isi");
+            continue;
+        }
+        Reveal(*cell);
+        store.SetString(CellKeyOf(*cell), cell->inputValue);
+        ++currentStatistics.hintUsed;
+        Charge(LETTER_HINT_PRICE);
+    }
+    OnHintMenuDisplay(false);
+    UpdateTheKeyboardInputCells();
+}
+
+void GridManager::OnGiveHintWord() {
+    if (selectedWordCells.empty()) {
+        return;
+    }
+    platform::SettingsStore& store = App().Store();
+    for (SingleCell* cell : selectedWordCells) {
+        if (cell->isHint) {
+            App().GetLog().Info("Sudah bantuan");
+            continue;
+        }
+        Reveal(*cell);
+        if (cell->theValueObject != nullptr) {
+            cell->theValueObject->SetColor(penColor);
+        }
+        store.SetString(CellKeyOf(*cell), cell->inputValue);
+    }
+    Charge(WORD_HINT_PRICE);
+    ++currentStatistics.hintUsed;
+    OnHintMenuDisplay(false);
+    UpdateTheKeyboardInputCells();
+}
+
+void GridManager::OnHintCekTTSDisplay(bool status) {
+    ShowAll(hintPopupCekTTSGroup, status);
+}
+
+void GridManager::OnCheckTTS() {
+    for (SingleCell* cell : currentPuzzleCells) {
+        if (IsSolid(*cell) || IsCorrect(*cell)) {
+            continue;
+        }
+        if (hintPopupCekTTSGroup.size() < 5) {
+            throw std::length_error("the check menu has " + std::to_string(hintPopupCekTTSGroup.size()) +
+                                    " objects; it needs five, the fifth with the result label");
+        }
+        if (cell->inputValue.empty()) {
+            App().GetLog().Info("masih ada jawaban yang kosong");
+            OnHintCekTTSDisplay(true);
+            hintPopupCekTTSGroup[0]->SetActive(false);
+            return;
+        }
+        App().GetLog().Info("masih ada jawaban yang Salah");
+        OnHintCekTTSDisplay(true);
+        hintPopupCekTTSGroup[0]->SetActive(true);
+        auto* label = hintPopupCekTTSGroup[4]->GetComponentInChildren<platform::Text>(true);
+        if (label == nullptr) {
+            throw std::runtime_error("the check menu's fifth object \"" + hintPopupCekTTSGroup[4]->name +
+                                     "\" has no text label for the result");
+        }
+        label->SetText("Masih Ada Jawaban Yang Salah");
+    }
+    OnCheckForCompletion();
+}
+
+void GridManager::TampilkanKataSalah() {
+    for (SingleCell* cell : currentPuzzleCells) {
+        if (IsSolid(*cell) || IsCorrect(*cell)) {
+            continue;
+        }
+        if (cell->theValueObject != nullptr) {
+            cell->theValueObject->SetColor(errorsColor);
+        }
+        Charge(WRONG_LETTER_PRICE);
+        OnHintCekTTSDisplay(false);
+        UpdateTheKeyboardInputCells();
+    }
+}
+
+} // namespace board

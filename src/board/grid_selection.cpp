@@ -1,0 +1,226 @@
+// Selection: the cursor cell, its highlighted run, the word number, the history and the strip.
+#include "board/grid_manager.h"
+
+#include "input/input_keyboard.h"
+#include "platform/application.h"
+#include "platform/widgets.h"
+#include "puzzle/settings_keys.h"
+
+#include <algorithm>
+
+namespace board {
+
+namespace {
+
+void SetBackground(SingleCell& cell, const platform::Color& color) {
+    if (cell.theBackgroundObject != nullptr) {
+        cell.theBackgroundObject->SetColor(color);
+    }
+}
+
+bool BackgroundIs(const SingleCell& cell, const platform::Color& color) {
+    return cell.theBackgroundObject != nullptr && cell.theBackgroundObject->color() == color;
+}
+
+bool MarkerShown(const SingleCell& cell) {
+    return cell.theCornerTriangleObject != nullptr && cell.theCornerTriangleObject->gameObject().activeSelf();
+}
+
+} // namespace
+
+void SingleCell::OnSetAsSelectedCell() {
+    GridManager* grid = GridManager::Instance;
+    if (grid == nullptr || grid->IsSolid(*this)) {
+        return;
+    }
+    grid->OnSetSelectedCell(this);
+    // A down start turns the selection down, any other cell across; the toggle's change event
+    // re-selects the cell in the new direction.
+    const bool across = !isDownStartWord;
+    if (grid->acrossSelectionToggle != nullptr) {
+        grid->acrossSelectionToggle->SetIsOn(across);
+    } else if (grid->acrossSelecion != across) {
+        grid->acrossSelecion = across;
+        grid->OnSetSelectedCell(this);
+    }
+}
+
+SingleCell* GridManager::CellAt(int32_t row, int32_t column) const {
+    if (row < 0 || column < 0 || row >= m_boardSize || column >= m_boardSize) {
+        return nullptr;
+    }
+    // Board order is row-major, so this is the cell named row+1 "-" column+1.
+    const size_t index =
+        static_cast<size_t>(row) * static_cast<size_t>(m_boardSize) + static_cast<size_t>(column);
+    return index < currentPuzzleCells.size() ? currentPuzzleCells[index] : nullptr;
+}
+
+std::string GridManager::CellKeyOf(const SingleCell& cell) const {
+    return puzzle::CellKey(currentPuzzle.tag ? *currentPuzzle.tag : std::string_view(),
+                           cell.gameObject().name);
+}
+
+void GridManager::OnChangeSelectionType() {
+    if (acrossSelectionToggle != nullptr) {
+        acrossSelecion = acrossSelectionToggle->isOn();
+    }
+    if (selectedCell != nullptr) {
+        OnSetSelectedCell(selectedCell);
+    }
+}
+
+void GridManager::OnSetSelectedCell(SingleCell* theCell) {
+    if (theCell == nullptr) {
+        return;
+    }
+    lastSelectedWordCells = &selectedWordCells;
+    DesellectAllCells();
+    selectedCell = theCell;
+    SetBackground(*theCell, selectedPrimary);
+
+    const int32_t row = theCell->cellDownOrder - 1;
+    const int32_t column = theCell->cellAcrossOrder - 1;
+    const int32_t rowStep = acrossSelecion ? 0 : 1;
+    const int32_t columnStep = acrossSelecion ? 1 : 0;
+    for (const int32_t direction : {-1, 1}) {
+        bool stopped = false;
+        for (int32_t offset = 1; offset < m_boardSize; ++offset) {
+            SingleCell* cell =
+                CellAt(row + direction * offset * rowStep, column + direction * offset * columnStep);
+            if (stopped || cell == nullptr) {
+                continue;
+            }
+            if (IsSolid(*cell)) {
+                stopped = true;
+            } else {
+                SetBackground(*cell, selectedSecondary);
+            }
+        }
+    }
+    // The zoom view's recentring on the cursor joins here when the view exists on this screen.
+    DefineSelectedGroup();
+}
+
+void GridManager::DesellectAllCells() {
+    for (SingleCell* cell : currentPuzzleCells) {
+        if (!IsSolid(*cell)) {
+            checkIfIwIsSavedCell(*cell);
+        }
+    }
+}
+
+void GridManager::checkIfIwIsSavedCell(SingleCell& theCell) {
+    const bool saved = !App().Store().GetString(CellKeyOf(theCell)).empty() && !IsSolid(theCell);
+    SetBackground(theCell, saved ? selectedSecondaryAutoLoad : platform::Color::White());
+}
+
+void GridManager::DefineSelectedGroup() {
+    selectedWordCells.clear();
+    for (SingleCell* cell : currentPuzzleCells) {
+        if (BackgroundIs(*cell, selectedPrimary) || BackgroundIs(*cell, selectedSecondary)) {
+            selectedWordCells.push_back(cell);
+        }
+    }
+    const bool onEmptyFirstCell = !selectedWordCells.empty() && selectedWordCells.front() == selectedCell &&
+                                  selectedCell->inputValue.empty();
+    if (input::InputKeyboard::Instance != nullptr) {
+        input::InputKeyboard::Instance->OnUpdateTheClearButtonStatus(!onEmptyFirstCell);
+    }
+    DefineTheSelectedWordPuzzleIndex();
+}
+
+void GridManager::DefineTheSelectedWordPuzzleIndex() {
+    auto numbered = std::find_if(selectedWordCells.begin(), selectedWordCells.end(),
+                                 [](const SingleCell* cell) { return cell->cellNumeredWith != 0; });
+    if (numbered != selectedWordCells.end()) {
+        SingleCell* start = *numbered;
+        selectedWordPuzzleIndex = start->cellNumeredWith;
+        if (selectionHistory.empty() || selectionHistory.back()->cellNumeredWith != start->cellNumeredWith) {
+            selectionHistory.push_back(start);
+        }
+    }
+    UpdateTheKeyboardInputCells();
+}
+
+void GridManager::UpdateTheKeyboardInputCells() {
+    if (input::InputKeyboard* keyboard = input::InputKeyboard::Instance) {
+        const std::vector<SingleCell*>& strip = keyboard->keyboardInputCells;
+        for (SingleCell* stripCell : strip) {
+            stripCell->gameObject().SetActive(false);
+        }
+        if (selectedWordCells.size() > strip.size()) {
+            throw std::length_error("the word strip has " + std::to_string(strip.size()) +
+                                    " cells, too few for a word of " +
+                                    std::to_string(selectedWordCells.size()));
+        }
+        for (size_t i = 0; i < selectedWordCells.size(); ++i) {
+            SingleCell& source = *selectedWordCells[i];
+            SingleCell& copy = *strip[i];
+            copy.gameObject().SetActive(true);
+            copy.reflectedCell = &source;
+            copy.CellType = source.CellType;
+            copy.inputValue = source.inputValue;
+            copy.defaultValue = source.defaultValue;
+            if (copy.theValueObject != nullptr && source.theValueObject != nullptr) {
+                copy.theValueObject->SetText(source.theValueObject->text());
+                copy.theValueObject->SetColor(source.theValueObject->color());
+            }
+            if (copy.theBackgroundObject != nullptr && source.theBackgroundObject != nullptr) {
+                copy.theBackgroundObject->SetColor(source.theBackgroundObject->color());
+            }
+            if (copy.theCornerTriangleObject != nullptr) {
+                copy.theCornerTriangleObject->gameObject().SetActive(MarkerShown(source));
+            }
+        }
+    }
+    OnUpdateTheClue(false);
+}
+
+void GridManager::OnMoveToThePreviousWord() {
+    // The whole board is walked: after the current word is dropped, a later cell can match the
+    // word before it within the same press.
+    for (SingleCell* cell : currentPuzzleCells) {
+        if (selectionHistory.empty() || cell->cellNumeredWith != selectionHistory.back()->cellNumeredWith) {
+            continue;
+        }
+        App().GetLog().Info("Working case!");
+        OnSetSelectedCell(cell);
+        auto first = std::find(selectionHistory.begin(), selectionHistory.end(), selectedCell);
+        if (first != selectionHistory.end()) {
+            selectionHistory.erase(first);
+        }
+    }
+}
+
+void GridManager::OnMoveToTheNextWord() {
+    // The next number after the current word that starts a run of two or more letters in the
+    // current direction; after the last such word it wraps to the first.
+    const int32_t rowStep = acrossSelecion ? 0 : 1;
+    const int32_t columnStep = acrossSelecion ? 1 : 0;
+    auto startsRun = [&](const SingleCell& cell) {
+        const int32_t row = cell.cellDownOrder - 1;
+        const int32_t column = cell.cellAcrossOrder - 1;
+        const SingleCell* before = CellAt(row - rowStep, column - columnStep);
+        const SingleCell* after = CellAt(row + rowStep, column + columnStep);
+        return (before == nullptr || IsSolid(*before)) && after != nullptr && !IsSolid(*after);
+    };
+    SingleCell* wrapTo = nullptr;
+    for (const FoundPuzzle& record : FoundPuzzles) {
+        SingleCell* start = record.startingCell;
+        if (start == nullptr || IsSolid(*start) || !startsRun(*start)) {
+            continue;
+        }
+        if (record.puzzleIndex > selectedWordPuzzleIndex) {
+            OnSetSelectedCell(start);
+            return;
+        }
+        if (wrapTo == nullptr) {
+            wrapTo = start;
+        }
+    }
+    if (wrapTo != nullptr) {
+        OnSetSelectedCell(wrapTo);
+    }
+}
+
+} // namespace board

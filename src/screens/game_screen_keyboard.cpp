@@ -1,0 +1,121 @@
+// The game screen's keyboard panel: QWERTY letter keys, the clear button, the clue line and the
+// word strip.
+#include "board/grid_manager.h"
+#include "input/input_keyboard.h"
+#include "screens/game_screen_parts.h"
+#include "screens/theme.h"
+
+#include <string_view>
+
+namespace screens::game_parts {
+
+namespace {
+
+// Puzzle answers are upper case, and so are the keys.
+constexpr std::string_view KEY_ROWS[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+// The bottom row moves left to leave room for the clear button.
+constexpr float BOTTOM_ROW_SHIFT = -80;
+constexpr float CLEAR_BUTTON_WIDTH = 200;
+
+void MakeKey(platform::GameObject& panel, char letter, platform::Vec3 centre) {
+    const std::string name(1, letter);
+    platform::GameObject& key =
+        Place(panel, "Key" + name, {0.5f, 0}, {0.5f, 0.5f}, centre, {theme::KEY_WIDTH, theme::KEY_HEIGHT});
+    // The key sends the letter after the picture's three-character prefix.
+    platform::GameObject& normal = Place(key, "btn" + name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, key.size);
+    platform::Image& normalImage = AddPicture(normal, theme::KEY, "key");
+    normalImage.cornerRadius = 0.15f;
+    platform::GameObject& pressed = Place(key, "prs" + name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, key.size);
+    platform::Image& pressedImage = AddPicture(pressed, theme::KEY_PRESSED, "key-pressed");
+    pressedImage.cornerRadius = 0.15f;
+    pressedImage.raycastTarget = false;
+    pressed.SetActive(false);
+    platform::GameObject& caption = Place(key, "Caption" + name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, key.size);
+    AddLabel(caption, name, 56, theme::KEY_TEXT).bold = true;
+
+    auto& keyBehaviour = key.AddConfiguredComponent<input::InputKeyboardKey>([&](input::InputKeyboardKey& k) {
+        k.keyDefault = &normalImage;
+        k.keyPressed = &pressedImage;
+    });
+    auto& pointer = key.AddComponent<platform::PointerHandlers>();
+    input::InputKeyboardKey* keyPtr = &keyBehaviour;
+    pointer.onDown = [keyPtr](const platform::PointerEvent&) { keyPtr->OnKeyGetPressed(); };
+    pointer.onDrag = [keyPtr](const platform::PointerEvent&) { keyPtr->OnKeyDragged(); };
+    pointer.onUp = [keyPtr](const platform::PointerEvent&) { keyPtr->OnKeyHoldsEnd(); };
+}
+
+board::SingleCell& MakeStripCell(platform::GameObject& strip, int index) {
+    const float size = theme::STRIP_CELL;
+    platform::GameObject& root = Place(strip, "StripCell" + std::to_string(index + 1), {0, 0.5f}, {0, 0.5f},
+                                       {theme::STRIP_PITCH * static_cast<float>(index), 0, 0}, {size, size});
+    platform::GameObject& background = Place(root, "Background", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, root.size);
+    platform::Image& backgroundImage = AddPicture(background, theme::CELL_RESTING, "cell");
+    platform::GameObject& value = Place(root, "Value", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, root.size);
+    platform::Text& valueText = AddLabel(value, "", 30, theme::PEN);
+    valueText.bold = true;
+    platform::GameObject& marker = Place(root, "HintMarker", {1, 1}, {1, 1}, {}, {size * 0.3f, size * 0.3f});
+    platform::Image& markerImage = AddPicture(marker, theme::HINT_MARKER, "corner-triangle");
+    markerImage.raycastTarget = false;
+    marker.SetActive(false);
+    auto& cell = root.AddConfiguredComponent<board::SingleCell>([&](board::SingleCell& c) {
+        c.CellType = board::SingleCell::CellTypes::ContainLetter;
+        c.fontSize = 30;
+        c.theValueObject = &valueText;
+        c.theBackgroundObject = &backgroundImage;
+        c.theCornerTriangleObject = &markerImage;
+    });
+    board::SingleCell* cellPtr = &cell;
+    root.AddComponent<platform::Button>().AddOnClick([cellPtr] { cellPtr->OnReflectSelectedCell(); });
+    root.SetActive(false);
+    return cell;
+}
+
+} // namespace
+
+void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid) {
+    platform::GameObject& panel = Place(ui, "KeyboardPanel", {0.5f, 0}, {0.5f, 0},
+                                        {0, theme::KEYBOARD_BOTTOM, 0}, {ui.size.x, theme::KEYBOARD_HEIGHT});
+    AddPicture(panel, theme::KEYBOARD_PANEL, "panel").raycastTarget = false;
+    const float rowCentres[] = {340, 210, 80};
+    for (size_t row = 0; row < std::size(KEY_ROWS); ++row) {
+        const std::string_view letters = KEY_ROWS[row];
+        const float middle = (static_cast<float>(letters.size()) - 1.0f) / 2.0f;
+        const float shift = row == 2 ? BOTTOM_ROW_SHIFT : 0.0f;
+        for (size_t i = 0; i < letters.size(); ++i) {
+            MakeKey(panel, letters[i],
+                    {(static_cast<float>(i) - middle) * theme::KEY_PITCH + shift, rowCentres[row], 0});
+        }
+    }
+    const float lastKeyRight = 3.0f * theme::KEY_PITCH + BOTTOM_ROW_SHIFT + theme::KEY_WIDTH / 2.0f;
+    platform::GameObject& clear =
+        Place(panel, "ClearButton", {0.5f, 0}, {0, 0.5f}, {lastKeyRight + 20, rowCentres[2], 0},
+              {CLEAR_BUTTON_WIDTH, theme::KEY_HEIGHT});
+    platform::Image& clearImage = AddPicture(clear, theme::CLEAR_BUTTON, "clear-inactive");
+    clearImage.cornerRadius = 0.15f;
+    clear.AddComponent<platform::Button>().AddOnClick([&grid] { grid.OnClearButtonPressed(); });
+
+    platform::GameObject& strip = Place(ui, "WordStrip", {0.5f, 0}, {0.5f, 0}, {0, theme::STRIP_BOTTOM, 0},
+                                        {theme::STRIP_PITCH * theme::LARGEST_GRID, theme::STRIP_CELL});
+    std::vector<board::SingleCell*> stripCells;
+    for (int i = 0; i < theme::LARGEST_GRID; ++i) {
+        stripCells.push_back(&MakeStripCell(strip, i));
+    }
+
+    platform::GameObject& clueBar = Place(ui, "ClueLine", {0.5f, 0}, {0.5f, 0}, {0, theme::CLUE_BOTTOM, 0},
+                                          {ui.size.x - 40, theme::CLUE_HEIGHT});
+    AddPicture(clueBar, theme::CLUE_BAR, "bar").cornerRadius = 0.1f;
+    platform::GameObject& clueText =
+        Place(clueBar, "ClueText", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {clueBar.size.x - 40, clueBar.size.y});
+    platform::Text& clueLabel = AddLabel(clueText, "", 40, theme::CLUE_TEXT, platform::TextAlignment::Left);
+    clueText.AddComponent<platform::Animator>();
+
+    panel.AddConfiguredComponent<input::InputKeyboard>([&](input::InputKeyboard& keyboard) {
+        keyboard.clueDisplay = &clueLabel;
+        keyboard.clearButton = &clearImage;
+        keyboard.clearButtonActive = "clear-active";
+        keyboard.clearButtonInactive = "clear-inactive";
+        keyboard.keyboardInputCells = std::move(stripCells);
+    });
+}
+
+} // namespace screens::game_parts

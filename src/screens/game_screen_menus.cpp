@@ -1,0 +1,187 @@
+// The game screen's toolbar and menus: direction, pen, clue and word buttons, the hint and check
+// menus, options, the how-to-play panel, the info panel and the completion display.
+#include "board/grid_manager.h"
+#include "board/info_screen.h"
+#include "screens/game_screen_parts.h"
+#include "screens/prefabs.h"
+#include "screens/theme.h"
+
+#include <array>
+
+namespace screens::game_parts {
+
+namespace {
+
+constexpr int BUTTON_FONT = 28;
+constexpr int MENU_FONT = 40;
+constexpr platform::Vec2 MENU_BUTTON{700, 110};
+
+platform::GameObject& MenuItem(platform::GameObject& panel, std::string name, float fromTop) {
+    return Place(panel, std::move(name), {0.5f, 1}, {0.5f, 1}, {0, -fromTop, 0}, MENU_BUTTON);
+}
+
+platform::Text& MenuTitle(platform::GameObject& panel, std::string name, std::string_view text,
+                          const platform::Color& color = theme::PANEL_TEXT) {
+    platform::GameObject& title = Place(panel, std::move(name), {0.5f, 1}, {0.5f, 1}, {0, -40, 0}, {700, 90});
+    platform::Text& label = AddLabel(title, text, 56, color);
+    label.bold = true;
+    return label;
+}
+
+void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
+    auto close = [&grid] { grid.OnHintMenuDisplay(false); };
+    platform::GameObject& shade = MakeShade(ui, "HintMenuShade", close);
+    platform::GameObject& panel = MakePanel(ui, "HintMenu", {820, 720});
+    MenuTitle(panel, "HintMenuTitle", "Bantuan");
+    grid.buttonLetter = &MakeButton(MenuItem(panel, "HintLetterButton", 160), "Buka Huruf (3 koin)",
+                                    MENU_FONT, [&grid] { grid.OnGiveHintLetter(); });
+    grid.buttonWord = &MakeButton(MenuItem(panel, "HintWordButton", 290), "Buka Kata (6 koin)", MENU_FONT,
+                                  [&grid] { grid.OnGiveHintWord(); });
+    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 420), "Cek Kata (2 koin)",
+                                    MENU_FONT, [&grid] { grid.OnChnageErrorDisplay(); });
+    MakeButton(MenuItem(panel, "HintCloseButton", 570), "Tutup", MENU_FONT, close);
+    grid.hintPopupMenuGroup = {&shade, &panel};
+}
+
+void BuildCheckMenu(platform::GameObject& ui, board::GridManager& grid) {
+    auto close = [&grid] { grid.OnHintCekTTSDisplay(false); };
+    platform::GameObject& shade = MakeShade(ui, "CheckMenuShade", close);
+    platform::GameObject& panel = MakePanel(ui, "CheckMenu", {860, 640});
+    MenuTitle(panel, "CheckMenuTitle", "Periksa TTS");
+    platform::GameObject& result =
+        Place(panel, "CheckResultLabel", {0.5f, 1}, {0.5f, 1}, {0, -150, 0}, {780, 90});
+    AddLabel(result, "Masih ada kotak yang kosong", MENU_FONT, theme::PANEL_TEXT);
+    platform::GameObject& showWrong = MenuItem(panel, "ShowWrongLettersButton", 270);
+    MakeButton(showWrong, "Tunjukkan Huruf Salah (8 koin/huruf)", 34, [&grid] { grid.TampilkanKataSalah(); });
+    platform::GameObject& closeButton = MenuItem(panel, "CheckCloseButton", 440);
+    MakeButton(closeButton, "Tutup", MENU_FONT, close);
+    // The check shows or hides the first object by the result and writes the fifth's label.
+    grid.hintPopupCekTTSGroup = {&showWrong, &shade,      &panel, panel.Find("CheckMenuTitle"),
+                                 &result,    &closeButton};
+}
+
+void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
+    auto close = [&grid] { grid.OnHideUserGuideScreen(); };
+    platform::GameObject& shade = MakeShade(ui, "UserGuideShade", close);
+    platform::GameObject& panel = MakePanel(ui, "UserGuidePanel", {960, 1100});
+    MenuTitle(panel, "UserGuideTitle", "Cara Bermain");
+    static constexpr std::array<std::string_view, 8> LINES = {
+        "Ketuk kotak untuk memilih kata.",  "Ketuk lagi tombol arah untuk",
+        "berganti mendatar atau menurun.",  "Ketik huruf dengan papan ketik.",
+        "Tombol hapus mundur satu kotak.",  "Bantuan membuka huruf atau kata",
+        "dengan koin. Periksa TTS menilai", "seluruh jawaban Anda.",
+    };
+    for (size_t i = 0; i < LINES.size(); ++i) {
+        platform::GameObject& line = Place(panel, "UserGuideLine" + std::to_string(i + 1), {0.5f, 1},
+                                           {0.5f, 1}, {0, -160 - 85 * static_cast<float>(i), 0}, {880, 80});
+        AddLabel(line, LINES[i], 40, theme::PANEL_TEXT, platform::TextAlignment::Left);
+    }
+    MakeButton(MenuItem(panel, "UserGuideCloseButton", 900), "Mengerti", MENU_FONT, close);
+    grid.userGuideGroup = {&shade, &panel};
+}
+
+void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
+    auto close = [&grid] { grid.OnOptionsMenuDisplay(false); };
+    platform::GameObject& shade = MakeShade(ui, "OptionsMenuShade", close);
+    platform::GameObject& panel = MakePanel(ui, "OptionsMenu", {820, 720});
+    MenuTitle(panel, "OptionsMenuTitle", "Pilihan");
+    MakeButton(MenuItem(panel, "UserGuideButton", 160), "Cara Bermain", MENU_FONT, [&grid] {
+        grid.OnOptionsMenuDisplay(false);
+        grid.OnDisplayUserGuideScreen();
+    });
+    MakeButton(MenuItem(panel, "WatchVideoButton", 290), "Tonton Video (+20 koin)", MENU_FONT,
+               [&grid] { grid.RewardVideo(); });
+    MakeButton(MenuItem(panel, "BackToLibraryButton", 420), "Ke Perpustakaan", MENU_FONT,
+               [&grid] { grid.OnGoBackToLibrary(); });
+    MakeButton(MenuItem(panel, "OptionsCloseButton", 570), "Tutup", MENU_FONT, close);
+    grid.optionsMenuGroup = {&shade, &panel};
+}
+
+void BuildInfoPanel(platform::GameObject& ui, board::GridManager& grid) {
+    auto close = [&grid] { grid.OnDisplayInfoScreen(false); };
+    platform::GameObject& shade = MakeShade(ui, "InfoShade", close);
+    platform::GameObject& panel = MakePanel(ui, "InfoPanel", {1020, 1000});
+    MenuTitle(panel, "InfoTitle", "Info Permainan");
+    std::array<platform::Text*, 10> lines{};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        platform::GameObject& line = Place(panel, "InfoLine" + std::to_string(i + 1), {0, 1}, {0, 1},
+                                           {40, -150 - 66 * static_cast<float>(i), 0}, {560, 60});
+        lines[i] = &AddLabel(line, "", 36, theme::PANEL_TEXT, platform::TextAlignment::Left);
+    }
+    platform::GameObject& miniature =
+        Place(panel, "InfoMiniature", {1, 1}, {0.5f, 0.5f}, {-210, -330, 0}, {340, 340});
+    auto& empty = miniature.AddConfiguredComponent<board::EmptyGridRepresentation>(
+        [](board::EmptyGridRepresentation& e) {
+            e.usedGridCell = MakeMiniatureCellPrefab();
+            e.selectedSecondary = theme::SELECTED_SECONDARY;
+        });
+    MakeButton(MenuItem(panel, "InfoCloseButton", 860), "Tutup", MENU_FONT, close);
+    panel.AddConfiguredComponent<board::InfoScreen>([&](board::InfoScreen& info) {
+        info.puzzleNumerDisplay = lines[0];
+        info.completePercentDisplay = lines[1];
+        info.timeDisplay = lines[2];
+        info.altUsedDisplay = lines[3];
+        info.hintUsedDisplay = lines[4];
+        info.completeWordsDisplay = lines[5];
+        info.correctWordsDisplay = lines[6];
+        info.incorrectWordsDisplay = lines[7];
+        info.correctBoxesDisplay = lines[8];
+        info.inCorrectBoxesDisplay = lines[9];
+        info.graphicalRepresentation = &empty;
+    });
+    grid.infoMenuGroup = {&shade, &panel};
+}
+
+void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
+    // Tapping beside the display keeps it: the player leaves by one of its two buttons.
+    platform::GameObject& shade = MakeShade(ui, "CompletionShade", [] {});
+    platform::GameObject& panel = MakePanel(ui, "CompletionPanel", {860, 640});
+    MenuTitle(panel, "CompletionTitle", "Selamat!", theme::COMPLETION_TITLE);
+    platform::GameObject& text =
+        Place(panel, "CompletionText", {0.5f, 1}, {0.5f, 1}, {0, -150, 0}, {780, 90});
+    AddLabel(text, "Teka-teki selesai dipecahkan", MENU_FONT, theme::PANEL_TEXT);
+    MakeButton(MenuItem(panel, "BackToGameButton", 290), "Lihat Papan", MENU_FONT,
+               [&grid] { grid.OnGoBackToGame(); });
+    MakeButton(MenuItem(panel, "CompletionLibraryButton", 440), "Ke Perpustakaan", MENU_FONT,
+               [&grid] { grid.OnGoBackToLibrary(); });
+    grid.completionGroup = {&shade, &panel};
+}
+
+} // namespace
+
+void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
+    platform::GameObject& bar = Place(ui, "PlayToolbar", {0.5f, 0}, {0.5f, 0}, {0, theme::TOOLBAR_BOTTOM, 0},
+                                      {ui.size.x, theme::TOOLBAR_HEIGHT});
+    constexpr float PITCH = 150;
+    const platform::Vec2 size{142, theme::TOOLBAR_HEIGHT};
+    auto slot = [&](std::string name, int index) -> platform::GameObject& {
+        return Place(bar, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f},
+                     {(static_cast<float>(index) - 3) * PITCH, 0, 0}, size);
+    };
+    grid.acrossSelectionToggle =
+        &MakeToggle(slot("AcrossToggle", 0), grid.acrossSelecion, "Mendatar", "Menurun", BUTTON_FONT,
+                    [&grid] { grid.OnChangeSelectionType(); });
+    grid.penSelectionToggle = &MakeToggle(slot("PenToggle", 1), grid.penFont, "Pena", "Pensil", BUTTON_FONT,
+                                          [&grid] { grid.OnChangeFontType(); });
+    grid.clueTypeToggle = &MakeToggle(slot("ClueToggle", 2), grid.originalClue, "Utama", "Lain", BUTTON_FONT,
+                                      [&grid] { grid.OnChangeClueType(); });
+    MakeButton(slot("PrevWordButton", 3), "< Kata", BUTTON_FONT, [&grid] { grid.OnMoveToThePreviousWord(); });
+    MakeButton(slot("NextWordButton", 4), "Kata >", BUTTON_FONT, [&grid] { grid.OnMoveToTheNextWord(); });
+    MakeButton(slot("HintButton", 5), "Bantuan", BUTTON_FONT, [&grid] { grid.OnHintMenuDisplay(true); });
+    MakeButton(slot("CheckButton", 6), "Periksa", BUTTON_FONT, [&grid] { grid.OnCheckTTS(); });
+}
+
+void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid) {
+    MakeButton(Place(topBar, "OptionsButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {150, 100}), "Menu",
+               BUTTON_FONT, [&grid] { grid.OnOptionsMenuDisplay(true); });
+    MakeButton(Place(topBar, "InfoButton", {0, 0.5f}, {0, 0.5f}, {200, 0, 0}, {150, 100}), "Info",
+               BUTTON_FONT, [&grid] { grid.OnDisplayInfoScreen(true); });
+    BuildHintMenu(ui, grid);
+    BuildCheckMenu(ui, grid);
+    BuildOptionsMenu(ui, grid);
+    BuildUserGuide(ui, grid);
+    BuildInfoPanel(ui, grid);
+    BuildCompletion(ui, grid);
+}
+
+} // namespace screens::game_parts
