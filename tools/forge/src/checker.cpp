@@ -1,0 +1,297 @@
+// The puzzle checker: the game's loader reads each file, then every puzzle read is held to the board's rules.
+#include "checker.h"
+
+#include "lexicon.h"
+#include "pattern.h"
+
+#include "platform/numbers.h"
+#include "platform/utf8.h"
+#include "platform/xml_document.h"
+#include "puzzle/puzzle_records.h"
+#include "puzzle/settings_keys.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+namespace forge {
+
+namespace {
+
+constexpr size_t MOST_CELL_FINDINGS = 5; // per puzzle; a grid full of line breaks says so once
+
+// Where the parts of one puzzle element stand in the file.
+struct PuzzleLines {
+    int element = 0;
+    int grid = 0;
+    std::vector<int> across; // one per clue entry, in the loader's order
+    std::vector<int> down;
+};
+
+std::vector<PuzzleLines> LinesOfPuzzles(const std::string& text) {
+    std::vector<PuzzleLines> all;
+    try {
+        const platform::XmlDocument document = platform::XmlDocument::Parse(text);
+        for (const platform::XmlNode& element : document.ElementsByName("crossword_puzzle")) {
+            PuzzleLines lines;
+            lines.element = element.Line();
+            for (const platform::XmlNode& child : element.Children()) {
+                const std::string name = child.Name();
+                if (name == "grid") {
+                    lines.grid = child.Line();
+                } else if (name == "across" || name == "down") {
+                    for (const platform::XmlNode& entry : child.Children()) {
+                        (name == "across" ? lines.across : lines.down).push_back(entry.Line());
+                    }
+                }
+            }
+            all.push_back(std::move(lines));
+        }
+    } catch (const platform::XmlError&) {
+        // The loader reports it.
+    }
+    return all;
+}
+
+// The most precise line a loader message names ("... line 12 ... at line 14" gives 14).
+std::optional<int> LastLineIn(const std::string& message) {
+    static const std::regex LINE(R"(line (\d+))");
+    std::optional<int> line;
+    for (auto it = std::sregex_iterator(message.begin(), message.end(), LINE); it != std::sregex_iterator(); ++it) {
+        line = std::stoi((*it)[1].str());
+    }
+    return line;
+}
+
+std::string Shown(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        out += c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '\t' ? "\\t" : std::string(1, c);
+    }
+    return out;
+}
+
+std::optional<int> ParseNumber(const std::optional<std::string>& text) {
+    try {
+        return platform::ParseDecimalInt(text, "value");
+    } catch (const platform::NumberFormatError&) {
+        return std::nullopt;
+    }
+}
+
+class MagazineChecker {
+public:
+    MagazineChecker(std::map<std::string, std::string>& tagsSeen, std::vector<Finding>& findings)
+        : m_tagsSeen(tagsSeen), m_findings(findings) {}
+
+    CheckedFile Check(const MagazineText& magazine) {
+        m_name = magazine.name;
+        const size_t before = m_findings.size();
+        std::vector<puzzle::aPuzzle> puzzles;
+        const std::vector<PuzzleLines> lines = LinesOfPuzzles(magazine.text);
+        try {
+            puzzle::ReadPuzzles(magazine.text, puzzles);
+        } catch (const std::exception& error) {
+            // What the loader rejects ends the file for the game; the puzzles read before it still play.
+            const int fallback = puzzles.size() < lines.size() ? lines[puzzles.size()].element : 1;
+            Add(LastLineIn(error.what()).value_or(fallback), std::string("the game cannot load this: ") + error.what());
+        }
+        for (size_t i = 0; i < puzzles.size(); ++i) {
+            CheckPuzzle(puzzles[i], i < lines.size() ? lines[i] : PuzzleLines{});
+        }
+        std::stable_sort(m_findings.begin() + static_cast<std::ptrdiff_t>(before), m_findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        return {magazine.name, puzzles.size(), m_findings.size() - before};
+    }
+
+private:
+    void Add(int line, std::string message) { m_findings.push_back({m_name, line, std::move(message)}); }
+
+    void CheckPuzzle(const puzzle::aPuzzle& record, const PuzzleLines& lines) {
+        const int line = lines.element;
+        m_puzzle = "puzzle " + Shown(record.tag.value_or("?")) + ": ";
+        if (!ParseNumber(record.number)) {
+            Add(line, m_puzzle + "number \"" + Shown(record.number.value_or("")) + "\" is not a decimal integer");
+        }
+        CheckTag(record, line);
+        if (!record.title) {
+            Add(line, m_puzzle + "no <title>: its tile would have no caption");
+        }
+        if (!record.puzzleSize || !record.puzzleData || !record.puzzleSolid) {
+            Add(line, m_puzzle + "no <grid>: the board cannot be built");
+            return;
+        }
+        CheckGrid(record, lines);
+    }
+
+    void CheckTag(const puzzle::aPuzzle& record, int line) {
+        const std::string& tag = *record.tag;
+        for (const std::string_view fixed : puzzle::FIXED_KEYS) {
+            if (tag == fixed) {
+                Add(line, m_puzzle + "tag \"" + tag + "\" is a settings key of the game; its progress would clash");
+            }
+        }
+        const std::string where = m_name + ":" + std::to_string(line);
+        const auto [seen, added] = m_tagsSeen.emplace(tag, where);
+        if (!added) {
+            Add(line, m_puzzle + "tag \"" + Shown(tag) + "\" is used already at " + seen->second +
+                          "; the two puzzles would share saved letters and completion");
+        }
+    }
+
+    void CheckGrid(const puzzle::aPuzzle& record, const PuzzleLines& lines) {
+        const int gridLine = lines.grid != 0 ? lines.grid : lines.element;
+        const std::optional<int> parsedSize = ParseNumber(record.puzzleSize);
+        if (!parsedSize) {
+            Add(gridLine, m_puzzle + "grid size \"" + Shown(*record.puzzleSize) + "\" is not a decimal integer");
+            return;
+        }
+        const int n = *parsedSize;
+        if (n < 1) {
+            Add(gridLine, m_puzzle + "grid size " + std::to_string(n) + " makes a board without cells");
+            return;
+        }
+        const std::string& solidMark = *record.puzzleSolid;
+        if (platform::CodePointCount(solidMark) != 1) {
+            Add(gridLine, m_puzzle + "solid \"" + Shown(solidMark) +
+                              "\" is not one character, so no cell would be solid");
+        }
+        std::vector<std::string> cells;
+        const std::string& data = *record.puzzleData;
+        for (size_t offset = 0; offset < data.size();) {
+            cells.emplace_back(platform::NextCodePoint(data, offset));
+        }
+        const size_t needed = static_cast<size_t>(n) * static_cast<size_t>(n);
+        if (cells.size() < needed) {
+            Add(gridLine, m_puzzle + "grid text has " + std::to_string(cells.size()) + " characters, size " +
+                              std::to_string(n) + " needs " + std::to_string(needed));
+            return;
+        }
+        if (cells.size() > needed) {
+            Add(gridLine, m_puzzle + "grid text has " + std::to_string(cells.size()) + " characters; the " +
+                              std::to_string(cells.size() - needed) + " after the first " + std::to_string(needed) +
+                              " are never read");
+        }
+        cells.resize(needed);
+        std::vector<bool> solid;
+        size_t untypable = 0;
+        for (size_t i = 0; i < needed; ++i) {
+            solid.push_back(cells[i] == solidMark);
+            const bool letter = cells[i].size() == 1 && cells[i][0] >= 'A' && cells[i][0] <= 'Z';
+            if (!solid.back() && !letter && ++untypable <= MOST_CELL_FINDINGS) {
+                Add(gridLine, m_puzzle + "cell " + puzzle::CellName(static_cast<int>(i) / n + 1, static_cast<int>(i) % n + 1) +
+                                  " holds \"" + Shown(cells[i]) + "\", which the game's keyboard cannot type (A-Z)");
+            }
+        }
+        if (untypable > MOST_CELL_FINDINGS) {
+            Add(gridLine, m_puzzle + std::to_string(untypable - MOST_CELL_FINDINGS) +
+                              " more cells the keyboard cannot type");
+        }
+        CheckClues(record, lines, cells, solid, n);
+    }
+
+    // Every numbered run of two or more letters needs a clue of its direction, and every clue a word.
+    void CheckClues(const puzzle::aPuzzle& record, const PuzzleLines& lines, const std::vector<std::string>& cells,
+                    const std::vector<bool>& solid, int n) {
+        const std::vector<int> numbers = CellNumbers(solid, n);
+        auto open = [&](int r, int c) { return r >= 0 && c >= 0 && r < n && c < n && !solid[static_cast<size_t>(r * n + c)]; };
+        for (const bool across : {true, false}) {
+            const std::vector<puzzle::clue>& clues = across ? record.acrossClues : record.downClues;
+            const std::vector<int>& clueLines = across ? lines.across : lines.down;
+            const char* direction = across ? "across" : "down";
+            // The words of this direction by the number of their first cell.
+            std::map<int, std::string> words;
+            for (int r = 0; r < n; ++r) {
+                for (int c = 0; c < n; ++c) {
+                    const int pr = across ? r : r - 1;
+                    const int pc = across ? c - 1 : c;
+                    const int nr = across ? r : r + 1;
+                    const int nc = across ? c + 1 : c;
+                    if (!open(r, c) || open(pr, pc) || !open(nr, nc)) {
+                        continue;
+                    }
+                    std::string answer;
+                    for (int rr = r, cc = c; open(rr, cc); across ? ++cc : ++rr) {
+                        answer += cells[static_cast<size_t>(rr * n + cc)];
+                    }
+                    words[numbers[static_cast<size_t>(r * n + c)]] = answer;
+                }
+            }
+            std::map<int, size_t> clued;
+            for (size_t k = 0; k < clues.size(); ++k) {
+                const puzzle::clue& clue = clues[k];
+                const int line = k < clueLines.size() ? clueLines[k] : lines.element;
+                const std::optional<int> number = ParseNumber(clue.number);
+                if (!number) {
+                    Add(line, m_puzzle + direction + " clue number \"" + Shown(clue.number.value_or("")) +
+                                  "\" is not a decimal integer; the board stops attaching clues there");
+                    continue;
+                }
+                const std::string label = m_puzzle + direction + " clue " + std::to_string(*number);
+                const auto word = words.find(*number);
+                if (word == words.end()) {
+                    Add(line, label + " matches no " + direction + " word start");
+                }
+                if (!clued.emplace(*number, k).second) {
+                    Add(line, label + " is given twice; the later one wins");
+                }
+                for (const auto& [part, text] : {std::pair{"primary", &clue.primary}, std::pair{"alternate", &clue.alternate}}) {
+                    if (!*text) {
+                        Add(line, label + " has no <" + part + ">");
+                    } else if (word != words.end() && ClueNamesAnswer(**text, word->second)) {
+                        Add(line, label + ": the answer " + word->second + " appears in its own " + part + " clue");
+                    }
+                }
+            }
+            for (const auto& [number, answer] : words) {
+                if (clued.count(number) == 0) {
+                    Add(lines.grid != 0 ? lines.grid : lines.element,
+                        m_puzzle + std::to_string(number) + " " + direction + " (" + answer + ") has no clue");
+                }
+            }
+        }
+    }
+
+    std::map<std::string, std::string>& m_tagsSeen;
+    std::vector<Finding>& m_findings;
+    std::string m_name;
+    std::string m_puzzle;
+};
+
+} // namespace
+
+CheckReport CheckMagazines(const std::vector<MagazineText>& magazines) {
+    CheckReport report;
+    std::map<std::string, std::string> tagsSeen;
+    MagazineChecker checker(tagsSeen, report.findings);
+    for (const MagazineText& magazine : magazines) {
+        report.files.push_back(checker.Check(magazine));
+    }
+    return report;
+}
+
+CheckReport CheckFiles(const std::vector<std::string>& paths) {
+    std::vector<MagazineText> magazines;
+    std::vector<Finding> unreadable;
+    for (const std::string& path : paths) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            unreadable.push_back({path, 1, "cannot open the file"});
+            continue;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        magazines.push_back({path, text.str()});
+    }
+    CheckReport report = CheckMagazines(magazines);
+    for (Finding& finding : unreadable) {
+        report.files.push_back({finding.file, 0, 1});
+        report.findings.push_back(std::move(finding));
+    }
+    return report;
+}
+
+} // namespace forge

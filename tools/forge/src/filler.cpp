@@ -1,0 +1,499 @@
+// The grid filler's search: bitset candidate sets, forward checking, backtracking and seeded restarts.
+#include "filler.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+
+namespace forge {
+
+namespace {
+
+constexpr int LETTERS = 26;
+constexpr uint64_t FIRST_BUDGET = 4000; // search steps of the first try; later tries get more
+constexpr int TIME_CHECK_EVERY = 256;
+
+// The words of one length in the order this try prefers them, with an index per (position, letter).
+struct LengthTable {
+    int length = 0;
+    size_t blocks = 0; // 64-bit words per candidate set
+    std::vector<const std::string*> words;
+    std::vector<uint64_t> index; // ((position * 26 + letter) * blocks) ...
+
+    const uint64_t* Having(int position, int letter) const {
+        return &index[(static_cast<size_t>(position) * LETTERS + static_cast<size_t>(letter)) * blocks];
+    }
+};
+
+LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t seed,
+                      const std::unordered_set<std::string>* discouraged) {
+    struct Ranked {
+        uint64_t key;
+        const std::string* word;
+    };
+    Random random(seed ^ (static_cast<uint64_t>(length) * 0x100000001B3ULL));
+    std::vector<Ranked> ranked;
+    ranked.reserve(words.size());
+    for (const FillWord& word : words) {
+        const bool used = discouraged != nullptr && discouraged->count(word.text) > 0;
+        const uint64_t tier = static_cast<uint64_t>(word.tier) + (used ? 16 : 0);
+        ranked.push_back({(tier << 40) | (random.Next() >> 24), &word.text});
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.key != b.key ? a.key < b.key : *a.word < *b.word;
+    });
+    LengthTable table;
+    table.length = length;
+    table.blocks = (ranked.size() + 63) / 64;
+    table.index.assign(static_cast<size_t>(length) * LETTERS * table.blocks, 0);
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        table.words.push_back(ranked[i].word);
+        for (int p = 0; p < length; ++p) {
+            const int letter = (*ranked[i].word)[static_cast<size_t>(p)] - 'A';
+            uint64_t* bits = &table.index[(static_cast<size_t>(p) * LETTERS + static_cast<size_t>(letter)) *
+                                          table.blocks];
+            bits[i / 64] |= uint64_t{1} << (i % 64);
+        }
+    }
+    return table;
+}
+
+struct Crossing {
+    int other = 0; // the crossing slot
+    int here = 0;  // position of the shared cell in this slot
+    int there = 0; // and in the other
+};
+
+enum class Outcome { Solved, Failed, OutOfBudget, OutOfTime };
+
+class Search {
+public:
+    Search(const Pattern& pattern, const std::vector<Slot>& slots, const std::vector<const LengthTable*>& tables,
+           std::chrono::steady_clock::time_point deadline, uint64_t budget)
+        : m_slots(slots), m_tables(tables), m_deadline(deadline), m_budget(budget) {
+        const size_t count = slots.size();
+        m_offset.resize(count);
+        m_count.resize(count);
+        m_assigned.assign(count, -1);
+        m_queued.assign(count, 0);
+        m_lettersKnown.assign(count, 0);
+        m_letterOffset.resize(count);
+        size_t letterTotal = 0;
+        for (size_t s = 0; s < count; ++s) {
+            m_letterOffset[s] = letterTotal;
+            letterTotal += static_cast<size_t>(tables[s]->length);
+        }
+        m_letters.assign(letterTotal, 0);
+        size_t total = 0;
+        for (size_t s = 0; s < count; ++s) {
+            m_offset[s] = total;
+            total += tables[s]->blocks;
+        }
+        m_domains.assign(total, 0);
+        std::vector<std::vector<std::pair<int, int>>> slotsOfCell(pattern.cells.size());
+        for (size_t s = 0; s < count; ++s) {
+            for (size_t p = 0; p < slots[s].cells.size(); ++p) {
+                slotsOfCell[static_cast<size_t>(slots[s].cells[p])].emplace_back(static_cast<int>(s),
+                                                                                 static_cast<int>(p));
+            }
+        }
+        m_crossings.resize(count);
+        for (const auto& shared : slotsOfCell) {
+            for (const auto& [a, pa] : shared) {
+                for (const auto& [b, pb] : shared) {
+                    if (a != b) {
+                        m_crossings[static_cast<size_t>(a)].push_back({b, pa, pb});
+                    }
+                }
+            }
+        }
+        for (size_t s = 0; s < count; ++s) {
+            const LengthTable& table = *tables[s];
+            uint64_t* domain = Domain(s);
+            const size_t words = table.words.size();
+            for (size_t i = 0; i < words; ++i) {
+                domain[i / 64] |= uint64_t{1} << (i % 64);
+            }
+            // Letters already in the pattern narrow the slot from the start.
+            for (size_t p = 0; p < slots[s].cells.size(); ++p) {
+                const char letter = pattern.cells[static_cast<size_t>(slots[s].cells[p])];
+                if (letter >= 'A' && letter <= 'Z') {
+                    const uint64_t* having = table.Having(static_cast<int>(p), letter - 'A');
+                    for (size_t b = 0; b < table.blocks; ++b) {
+                        domain[b] &= having[b];
+                    }
+                }
+            }
+            m_count[s] = Popcount(s);
+        }
+    }
+
+    Outcome Run() {
+        for (size_t s = 0; s < m_slots.size(); ++s) {
+            if (m_count[s] == 0) {
+                return Outcome::Failed;
+            }
+            Enqueue(s);
+        }
+        const bool settled = Settle();
+        ClearQueue();
+        return settled ? Solve() : Outcome::Failed;
+    }
+
+    int Assigned(size_t slot) const { return m_assigned[slot]; }
+    uint64_t Nodes() const { return m_nodes; }
+
+private:
+    uint64_t* Domain(size_t slot) { return &m_domains[m_offset[slot]]; }
+
+    size_t Popcount(size_t slot) {
+        size_t total = 0;
+        const uint64_t* domain = Domain(slot);
+        for (size_t b = 0; b < m_tables[slot]->blocks; ++b) {
+            total += static_cast<size_t>(std::popcount(domain[b]));
+        }
+        return total;
+    }
+
+    void Save(size_t slot) {
+        m_lettersKnown[slot] = 0;
+        m_trail.push_back({slot, m_saved.size(), m_count[slot]});
+        const uint64_t* domain = Domain(slot);
+        m_saved.insert(m_saved.end(), domain, domain + m_tables[slot]->blocks);
+    }
+
+    void UndoTo(size_t mark) {
+        while (m_trail.size() > mark) {
+            const TrailEntry entry = m_trail.back();
+            m_trail.pop_back();
+            std::copy_n(m_saved.begin() + static_cast<std::ptrdiff_t>(entry.saved), m_tables[entry.slot]->blocks,
+                        Domain(entry.slot));
+            m_saved.resize(entry.saved);
+            m_count[entry.slot] = entry.count;
+            m_lettersKnown[entry.slot] = 0;
+        }
+    }
+
+    // The letters that some candidate of `slot` has at `position`, as a 26-bit mask; kept per slot until
+    // its candidates change.
+    uint32_t Letters(size_t slot, int position) {
+        uint32_t* masks = &m_letters[m_letterOffset[slot]];
+        if (!m_lettersKnown[slot]) {
+            const LengthTable& table = *m_tables[slot];
+            const auto length = static_cast<size_t>(table.length);
+            const uint64_t* domain = Domain(slot);
+            std::fill_n(masks, length, 0U);
+            if (m_count[slot] * length < static_cast<size_t>(LETTERS) * table.blocks * length / 4) {
+                // Few candidates: read their letters.
+                for (size_t b = 0; b < table.blocks; ++b) {
+                    for (uint64_t bits = domain[b]; bits != 0; bits &= bits - 1) {
+                        const std::string& word = *table.words[b * 64 + static_cast<size_t>(std::countr_zero(bits))];
+                        for (size_t p = 0; p < length; ++p) {
+                            masks[p] |= uint32_t{1} << (word[p] - 'A');
+                        }
+                    }
+                }
+            } else {
+                for (size_t p = 0; p < length; ++p) {
+                    for (int letter = 0; letter < LETTERS; ++letter) {
+                        const uint64_t* having = table.Having(static_cast<int>(p), letter);
+                        for (size_t b = 0; b < table.blocks; ++b) {
+                            if (domain[b] & having[b]) {
+                                masks[p] |= uint32_t{1} << letter;
+                                break;
+                            }
+                        }
+                    }
+                }
+            }
+            m_lettersKnown[slot] = 1;
+        }
+        return masks[position];
+    }
+
+    // Drops the candidates of `slot` whose letter at `position` is not in `allowed`. False when none is left.
+    bool Restrict(size_t slot, int position, uint32_t allowed, bool& changed) {
+        const uint32_t present = Letters(slot, position);
+        const uint32_t dropped = present & ~allowed;
+        changed = dropped != 0;
+        if (!changed) {
+            return true;
+        }
+        const LengthTable& table = *m_tables[slot];
+        Save(slot);
+        uint64_t* domain = Domain(slot);
+        for (int letter = 0; letter < LETTERS; ++letter) {
+            if (dropped & (uint32_t{1} << letter)) {
+                const uint64_t* having = table.Having(position, letter);
+                for (size_t b = 0; b < table.blocks; ++b) {
+                    domain[b] &= ~having[b];
+                }
+            }
+        }
+        m_count[slot] = Popcount(slot);
+        return m_count[slot] > 0;
+    }
+
+    // Arc consistency over the crossings of the open slots, from the slots in m_queue on.
+    bool Settle() {
+        while (!m_queue.empty()) {
+            const size_t slot = m_queue.back();
+            m_queue.pop_back();
+            m_queued[slot] = 0;
+            for (const Crossing& crossing : m_crossings[slot]) {
+                const auto other = static_cast<size_t>(crossing.other);
+                if (m_assigned[other] >= 0) {
+                    continue;
+                }
+                bool changed = false;
+                if (!Restrict(other, crossing.there, Letters(slot, crossing.here), changed)) {
+                    return false;
+                }
+                if (changed && !m_queued[other]) {
+                    m_queued[other] = 1;
+                    m_queue.push_back(other);
+                }
+            }
+        }
+        return true;
+    }
+
+    void Enqueue(size_t slot) {
+        if (!m_queued[slot]) {
+            m_queued[slot] = 1;
+            m_queue.push_back(slot);
+        }
+    }
+
+    void ClearQueue() {
+        for (const size_t slot : m_queue) {
+            m_queued[slot] = 0;
+        }
+        m_queue.clear();
+    }
+
+    // Narrows every open crossing slot to the letters of `word`, takes the word from every open slot of
+    // the same length, then settles the crossings. False when some slot is left without a candidate.
+    bool Propagate(size_t slot, int word) {
+        const bool settled = NarrowAround(slot, word) && Settle();
+        ClearQueue();
+        return settled;
+    }
+
+    bool NarrowAround(size_t slot, int word) {
+        const LengthTable& table = *m_tables[slot];
+        const std::string& text = *table.words[static_cast<size_t>(word)];
+        for (const Crossing& crossing : m_crossings[slot]) {
+            const auto other = static_cast<size_t>(crossing.other);
+            if (m_assigned[other] >= 0) {
+                continue;
+            }
+            const LengthTable& otherTable = *m_tables[other];
+            const uint64_t* having =
+                otherTable.Having(crossing.there, text[static_cast<size_t>(crossing.here)] - 'A');
+            uint64_t* domain = Domain(other);
+            bool changes = false;
+            for (size_t b = 0; b < otherTable.blocks && !changes; ++b) {
+                changes = (domain[b] & ~having[b]) != 0;
+            }
+            if (!changes) {
+                continue;
+            }
+            Save(other);
+            size_t total = 0;
+            for (size_t b = 0; b < otherTable.blocks; ++b) {
+                domain[b] &= having[b];
+                total += static_cast<size_t>(std::popcount(domain[b]));
+            }
+            m_count[other] = total;
+            if (total == 0) {
+                return false;
+            }
+            Enqueue(other);
+        }
+        const size_t block = static_cast<size_t>(word) / 64;
+        const uint64_t bit = uint64_t{1} << (static_cast<size_t>(word) % 64);
+        for (size_t other = 0; other < m_slots.size(); ++other) {
+            if (other == slot || m_assigned[other] >= 0 || m_tables[other] != &table || !(Domain(other)[block] & bit)) {
+                continue;
+            }
+            Save(other);
+            Domain(other)[block] &= ~bit;
+            if (--m_count[other] == 0) {
+                return false;
+            }
+            Enqueue(other);
+        }
+        return true;
+    }
+
+    // The open slot with the fewest candidates; ties go to the slot with more open crossings.
+    int PickSlot() const {
+        int best = -1;
+        size_t bestCount = 0;
+        size_t bestCrossings = 0;
+        for (size_t s = 0; s < m_slots.size(); ++s) {
+            if (m_assigned[s] >= 0) {
+                continue;
+            }
+            size_t crossings = 0;
+            for (const Crossing& crossing : m_crossings[s]) {
+                crossings += m_assigned[static_cast<size_t>(crossing.other)] < 0 ? 1 : 0;
+            }
+            if (best < 0 || m_count[s] < bestCount || (m_count[s] == bestCount && crossings > bestCrossings)) {
+                best = static_cast<int>(s);
+                bestCount = m_count[s];
+                bestCrossings = crossings;
+            }
+        }
+        return best;
+    }
+
+    Outcome Solve() {
+        const int picked = PickSlot();
+        if (picked < 0) {
+            return Outcome::Solved;
+        }
+        const auto slot = static_cast<size_t>(picked);
+        const size_t blocks = m_tables[slot]->blocks;
+        // The candidates are walked from a copy: propagation never touches this slot's own set.
+        std::vector<uint64_t> candidates(Domain(slot), Domain(slot) + blocks);
+        for (size_t b = 0; b < blocks; ++b) {
+            for (uint64_t bits = candidates[b]; bits != 0; bits &= bits - 1) {
+                if (++m_nodes % TIME_CHECK_EVERY == 0 && std::chrono::steady_clock::now() > m_deadline) {
+                    return Outcome::OutOfTime;
+                }
+                if (m_nodes > m_budget) {
+                    return Outcome::OutOfBudget;
+                }
+                const int word = static_cast<int>(b * 64 + static_cast<size_t>(std::countr_zero(bits)));
+                const size_t mark = m_trail.size();
+                m_assigned[slot] = word;
+                if (Propagate(slot, word)) {
+                    const Outcome outcome = Solve();
+                    if (outcome != Outcome::Failed) {
+                        return outcome;
+                    }
+                }
+                UndoTo(mark);
+                m_assigned[slot] = -1;
+            }
+        }
+        return Outcome::Failed;
+    }
+
+    struct TrailEntry {
+        size_t slot;
+        size_t saved;
+        size_t count;
+    };
+
+    const std::vector<Slot>& m_slots;
+    const std::vector<const LengthTable*>& m_tables;
+    std::chrono::steady_clock::time_point m_deadline;
+    uint64_t m_budget = 0;
+    uint64_t m_nodes = 0;
+    std::vector<std::vector<Crossing>> m_crossings;
+    std::vector<size_t> m_offset;
+    std::vector<uint64_t> m_domains;
+    std::vector<size_t> m_count;
+    std::vector<int> m_assigned;
+    std::vector<TrailEntry> m_trail;
+    std::vector<uint64_t> m_saved;
+    std::vector<size_t> m_queue;
+    std::vector<char> m_queued;
+    std::vector<uint32_t> m_letters;
+    std::vector<size_t> m_letterOffset;
+    std::vector<char> m_lettersKnown;
+};
+
+} // namespace
+
+Filler::Filler(std::vector<FillWord> words) {
+    m_byLength.resize(MAX_PATTERN_SIZE + 1);
+    std::unordered_set<std::string> seen;
+    for (FillWord& word : words) {
+        const size_t length = word.text.size();
+        const bool letters =
+            std::all_of(word.text.begin(), word.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        if (length < 2 || length >= m_byLength.size() || !letters || !seen.insert(word.text).second) {
+            continue;
+        }
+        m_byLength[length].push_back(std::move(word));
+        ++m_wordCount;
+    }
+}
+
+FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) const {
+    FillResult result;
+    result.grid = pattern;
+    result.slots = FindSlots(pattern);
+    if (pattern.size > MAX_PATTERN_SIZE) {
+        result.message = "the pattern is " + std::to_string(pattern.size) + " cells wide; at most " +
+                         std::to_string(MAX_PATTERN_SIZE) + " can be filled";
+        return result;
+    }
+    for (const Slot& slot : result.slots) {
+        if (m_byLength[slot.cells.size()].empty()) {
+            result.message = "impossible pattern: the word list has no word of " + std::to_string(slot.cells.size()) +
+                             " letters (slot " + std::to_string(slot.number) +
+                             (slot.direction == Direction::Across ? " across)" : " down)");
+            return result;
+        }
+    }
+    const auto deadline = std::chrono::steady_clock::now() + request.timeLimit;
+    uint64_t budget = request.stepLimit != 0 ? std::min(FIRST_BUDGET, request.stepLimit) : FIRST_BUDGET;
+    Random seeds(request.seed);
+    for (int attempt = 0;; ++attempt) {
+        const uint64_t trySeed = seeds.Next();
+        std::map<size_t, LengthTable> tables;
+        std::vector<const LengthTable*> slotTables;
+        for (const Slot& slot : result.slots) {
+            const size_t length = slot.cells.size();
+            auto found = tables.find(length);
+            if (found == tables.end()) {
+                found = tables
+                            .emplace(length, MakeTable(m_byLength[length], static_cast<int>(length), trySeed,
+                                                       request.discouraged))
+                            .first;
+            }
+            slotTables.push_back(&found->second);
+        }
+        Search search(pattern, result.slots, slotTables, deadline, budget);
+        const Outcome outcome = search.Run();
+        result.nodes += search.Nodes();
+        if (outcome == Outcome::Solved) {
+            for (size_t s = 0; s < result.slots.size(); ++s) {
+                const std::string& word = *slotTables[s]->words[static_cast<size_t>(search.Assigned(s))];
+                result.answers.push_back(word);
+                for (size_t p = 0; p < word.size(); ++p) {
+                    result.grid.cells[static_cast<size_t>(result.slots[s].cells[p])] = word[p];
+                }
+            }
+            result.outcome = FillOutcome::Filled;
+            return result;
+        }
+        if (outcome == Outcome::Failed) {
+            result.message = "impossible pattern: no fill exists with this word list (every candidate tried)";
+            return result;
+        }
+        if (request.stepLimit != 0 && result.nodes >= request.stepLimit) {
+            result.outcome = FillOutcome::GaveUp;
+            result.message = "the fill gave up after " + std::to_string(result.nodes) + " steps";
+            return result;
+        }
+        if (outcome == Outcome::OutOfTime) {
+            result.outcome = FillOutcome::TimedOut;
+            result.message = "the fill did not finish within " + std::to_string(request.timeLimit.count()) +
+                             " ms (" + std::to_string(attempt + 1) + " tries, " + std::to_string(result.nodes) +
+                             " steps)";
+            return result;
+        }
+        budget = budget + budget / 2;
+        if (request.stepLimit != 0) {
+            budget = std::min(budget, request.stepLimit - result.nodes);
+        }
+    }
+}
+
+} // namespace forge

@@ -1,0 +1,56 @@
+// The grid filler: a constraint solver that puts one answer in every slot of a block pattern.
+#pragma once
+
+#include "pattern.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace forge {
+
+struct FillWord {
+    std::string text; // A–Z
+    int tier = 0;     // lower tiers are tried first (0: found in both word sources)
+};
+
+// GaveUp: the step limit ran out first, the same on every machine; TimedOut: the wall clock did.
+enum class FillOutcome { Filled, Impossible, GaveUp, TimedOut };
+
+struct FillRequest {
+    uint64_t seed = 1;
+    std::chrono::milliseconds timeLimit{10000};
+    uint64_t stepLimit = 0; // search steps over all tries; 0 for no limit
+    // Answers tried only after every other candidate (used already elsewhere in the magazine).
+    const std::unordered_set<std::string>* discouraged = nullptr;
+};
+
+struct FillResult {
+    FillOutcome outcome = FillOutcome::Impossible;
+    Pattern grid;                     // the pattern with every open cell lettered, when filled
+    std::vector<Slot> slots;          // as FindSlots gives them
+    std::vector<std::string> answers; // one per slot, when filled
+    std::string message;              // why not, otherwise
+    uint64_t nodes = 0;               // search steps taken
+};
+
+// Most-constrained slot first, candidate sets as bitsets over per-length letter-position indices,
+// forward checking on every crossing (and on repeats), chronological backtracking, and restarts with
+// a growing step budget and a fresh seeded candidate order, all within a wall-clock limit. The same
+// seed gives the same fill whenever it finishes.
+class Filler {
+public:
+    explicit Filler(std::vector<FillWord> words);
+
+    FillResult Fill(const Pattern& pattern, const FillRequest& request) const;
+
+    size_t WordCount() const { return m_wordCount; }
+
+private:
+    std::vector<std::vector<FillWord>> m_byLength; // index: word length
+    size_t m_wordCount = 0;
+};
+
+} // namespace forge

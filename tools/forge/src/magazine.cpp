@@ -1,0 +1,223 @@
+// Building a magazine: one seeded pattern and fill per puzzle, the clues, the XML, and a safe file write.
+#include "magazine.h"
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <unordered_set>
+
+#include <unistd.h>
+
+namespace forge {
+
+namespace {
+
+// Search steps one pattern gets before the next pattern is tried: a count, so that every machine makes
+// the same magazine from the same seed.
+constexpr uint64_t STEPS_PER_PATTERN = 60000;
+
+uint64_t Mix(uint64_t seed, uint64_t a, uint64_t b) {
+    Random random(seed * 0x9E3779B97F4A7C15ULL + a * 0xC2B2AE3D27D4EB4FULL + b);
+    return random.Next();
+}
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+void WriteClues(std::string& xml, const char* list, const std::vector<PuzzleClue>& clues) {
+    xml += "    <" + std::string(list) + ">\n";
+    for (const PuzzleClue& clue : clues) {
+        xml += "      <clue number=\"" + std::to_string(clue.number) + "\"><primary>" + Escaped(clue.primary) +
+               "</primary><alternate>" + Escaped(clue.alternate) + "</alternate></clue>\n";
+    }
+    xml += "    </" + std::string(list) + ">\n";
+}
+
+} // namespace
+
+PatternShape ShapeForSize(int size) {
+    PatternShape shape;
+    shape.size = size;
+    shape.minLength = 3;
+    shape.maxLength = size <= 10 ? size - 2 : size <= 12 ? 8 : 9;
+    shape.minBlockShare = size <= 10 ? 0.12 : 0.16;
+    shape.maxBlockShare = shape.minBlockShare + 0.10;
+    return shape;
+}
+
+std::string DifficultyForSize(int size) { return size <= 10 ? "mudah" : size <= 12 ? "sedang" : "sulit"; }
+
+int SizeOfPuzzle(const MagazinePlan& plan, int index) {
+    if (plan.pattern) {
+        return plan.pattern->size;
+    }
+    const int span = plan.maxSize - plan.minSize + 1;
+    return plan.minSize + (plan.count <= 1 ? 0 : index * span / plan.count);
+}
+
+ForgedPuzzle MakePuzzle(const FillResult& fill, const Lexicon& lexicon, int number, std::string tag,
+                        std::string title) {
+    ForgedPuzzle puzzle;
+    puzzle.number = number;
+    puzzle.size = fill.grid.size;
+    puzzle.difficulty = DifficultyForSize(puzzle.size);
+    puzzle.tag = std::move(tag);
+    puzzle.title = std::move(title);
+    puzzle.grid = fill.grid.cells;
+    for (size_t s = 0; s < fill.slots.size(); ++s) {
+        const std::string& answer = fill.answers[s];
+        const LexiconEntry* entry = lexicon.Find(answer);
+        const std::optional<CluePair> clues = entry ? MakeClues(*entry) : std::nullopt;
+        if (!clues) {
+            throw MagazineError("answer " + answer + " has no clues in the word list");
+        }
+        PuzzleClue clue{fill.slots[s].number, clues->primary, clues->alternate};
+        (fill.slots[s].direction == Direction::Across ? puzzle.across : puzzle.down).push_back(std::move(clue));
+    }
+    return puzzle;
+}
+
+std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon& lexicon,
+                                        std::ostream* progress) {
+    if (plan.count < 1) {
+        throw MagazineError("a magazine needs at least one puzzle");
+    }
+    if (!plan.pattern && (plan.minSize < MIN_PATTERN_SIZE || plan.maxSize > MAX_PATTERN_SIZE ||
+                          plan.minSize > plan.maxSize)) {
+        throw MagazineError("sizes " + std::to_string(plan.minSize) + ".." + std::to_string(plan.maxSize) +
+                            " are outside " + std::to_string(MIN_PATTERN_SIZE) + ".." +
+                            std::to_string(MAX_PATTERN_SIZE));
+    }
+    if (plan.pattern) {
+        const std::vector<std::string> problems = PatternProblems(*plan.pattern, MIN_ANSWER_LENGTH);
+        if (!problems.empty()) {
+            throw MagazineError("impossible pattern: " + problems.front() +
+                                (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
+        }
+    }
+    std::vector<FillWord> words;
+    for (const LexiconEntry& entry : lexicon.Entries()) {
+        words.push_back({entry.answer, entry.Tier()});
+    }
+    const Filler filler(std::move(words));
+
+    std::unordered_set<std::string> usedInMagazine;
+    std::vector<ForgedPuzzle> puzzles;
+    for (int index = 0; index < plan.count; ++index) {
+        const int number = index + 1;
+        const int size = SizeOfPuzzle(plan, index);
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + plan.timeLimit;
+        std::optional<FillResult> filled;
+        uint64_t steps = 0;
+        int attempt = 0;
+        for (; !filled; ++attempt) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline) {
+                throw MagazineError("puzzle " + std::to_string(number) + ": the fill did not finish within " +
+                                    std::to_string(plan.timeLimit.count() / 1000.0).substr(0, 5) + " s (" +
+                                    std::to_string(attempt) + " patterns tried)");
+            }
+            const uint64_t seed = Mix(plan.seed, static_cast<uint64_t>(index), static_cast<uint64_t>(attempt));
+            const Pattern pattern = plan.pattern ? *plan.pattern : GeneratePattern(ShapeForSize(size), seed);
+            FillRequest request;
+            request.seed = seed;
+            request.timeLimit = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+            request.stepLimit = STEPS_PER_PATTERN;
+            request.discouraged = &usedInMagazine;
+            FillResult result = filler.Fill(pattern, request);
+            steps += result.nodes;
+            switch (result.outcome) {
+            case FillOutcome::Filled:
+                filled = std::move(result);
+                break;
+            case FillOutcome::Impossible:
+                if (plan.pattern) {
+                    throw MagazineError("puzzle " + std::to_string(number) + ": " + result.message);
+                }
+                break;
+            case FillOutcome::GaveUp:
+                break;
+            case FillOutcome::TimedOut:
+                throw MagazineError("puzzle " + std::to_string(number) + ": " + result.message);
+            }
+        }
+        for (const std::string& answer : filled->answers) {
+            usedInMagazine.insert(answer);
+        }
+        std::string tag = plan.tagPrefix + TwoDigits(number);
+        puzzles.push_back(MakePuzzle(*filled, lexicon, number, std::move(tag),
+                                     plan.puzzleTitle + " " + std::to_string(number)));
+        if (progress) {
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            *progress << puzzles.back().tag << ": " << size << "x" << size << ", " << filled->answers.size()
+                      << " words, " << attempt << (attempt == 1 ? " pattern, " : " patterns, ") << steps
+                      << " steps, " << std::to_string(seconds).substr(0, 5) << " s\n";
+        }
+    }
+    return puzzles;
+}
+
+std::string MagazineXml(const std::string& name, const std::vector<ForgedPuzzle>& puzzles) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    xml += "<!-- Made by tts-forge from the mythes-id thesaurus and the hunspell-id dictionary; "
+           "see tools/forge/README.md. -->\n";
+    xml += "<crossword_magazine name=\"" + Escaped(name) + "\">\n";
+    for (const ForgedPuzzle& puzzle : puzzles) {
+        xml += "  <crossword_puzzle number=\"" + std::to_string(puzzle.number) + "\" difficulty=\"" +
+               Escaped(puzzle.difficulty) + "\" tag=\"" + Escaped(puzzle.tag) + "\">\n";
+        xml += "    <title>" + Escaped(puzzle.title) + "</title>\n";
+        xml += "    <grid size=\"" + std::to_string(puzzle.size) + "\" cutout=\"0\" solid=\"#\">" + puzzle.grid +
+               "</grid>\n";
+        WriteClues(xml, "across", puzzle.across);
+        WriteClues(xml, "down", puzzle.down);
+        xml += "  </crossword_puzzle>\n";
+    }
+    xml += "</crossword_magazine>\n";
+    return xml;
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            throw MagazineError(path + ": cannot write the file (cannot create " + temporary + ")");
+        }
+        out << text;
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temporary.c_str());
+            throw MagazineError(path + ": writing failed");
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw MagazineError(path + ": cannot replace the file");
+    }
+}
+
+} // namespace forge
