@@ -1,0 +1,133 @@
+// Typing letters and the clear button: storing, colouring, advancing and walking back.
+#include "play_fixture.h"
+
+#include "screens/theme.h"
+
+namespace {
+
+using play_test::PlayFixture;
+namespace theme = screens::theme;
+
+TEST(Entry, TypingStoresEachLetterAndAdvancesToTheWordsEnd) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    game.Run("tap 1-1\ntype RUMXH");
+    EXPECT_EQ(game.Saved("1-4"), "X");
+    EXPECT_EQ(game.Cell("1-4").theValueObject->text(), "X");
+    // The last letter keeps the cursor on the last cell and the strip shows it at once.
+    EXPECT_EQ(game.Grid().selectedCell, &game.Cell("1-5"));
+    game.Run("dump state");
+    EXPECT_NE(game.out.str().find("strip=RUMXH\n"), std::string::npos);
+    // Typing over a letter replaces it.
+    game.Run("tap 1-4\nkey A");
+    EXPECT_EQ(game.Saved("1-4"), "A");
+    EXPECT_EQ(game.Cell("1-4").inputValue, "A");
+    EXPECT_EQ(game.Grid().selectedCell, &game.Cell("1-5"));
+    EXPECT_FALSE(game.Logged(platform::LogLevel::Error, ""));
+}
+
+TEST(Entry, LetterColourFollowsPenPencilAndErrorMarking) {
+    struct Case {
+        bool pen;
+        bool displayErrorsOff;
+        const char* letter; // the answer at 1-1 is R
+        platform::Color colour;
+        bool pencilMark;
+    };
+    for (const Case& c :
+         {Case{false, true, "R", theme::PENCIL, true}, Case{true, true, "R", theme::PEN, false},
+          Case{true, true, "Q", theme::PEN, false}, Case{false, false, "Q", theme::ERRORS, false},
+          Case{true, false, "Q", theme::ERRORS, false}, Case{true, false, "R", theme::PEN, false},
+          Case{false, false, "R", theme::PENCIL, true}}) {
+        SCOPED_TRACE(std::string(c.pen ? "pen " : "pencil ") + (c.displayErrorsOff ? "" : "errors ") +
+                     c.letter);
+        PlayFixture game;
+        game.OpenFile(play_test::RUMAH5);
+        game.Grid().displayErrorsOff = c.displayErrorsOff;
+        if (c.pen) {
+            game.Run("tap PenToggle");
+        }
+        EXPECT_EQ(game.Grid().penFont, c.pen);
+        game.Run(std::string("tap 1-1\nkey ") + c.letter);
+        EXPECT_EQ(game.Cell("1-1").theValueObject->color(), c.colour);
+        EXPECT_EQ(game.Cell("1-1").isPencil, c.pencilMark);
+    }
+}
+
+TEST(Entry, SwitchingToPenLeavesPlacedLettersAlone) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    game.Run("tap 1-1\nkey R\ntap PenToggle\nkey U");
+    EXPECT_EQ(game.Cell("1-1").theValueObject->color(), theme::PENCIL);
+    EXPECT_EQ(game.Cell("1-2").theValueObject->color(), theme::PEN);
+}
+
+TEST(Entry, KeysWithoutCursorOrOnAHintCellPlaceNothingButStillCheck) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    game.Run("key R");
+    EXPECT_TRUE(game.store->Entries().empty());
+    EXPECT_EQ(game.CountLogged("cek complite"), 1);
+
+    game.Run("tap 1-1");
+    game.Cell("1-1").isHint = true;
+    game.Run("key Q");
+    EXPECT_EQ(game.Cell("1-1").inputValue, "");
+    EXPECT_EQ(game.Grid().selectedCell, &game.Cell("1-1"));
+    EXPECT_EQ(game.CountLogged("cek complite"), 2);
+    EXPECT_FALSE(game.Logged(platform::LogLevel::Error, ""));
+}
+
+TEST(Entry, ClearWalksBackEmptyingFromTheCursorToTheFirstCell) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    game.Run("tap 1-1\ntype RUMAH");
+    // Cursor on 1-5: the first press empties it and steps back onto 1-4, which keeps its letter.
+    game.Run("clear");
+    EXPECT_EQ(game.Cell("1-5").inputValue, "");
+    EXPECT_TRUE(game.store->HasKey("RUMAH05 ** 1-5"));
+    EXPECT_EQ(game.Saved("1-5"), "");
+    EXPECT_EQ(game.Grid().selectedCell, &game.Cell("1-4"));
+    EXPECT_EQ(game.Cell("1-4").inputValue, "A");
+    game.Run("clear\nclear\nclear");
+    EXPECT_EQ(game.Grid().selectedCell, &game.Cell("1-1"));
+    EXPECT_EQ(game.Cell("1-1").inputValue, "R");
+    EXPECT_TRUE(game.Keyboard().canPressClearButton);
+    // On the first cell: emptied, the cursor stays and the button turns off.
+    game.Run("clear");
+    EXPECT_EQ(game.Cell("1-1").inputValue, "");
+    EXPECT_EQ(game.Grid().selectedCell, &game.Cell("1-1"));
+    EXPECT_FALSE(game.Keyboard().canPressClearButton);
+    EXPECT_EQ(game.Keyboard().clearButton->sprite(), "clear-inactive");
+    // A disabled button does nothing.
+    game.Fill("1-1", "Z");
+    game.Run("clear");
+    EXPECT_EQ(game.Cell("1-1").inputValue, "Z");
+    game.Run("dump state");
+    EXPECT_NE(game.out.str().find("strip=.....\n"), std::string::npos);
+}
+
+TEST(Entry, ClearedCellsStayEmptyAfterReopeningAndRestWhite) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    // The cursor stands on the empty 1-3 after RU: three presses empty 1-3, 1-2 and 1-1.
+    game.Run("tap 1-1\ntype RU\nclear\nclear\nclear");
+    EXPECT_EQ(game.Saved("1-3"), "");
+    EXPECT_TRUE(game.store->HasKey("RUMAH05 ** 1-3"));
+    game.OpenFile(play_test::RUMAH5);
+    EXPECT_EQ(game.Cell("1-1").inputValue, "");
+    EXPECT_EQ(game.Cell("1-2").inputValue, "");
+    EXPECT_EQ(game.Cell("1-1").theBackgroundObject->color(), platform::Color::White());
+}
+
+TEST(Entry, OneCellWordKeepsTheClearStateItWasSelectedWith) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5, 1); // TAS / A#A / RAK
+    game.Grid().OnSetSelectedCell(&game.Cell("2-3"));
+    EXPECT_FALSE(game.Keyboard().canPressClearButton);
+    game.Run("key A");
+    EXPECT_EQ(game.Cell("2-3").inputValue, "A");
+    EXPECT_FALSE(game.Keyboard().canPressClearButton);
+}
+
+} // namespace

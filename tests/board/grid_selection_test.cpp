@@ -1,0 +1,181 @@
+// Selecting cells: the tap's direction rule, the highlighted run, history, strip and clear state.
+#include "play_fixture.h"
+
+#include "screens/theme.h"
+
+namespace {
+
+using platform::Color;
+using play_test::PlayFixture;
+namespace theme = screens::theme;
+
+TEST(Selection, TapDirectionFollowsTheCellsDownStartMark) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    // 3-1 starts a down word: the tap turns the selection down even though it was across.
+    game.Run("tap 3-1");
+    EXPECT_FALSE(game.Grid().acrossSelecion);
+    EXPECT_FALSE(game.Grid().acrossSelectionToggle->isOn());
+    EXPECT_EQ(game.Word(), "1-1,2-1,3-1,4-1,5-1");
+    EXPECT_EQ(game.Grid().selectedCell, &game.Cell("3-1"));
+    EXPECT_EQ(game.Grid().selectedWordPuzzleIndex, 1);
+    // The across pass came first, then the down one: two history entries.
+    ASSERT_EQ(game.Grid().selectionHistory.size(), 2u);
+    EXPECT_EQ(game.Grid().selectionHistory[0], &game.Cell("3-1"));
+    EXPECT_EQ(game.Grid().selectionHistory[1], &game.Cell("1-1"));
+
+    // 3-3 carries no mark: across again, the run stops at the board's edges.
+    game.Run("tap 3-3");
+    EXPECT_TRUE(game.Grid().acrossSelecion);
+    EXPECT_EQ(game.Word(), "3-1,3-2,3-3,3-4,3-5");
+    EXPECT_EQ(game.Cell("3-3").theBackgroundObject->color(), theme::SELECTED_PRIMARY);
+    EXPECT_EQ(game.Cell("3-4").theBackgroundObject->color(), theme::SELECTED_SECONDARY);
+    EXPECT_EQ(game.Cell("1-1").theBackgroundObject->color(), Color::White());
+    EXPECT_EQ(game.Cell("2-2").theBackgroundObject->color(), Color::Black());
+
+    // The across/down toggle re-selects the cursor the other way.
+    game.Run("tap AcrossToggle");
+    EXPECT_EQ(game.Word(), "1-3,2-3,3-3,4-3,5-3");
+    EXPECT_EQ(game.Grid().selectedWordPuzzleIndex, 3);
+}
+
+TEST(Selection, SolidTapsAndNoCursorChangeNothing) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    game.Run("tap 2-2");
+    EXPECT_EQ(game.Grid().selectedCell, nullptr);
+    EXPECT_TRUE(game.Grid().selectionHistory.empty());
+    // With no cursor the toggle only records the direction.
+    game.Run("tap AcrossToggle");
+    EXPECT_FALSE(game.Grid().acrossSelecion);
+    EXPECT_EQ(game.Grid().selectedCell, nullptr);
+    EXPECT_TRUE(game.Grid().selectedWordCells.empty());
+    EXPECT_FALSE(game.Logged(platform::LogLevel::Error, ""));
+}
+
+TEST(Selection, OneCellRunHoldsOnlyTheCursor) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5, 1); // TAS / A#A / RAK
+    game.Run("tap 1-1");
+    // 2-3 sits between the solid centre and the edge: across it is a word of one letter.
+    game.Grid().OnSetSelectedCell(&game.Cell("2-3"));
+    EXPECT_EQ(game.Word(), "2-3");
+    EXPECT_EQ(game.Grid().selectedWordPuzzleIndex, 5);
+    game.Run("dump state");
+    EXPECT_NE(game.out.str().find("strip=.\n"), std::string::npos);
+}
+
+TEST(Selection, StoredLettersRestAsSavedAndShowTheSelectionWhileSelected) {
+    auto store = platform::MakeMemorySettingsStore();
+    store->SetString("RUMAH05 ** 1-2", "U");
+    PlayFixture game(std::move(store));
+    game.OpenFile(play_test::RUMAH5);
+    EXPECT_EQ(game.Cell("1-2").theBackgroundObject->color(), theme::SELECTED_SECONDARY_AUTOLOAD);
+    game.Run("tap 1-1");
+    EXPECT_EQ(game.Cell("1-2").theBackgroundObject->color(), theme::SELECTED_SECONDARY);
+    game.Run("tap 3-3");
+    EXPECT_EQ(game.Cell("1-2").theBackgroundObject->color(), theme::SELECTED_SECONDARY_AUTOLOAD);
+    EXPECT_EQ(game.Cell("1-3").theBackgroundObject->color(), Color::White());
+}
+
+TEST(Selection, ClearButtonIsOffExactlyOnAnEmptyFirstCell) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    const input::InputKeyboard& keyboard = game.Keyboard();
+    EXPECT_FALSE(keyboard.canPressClearButton); // nothing selected yet
+    struct Case {
+        const char* cell;
+        bool filled;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"1-1", false, false}, Case{"1-1", true, true}, Case{"1-3", false, true}}) {
+        SCOPED_TRACE(std::string(c.cell) + (c.filled ? " filled" : " empty"));
+        game.Fill(c.cell, c.filled ? "R" : "");
+        game.Run(std::string("tap ") + c.cell);
+        EXPECT_EQ(keyboard.canPressClearButton, c.enabled);
+        EXPECT_EQ(keyboard.clearButton->sprite(), c.enabled ? "clear-active" : "clear-inactive");
+    }
+}
+
+TEST(Selection, StripMirrorsTheWordsCells) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    game.Run("tap 1-1\ntype RU");
+    game.Cell("1-2").theCornerTriangleObject->gameObject().SetActive(true);
+    game.Grid().UpdateTheKeyboardInputCells();
+    const auto& strip = game.Keyboard().keyboardInputCells;
+    ASSERT_GE(strip.size(), 25u);
+    for (size_t i = 0; i < strip.size(); ++i) {
+        EXPECT_EQ(strip[i]->gameObject().activeSelf(), i < 5) << i;
+    }
+    EXPECT_EQ(strip[1]->reflectedCell, &game.Cell("1-2"));
+    EXPECT_EQ(strip[1]->inputValue, "U");
+    EXPECT_EQ(strip[1]->defaultValue, "U");
+    EXPECT_EQ(strip[1]->theValueObject->text(), "U");
+    EXPECT_EQ(strip[1]->theValueObject->color(), game.Cell("1-2").theValueObject->color());
+    EXPECT_TRUE(strip[1]->theCornerTriangleObject->gameObject().activeSelf());
+    EXPECT_FALSE(strip[0]->theCornerTriangleObject->gameObject().activeSelf());
+    EXPECT_EQ(strip[2]->theBackgroundObject->color(), theme::SELECTED_PRIMARY);
+}
+
+TEST(Selection, SameWordTwiceAddsOneHistoryEntry) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    game.Run("tap 1-2\ntap 1-3\ntap 1-4");
+    EXPECT_EQ(game.Grid().selectionHistory.size(), 1u);
+}
+
+// Across words of the 5×5 fixture: 1 (row 1), 9 (row 3), 15 (row 5).
+TEST(Selection, PreviousWordWalksTheHistoryInBoardOrder) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    board::GridManager& grid = game.Grid();
+    // History 15 then current 9: one press re-selects 9, drops it, reaches 15 later in the walk.
+    grid.OnSetSelectedCell(&game.Cell("5-3"));
+    grid.OnSetSelectedCell(&game.Cell("3-3"));
+    game.Run("tap PrevWordButton");
+    EXPECT_EQ(grid.selectedWordPuzzleIndex, 15);
+    EXPECT_EQ(grid.selectedCell, &game.Cell("5-1"));
+    EXPECT_TRUE(grid.selectionHistory.empty());
+    EXPECT_EQ(game.CountLogged("Working case!"), 2);
+
+    // History 1 then current 9: the first press stays on 9, the second goes to 1.
+    grid.OnSetSelectedCell(&game.Cell("1-3"));
+    grid.OnSetSelectedCell(&game.Cell("3-3"));
+    game.Run("tap PrevWordButton");
+    EXPECT_EQ(grid.selectedWordPuzzleIndex, 9);
+    ASSERT_EQ(grid.selectionHistory.size(), 1u);
+    EXPECT_EQ(grid.selectionHistory[0], &game.Cell("1-1"));
+    game.Run("tap PrevWordButton");
+    EXPECT_EQ(grid.selectedWordPuzzleIndex, 1);
+    EXPECT_TRUE(grid.selectionHistory.empty());
+    // An empty history: nothing happens.
+    game.Run("tap PrevWordButton");
+    EXPECT_EQ(grid.selectedWordPuzzleIndex, 1);
+}
+
+TEST(Selection, NextWordGoesToTheNextRunInNumberOrderAndWraps) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    board::GridManager& grid = game.Grid();
+    // Nothing selected: the first across word.
+    game.Run("tap NextWordButton");
+    EXPECT_EQ(grid.selectedCell, &game.Cell("1-1"));
+    std::string across;
+    for (int i = 0; i < 3; ++i) {
+        game.Run("tap NextWordButton");
+        across += std::to_string(grid.selectedWordPuzzleIndex) + " ";
+    }
+    EXPECT_EQ(across, "9 15 1 ");
+    // Down words are 1, 3 and 5; the one-letter pieces between solids are passed over.
+    game.Run("tap AcrossToggle");
+    std::string down;
+    for (int i = 0; i < 3; ++i) {
+        game.Run("tap NextWordButton");
+        down += std::to_string(grid.selectedWordPuzzleIndex) + " ";
+    }
+    EXPECT_EQ(down, "3 5 1 ");
+    EXPECT_EQ(game.Word(), "1-1,2-1,3-1,4-1,5-1");
+}
+
+} // namespace
