@@ -133,18 +133,21 @@ void BuildInfoPanel(platform::GameObject& ui, board::GridManager& grid) {
 }
 
 void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
-    // Tapping beside the display keeps it: the player leaves by one of its two buttons.
-    platform::GameObject& shade = MakeShade(ui, "CompletionShade", [] {});
-    platform::GameObject& panel = MakePanel(ui, "CompletionPanel", {860, 640});
-    MenuTitle(panel, "CompletionTitle", "Selamat!", theme::COMPLETION_TITLE);
-    platform::GameObject& text =
-        Place(panel, "CompletionText", {0.5f, 1}, {0.5f, 1}, {0, -150, 0}, {780, 90});
-    AddLabel(text, "Teka-teki selesai dipecahkan", MENU_FONT, theme::PANEL_TEXT);
-    MakeButton(MenuItem(panel, "BackToGameButton", 290), "Lihat Papan", MENU_FONT,
-               [&grid] { grid.OnGoBackToGame(); });
-    MakeButton(MenuItem(panel, "CompletionLibraryButton", 440), "Ke Perpustakaan", MENU_FONT,
-               [&grid] { grid.OnGoBackToLibrary(); });
-    grid.completionGroup = {&shade, &panel};
+    // A banner over the top bar: the solved board stays in view (and in play) beneath it.
+    platform::GameObject& banner =
+        Place(ui, "CompletionPanel", {0.5f, 1}, {0.5f, 1}, {}, {ui.size.x, theme::COMPLETION_BANNER_HEIGHT});
+    AddPicture(banner, theme::PANEL, "panel");
+    platform::GameObject& title = Place(banner, "CompletionTitle", {0, 0.5f}, {0, 0.5f}, {30, 0, 0},
+                                        {330, theme::COMPLETION_BANNER_HEIGHT});
+    platform::Text& titleText =
+        AddLabel(title, "Selamat! TTS selesai", 40, theme::COMPLETION_TITLE, platform::TextAlignment::Left);
+    titleText.bold = true;
+    MakeButton(Place(banner, "BackToGameButton", {1, 0.5f}, {1, 0.5f}, {-380, 0, 0}, {300, 100}),
+               "Lihat Papan", BUTTON_FONT + 4, [&grid] { grid.OnGoBackToGame(); });
+    MakeButton(Place(banner, "CompletionLibraryButton", {1, 0.5f}, {1, 0.5f}, {-30, 0, 0}, {330, 100}),
+               "Ke Perpustakaan", BUTTON_FONT + 4, [&grid] { grid.OnGoBackToLibrary(); });
+    banner.SetActive(false);
+    grid.completionGroup = {&banner};
 }
 
 } // namespace

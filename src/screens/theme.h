@@ -65,5 +65,6 @@ inline constexpr float CLUE_BOTTOM = 510;
 inline constexpr float CLUE_HEIGHT = 100;
 inline constexpr float TOOLBAR_BOTTOM = 625;
 inline constexpr float TOOLBAR_HEIGHT = 100;
+inline constexpr float COMPLETION_BANNER_HEIGHT = 150;
 
 } // namespace screens::theme
