@@ -36,6 +36,9 @@ public:
     std::string Name() const;
     // Direct child nodes in document order; white-space-only text between elements is not a node.
     std::vector<XmlNode> Children() const;
+    // The same walk without a list: the first child and the next sibling (null past the end).
+    XmlNode FirstChild() const;
+    XmlNode NextSibling() const;
     // Absent attribute: nullopt.
     std::optional<std::string> Attribute(std::string_view name) const;
     // All character data inside, nested elements included, entities resolved, verbatim.

@@ -1,0 +1,574 @@
+// The XML reader over pugixml, with the checks pugixml leaves out that change what is read.
+#include "platform/xml_document.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <variant>
+
+namespace platform {
+
+namespace {
+
+// Comments, CDATA and processing instructions are nodes. pugixml drops white-space-only text
+// unless it is an element's only content, which keeps `<title>  </title>` verbatim.
+constexpr unsigned int PARSE_OPTIONS = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute |
+                                       pugi::parse_eol | pugi::parse_comments | pugi::parse_pi |
+                                       pugi::parse_doctype | pugi::parse_ws_pcdata_single;
+// The same, keeping every white-space-only text: for the text of mixed content.
+constexpr unsigned int VERBATIM_OPTIONS =
+    (PARSE_OPTIONS & ~pugi::parse_ws_pcdata_single) | pugi::parse_ws_pcdata;
+
+bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+} // namespace
+
+namespace detail {
+
+struct XmlDocumentState {
+    std::string text; // the parsed text as given, for line numbers and the verbatim parse
+    pugi::xml_document document;
+
+    // Offsets where each line after the first starts; built on the first line look-up.
+    mutable std::vector<size_t> lineStarts;
+    mutable bool linesIndexed = false;
+
+    // A second parse that keeps all white space, made the first time mixed content's text is
+    // asked for; its elements are found by their offset in the text.
+    mutable std::unique_ptr<pugi::xml_document> verbatim;
+    mutable std::unordered_map<std::ptrdiff_t, pugi::xml_node_struct*> verbatimElements;
+
+    int LineOf(std::ptrdiff_t offset) const {
+        if (offset < 0) {
+            return 0;
+        }
+        if (!linesIndexed) {
+            for (size_t i = 0; i < text.size(); ++i) {
+                // A line ends at "\n", "\r\n" or a lone "\r".
+                if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+                    lineStarts.push_back(i + 1);
+                }
+            }
+            linesIndexed = true;
+        }
+        const auto after =
+            std::upper_bound(lineStarts.begin(), lineStarts.end(), static_cast<size_t>(offset));
+        return static_cast<int>(after - lineStarts.begin()) + 1;
+    }
+
+    pugi::xml_node VerbatimTwin(const pugi::xml_node& node) const {
+        if (!verbatim) {
+            verbatim = std::make_unique<pugi::xml_document>();
+            verbatim->load_buffer(text.data(), text.size(), VERBATIM_OPTIONS, pugi::encoding_utf8);
+            struct Collector : pugi::xml_tree_walker {
+                std::unordered_map<std::ptrdiff_t, pugi::xml_node_struct*>* elements = nullptr;
+                bool for_each(pugi::xml_node& element) override {
+                    if (element.type() == pugi::node_element) {
+                        elements->emplace(element.offset_debug(), element.internal_object());
+                    }
+                    return true;
+                }
+            } collector;
+            collector.elements = &verbatimElements;
+            verbatim->traverse(collector);
+        }
+        if (node.type() == pugi::node_document) {
+            return *verbatim;
+        }
+        const auto found = verbatimElements.find(node.offset_debug());
+        return found == verbatimElements.end() ? pugi::xml_node() : pugi::xml_node(found->second);
+    }
+};
+
+} // namespace detail
+
+namespace {
+
+struct Fault {
+    size_t offset = 0;
+    std::string reason;
+};
+
+bool IsAllowedCodePoint(uint32_t cp) {
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+std::string CodePointName(uint32_t value) {
+    static constexpr char DIGITS[] = "0123456789ABCDEF";
+    std::string out;
+    do {
+        out.insert(out.begin(), DIGITS[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    while (out.size() < 4) {
+        out.insert(out.begin(), '0');
+    }
+    return "U+" + out;
+}
+
+// The byte length of the character at `pos`, or a fault when the bytes there are not UTF-8 for
+// a character XML allows.
+std::variant<size_t, Fault> CharacterAt(std::string_view text, size_t pos) {
+    const auto byte = [&text](size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(pos);
+    if ((lead >= 0x20 && lead < 0x80) || lead == '\t' || lead == '\n' || lead == '\r') {
+        return size_t{1};
+    }
+    if (lead < 0x20) {
+        return Fault{pos, "control character " + CodePointName(lead) + " is not allowed"};
+    }
+    size_t length = 0;
+    uint32_t cp = 0;
+    uint32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        cp = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return Fault{pos, "the text is not valid UTF-8"};
+    }
+    if (text.size() - pos < length) {
+        return Fault{pos, "the text is not valid UTF-8 (cut short)"};
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(pos + k) & 0xC0) != 0x80) {
+            return Fault{pos, "the text is not valid UTF-8"};
+        }
+        cp = (cp << 6) | (byte(pos + k) & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return Fault{pos, "the text is not valid UTF-8"};
+    }
+    if (!IsAllowedCodePoint(cp)) {
+        return Fault{pos, "character " + CodePointName(cp) + " is not allowed"};
+    }
+    return length;
+}
+
+// Sixteen bytes compared at once (GCC and Clang vectors: SSE2, NEON or plain code).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// True when a block of 64 bytes holds anything but printable ASCII, tabs and line ends.
+bool HasUnusualBytes(const char* block) {
+    Bytes16 unusual{};
+    for (int part = 0; part < 4; ++part) {
+        Bytes16 bytes;
+        std::memcpy(&bytes, block + 16 * part, sizeof bytes);
+        unusual |= (Bytes16)((bytes >= 0x80) |
+                             ((bytes < 0x20) & (bytes != '\t') & (bytes != '\n') & (bytes != '\r')));
+    }
+    uint64_t halves[2];
+    std::memcpy(halves, &unusual, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// pugixml copies bytes as they come: every one must belong to UTF-8 for an allowed character.
+std::optional<Fault> CheckCharacters(std::string_view text) {
+    constexpr size_t BLOCK = 64;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (pos + BLOCK <= text.size() && !HasUnusualBytes(text.data() + pos)) {
+            pos += BLOCK;
+            continue;
+        }
+        const size_t blockEnd = std::min(text.size(), pos + BLOCK);
+        while (pos < blockEnd) {
+            const std::variant<size_t, Fault> character = CharacterAt(text, pos);
+            if (const Fault* fault = std::get_if<Fault>(&character)) {
+                return *fault;
+            }
+            pos += std::get<size_t>(character);
+        }
+    }
+    return std::nullopt;
+}
+
+// A fault when the "&" at `amp` starts no reference XML knows without a DTD.
+std::optional<Fault> CheckReference(std::string_view text, size_t amp) {
+    size_t end = amp + 1;
+    while (end < text.size() && end - amp <= 12 && text[end] != ';' && !IsXmlSpace(text[end]) &&
+           text[end] != '&' && text[end] != '<') {
+        ++end;
+    }
+    if (end >= text.size() || text[end] != ';' || end == amp + 1) {
+        return Fault{amp, "\"&\" that starts no reference (write \"&amp;\")"};
+    }
+    const std::string_view body = text.substr(amp + 1, end - amp - 1);
+    if (body[0] != '#') {
+        if (body == "lt" || body == "gt" || body == "amp" || body == "apos" || body == "quot") {
+            return std::nullopt;
+        }
+        return Fault{amp, "unknown entity \"&" + std::string(body) +
+                              ";\" (only &lt; &gt; &amp; &apos; &quot; are known)"};
+    }
+    const bool hex = body.size() > 1 && body[1] == 'x';
+    const std::string_view digits = body.substr(hex ? 2 : 1);
+    uint32_t value = 0;
+    bool valid = !digits.empty() && digits.size() <= 8;
+    for (char c : digits) {
+        uint32_t digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<uint32_t>(c - '0');
+        } else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f') {
+            digit = static_cast<uint32_t>((c | 0x20) - 'a' + 10);
+        } else {
+            valid = false;
+            break;
+        }
+        value = value * (hex ? 16 : 10) + digit;
+    }
+    if (!valid || !IsAllowedCodePoint(value)) {
+        return Fault{amp, "character reference \"&" + std::string(body) + ";\" is not an allowed character"};
+    }
+    return std::nullopt;
+}
+
+// Walks the markup of a text pugixml has accepted and tells whether an offset lies where "&" is
+// a plain character: in a comment, a CDATA section, a processing instruction or the document
+// type declaration. Offsets must be asked in increasing order.
+class LiteralRegions {
+public:
+    explicit LiteralRegions(std::string_view text) : m_text(text) {}
+
+    bool Contains(size_t offset) {
+        while (offset >= m_end && m_end < m_text.size()) {
+            Advance();
+        }
+        return m_literal;
+    }
+
+private:
+    std::string_view m_text;
+    size_t m_end = 0; // end of the region classified last
+    bool m_literal = false;
+
+    size_t PastNext(size_t from, std::string_view marker) const {
+        const size_t found = m_text.find(marker, from);
+        return found == std::string_view::npos ? m_text.size() : found + marker.size();
+    }
+
+    // The offset past the ">" that closes markup starting at `pos`, skipping quoted values and
+    // a bracketed internal subset.
+    size_t PastMarkup(size_t pos) const {
+        int brackets = 0;
+        while (++pos < m_text.size()) {
+            const char c = m_text[pos];
+            if (c == '"' || c == '\'') {
+                pos = PastNext(pos + 1, std::string_view(&m_text[pos], 1)) - 1;
+            } else if (brackets > 0 && m_text.compare(pos, 4, "<!--") == 0) {
+                pos = PastNext(pos + 4, "-->") - 1;
+            } else if (c == '[') {
+                ++brackets;
+            } else if (c == ']') {
+                --brackets;
+            } else if (c == '>' && brackets == 0) {
+                return pos + 1;
+            }
+        }
+        return m_text.size();
+    }
+
+    void Advance() {
+        const size_t start = m_end;
+        if (m_text[start] != '<') {
+            m_literal = false;
+            m_end = std::min(m_text.find('<', start), m_text.size());
+        } else if (m_text.compare(start, 4, "<!--") == 0) {
+            m_literal = true;
+            m_end = PastNext(start + 4, "-->");
+        } else if (m_text.compare(start, 9, "<![CDATA[") == 0) {
+            m_literal = true;
+            m_end = PastNext(start + 9, "]]>");
+        } else if (m_text.compare(start, 2, "<?") == 0) {
+            m_literal = true;
+            m_end = PastNext(start + 2, "?>");
+        } else {
+            // A tag (references count in its attribute values) or the document type declaration.
+            m_literal = m_text.compare(start, 2, "<!") == 0;
+            m_end = PastMarkup(start);
+        }
+    }
+};
+
+// pugixml leaves an unknown entity, a bare "&" or a reference to a forbidden character in the
+// text as it stands (or cuts the text at "&#0;"): each is an error.
+std::optional<Fault> CheckReferences(std::string_view text) {
+    std::optional<LiteralRegions> literal; // made when a "&" needs its context
+    for (size_t amp = text.find('&'); amp != std::string_view::npos; amp = text.find('&', amp + 1)) {
+        if (std::optional<Fault> fault = CheckReference(text, amp)) {
+            if (!literal) {
+                literal.emplace(text);
+            }
+            if (!literal->Contains(amp)) {
+                return fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+pugi::xml_node ToPugi(void* node) {
+    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
+}
+
+bool IsBlankText(const pugi::xml_node& node) {
+    if (node.type() != pugi::node_pcdata) {
+        return false;
+    }
+    for (const char* c = node.value(); *c != '\0'; ++c) {
+        if (!IsXmlSpace(*c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Iterative, so that a deeply nested text cannot exhaust the stack.
+void AppendText(const pugi::xml_node& top, std::string& out) {
+    pugi::xml_node node = top.first_child();
+    while (node) {
+        const pugi::xml_node_type type = node.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+            out += node.value();
+        } else if (type == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != top && !node.next_sibling()) {
+            node = node.parent();
+        }
+        if (node == top) {
+            break;
+        }
+        node = node.next_sibling();
+    }
+}
+
+// A tag that can stand as an XPath name test as it is.
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+std::string Lowercase(const char* text) {
+    std::string out(text);
+    if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') {
+        out[0] = static_cast<char>(out[0] - 'A' + 'a');
+    }
+    return out;
+}
+
+} // namespace
+
+XmlNodeKind XmlNode::Kind() const {
+    switch (ToPugi(m_node).type()) {
+    case pugi::node_element:
+        return XmlNodeKind::Element;
+    case pugi::node_pcdata:
+        return XmlNodeKind::Text;
+    case pugi::node_cdata:
+        return XmlNodeKind::CData;
+    case pugi::node_comment:
+        return XmlNodeKind::Comment;
+    case pugi::node_pi:
+        return XmlNodeKind::ProcessingInstruction;
+    default:
+        return XmlNodeKind::Other;
+    }
+}
+
+std::string XmlNode::Name() const {
+    const pugi::xml_node node = ToPugi(m_node);
+    switch (node.type()) {
+    case pugi::node_element:
+        return node.name();
+    case pugi::node_pcdata:
+        return "#text";
+    case pugi::node_cdata:
+        return "#cdata";
+    case pugi::node_comment:
+        return "#comment";
+    case pugi::node_pi:
+        return "#pi";
+    case pugi::node_doctype:
+        return "#doctype";
+    case pugi::node_declaration:
+        return "#declaration";
+    case pugi::node_document:
+        return "#document";
+    default:
+        return "";
+    }
+}
+
+std::vector<XmlNode> XmlNode::Children() const {
+    std::vector<XmlNode> children;
+    for (XmlNode child = FirstChild(); !child.IsNull(); child = child.NextSibling()) {
+        children.push_back(child);
+    }
+    return children;
+}
+
+XmlNode XmlNode::FirstChild() const {
+    pugi::xml_node child = ToPugi(m_node).first_child();
+    // The only white-space text pugixml keeps is an element's sole content.
+    if (child && IsBlankText(child)) {
+        child = child.next_sibling();
+    }
+    return XmlNode(child.internal_object(), m_document);
+}
+
+XmlNode XmlNode::NextSibling() const {
+    pugi::xml_node sibling = ToPugi(m_node).next_sibling();
+    while (sibling && IsBlankText(sibling)) {
+        sibling = sibling.next_sibling();
+    }
+    return XmlNode(sibling.internal_object(), m_document);
+}
+
+std::optional<std::string> XmlNode::Attribute(std::string_view name) const {
+    for (pugi::xml_attribute attribute = ToPugi(m_node).first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        if (name == attribute.name()) {
+            return std::string(attribute.value());
+        }
+    }
+    return std::nullopt;
+}
+
+std::string XmlNode::Text() const {
+    const pugi::xml_node node = ToPugi(m_node);
+    const pugi::xml_node_type type = node.type();
+    if (type != pugi::node_element && type != pugi::node_document) {
+        return node.value();
+    }
+    const pugi::xml_node first = node.first_child();
+    if (!first) {
+        return "";
+    }
+    const pugi::xml_node_type firstType = first.type();
+    if (!first.next_sibling() && (firstType == pugi::node_pcdata || firstType == pugi::node_cdata)) {
+        return first.value();
+    }
+    // Mixed content: the white space between its parts was not kept by the fast parse.
+    std::string text;
+    const pugi::xml_node twin = m_document != nullptr ? m_document->VerbatimTwin(node) : pugi::xml_node();
+    AppendText(twin ? twin : node, text);
+    return text;
+}
+
+int XmlNode::Line() const {
+    if (m_document == nullptr || m_node == nullptr) {
+        return 0;
+    }
+    return m_document->LineOf(ToPugi(m_node).offset_debug());
+}
+
+XmlDocument::XmlDocument() : m_state(std::make_unique<detail::XmlDocumentState>()) {}
+XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
+XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
+XmlDocument::~XmlDocument() = default;
+
+XmlDocument XmlDocument::Parse(std::string_view text) {
+    XmlDocument parsed;
+    detail::XmlDocumentState& state = *parsed.m_state;
+    state.text.assign(text);
+    const auto fail = [&state](size_t offset, const std::string& reason) {
+        throw XmlError("not well-formed XML at line " +
+                       std::to_string(state.LineOf(static_cast<std::ptrdiff_t>(offset))) + ": " + reason);
+    };
+    // pugixml reads a NUL as the end of the text; XML allows none anywhere.
+    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+        fail(static_cast<size_t>(static_cast<const char*>(nul) - text.data()),
+             "control character U+0000 is not allowed");
+    }
+    const pugi::xml_parse_result result =
+        state.document.load_buffer(text.data(), text.size(), PARSE_OPTIONS, pugi::encoding_utf8);
+    if (!result) {
+        const size_t offset = static_cast<size_t>(std::max<std::ptrdiff_t>(result.offset, 0));
+        std::string reason = Lowercase(result.description());
+        if (result.status == pugi::status_end_element_mismatch && offset + 1 >= text.size()) {
+            reason += " (the text ends before every element is closed)";
+        }
+        fail(offset, reason);
+    }
+    std::optional<Fault> fault = CheckCharacters(text);
+    if (!fault) {
+        fault = CheckReferences(text);
+    }
+    if (fault) {
+        fail(fault->offset, fault->reason);
+    }
+    // pugixml takes every top-level element; a document has one.
+    bool rootSeen = false;
+    for (pugi::xml_node node = state.document.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_element) {
+            if (rootSeen) {
+                fail(static_cast<size_t>(node.offset_debug()),
+                     "a second root element <" + std::string(node.name()) + ">");
+            }
+            rootSeen = true;
+        }
+    }
+    return parsed;
+}
+
+std::vector<XmlNode> XmlDocument::ElementsByName(std::string_view name) const {
+    std::vector<XmlNode> found;
+    if (IsPlainName(name)) {
+        // XPath walks the tree inside pugixml, far faster than node-by-node calls from here.
+        pugi::xpath_node_set matches = m_state->document.select_nodes(("//" + std::string(name)).c_str());
+        matches.sort();
+        found.reserve(matches.size());
+        for (const pugi::xpath_node& match : matches) {
+            found.push_back(XmlNode(match.node().internal_object(), m_state.get()));
+        }
+        return found;
+    }
+    struct Finder : pugi::xml_tree_walker {
+        std::string_view name;
+        const detail::XmlDocumentState* state = nullptr;
+        std::vector<XmlNode>* found = nullptr;
+        bool for_each(pugi::xml_node& node) override {
+            if (node.type() == pugi::node_element && name == node.name()) {
+                found->push_back(XmlNode(node.internal_object(), state));
+            }
+            return true;
+        }
+    };
+    Finder finder;
+    finder.name = name;
+    finder.state = m_state.get();
+    finder.found = &found;
+    m_state->document.traverse(finder);
+    return found;
+}
+
+XmlNode XmlDocument::Root() const {
+    return XmlNode(m_state->document.document_element().internal_object(), m_state.get());
+}
+
+int XmlDocument::LineOfOffset(std::ptrdiff_t offset) const {
+    return m_state->LineOf(offset);
+}
+
+} // namespace platform
