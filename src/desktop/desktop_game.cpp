@@ -1,0 +1,380 @@
+// The desktop program: command line, settings store location, the SDL2 window and its frame
+// loop, which draws only when something changed and otherwise sleeps until the next event.
+#include "desktop/desktop_game.h"
+
+#include "desktop/input_translator.h"
+#include "platform/numbers.h"
+#include "platform/settings_store.h"
+#include "platform/text_asset.h"
+#include "puzzle/xml_parser.h"
+#include "render/scene_renderer.h"
+#include "render/sdl_canvas.h"
+#include "screens/game_screens.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <system_error>
+#include <vector>
+
+namespace desktop {
+
+namespace {
+
+// With nothing moving, the loop still wakes this often so the play timer's text stays current.
+constexpr Uint32 IDLE_STEP_MS = 250;
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+// A frame after a long stall (a suspended machine, a dragged window) counts this much at most.
+constexpr float LONGEST_FRAME = 0.5f;
+
+bool ParseInt(const char* text, int& out) {
+    try {
+        out = platform::ParseDecimalInt(std::string_view(text), "argument");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Warnings and errors reach the terminal; information lines only when asked for.
+class DesktopLog final : public platform::Log {
+public:
+    explicit DesktopLog(bool verbose) : m_verbose(verbose) {}
+    void Write(platform::LogLevel level, std::string_view text) override {
+        if (m_verbose || level != platform::LogLevel::Info) {
+            m_stderr.Write(level, text);
+        }
+    }
+
+private:
+    bool m_verbose;
+    platform::StderrLog m_stderr;
+};
+
+struct WindowCloser {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct RendererCloser {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+struct SdlSession {
+    ~SdlSession() { SDL_Quit(); }
+};
+
+void OpenFirstScreen(platform::Application& app) {
+    if (app.HasScreen("home")) {
+        app.LoadScreen("home");
+        return;
+    }
+    if (const auto first = FirstBundledPuzzle()) {
+        OpenPuzzle(app, *first, 0);
+        return;
+    }
+    app.GetLog().Error(std::string("no bundled puzzle in ") + TTS_RESOURCES_DIR +
+                       "/puzzles: open one with tts --puzzle FILE, or drop a puzzle file on the window");
+}
+
+} // namespace
+
+bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& why) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        auto next = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                why = std::string(argument) + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (argument == "--store") {
+            const char* path = next("a file path");
+            if (path == nullptr) {
+                return false;
+            }
+            options.store = path;
+        } else if (argument == "--puzzle") {
+            const char* file = next("a puzzle file");
+            if (file == nullptr) {
+                return false;
+            }
+            options.puzzleFile = file;
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                if (!ParseInt(argv[i + 1], options.puzzleIndex) || options.puzzleIndex < 0) {
+                    why = "puzzle index \"" + std::string(argv[i + 1]) + "\" is not a whole number from 0";
+                    return false;
+                }
+                ++i;
+            }
+        } else if (argument == "--size") {
+            const char* size = next("WIDTHxHEIGHT");
+            if (size == nullptr) {
+                return false;
+            }
+            const std::string text = size;
+            const size_t cross = text.find('x');
+            if (cross == std::string::npos || !ParseInt(text.substr(0, cross).c_str(), options.width) ||
+                !ParseInt(text.substr(cross + 1).c_str(), options.height) || options.width < 100 ||
+                options.height < 100) {
+                why = "window size \"" + text + "\" is not WIDTHxHEIGHT of at least 100x100";
+                return false;
+            }
+        } else if (argument == "--verbose") {
+            options.verbose = true;
+        } else if (argument == "--quit-after-first-frame") {
+            options.quitAfterFirstFrame = true;
+        } else if (argument == "--quit-after") {
+            const char* seconds = next("a number of seconds");
+            char* end = nullptr;
+            options.quitAfterSeconds = seconds != nullptr ? std::strtod(seconds, &end) : 0;
+            if (seconds == nullptr || end == seconds || *end != '\0' || options.quitAfterSeconds <= 0) {
+                why = "--quit-after needs a positive number of seconds";
+                return false;
+            }
+        } else {
+            why = "unknown argument \"" + std::string(argument) + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::filesystem::path DefaultStorePath() {
+    std::filesystem::path folder;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
+        folder = data;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home) {
+        folder = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        folder = ".";
+    }
+    return folder / "tts" / "store.db";
+}
+
+std::optional<std::filesystem::path> FirstBundledPuzzle() {
+    const std::filesystem::path folder = std::filesystem::path(TTS_RESOURCES_DIR) / "puzzles";
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().extension() == ".xml") {
+            files.push_back(it->path());
+        }
+    }
+    if (files.empty()) {
+        return std::nullopt;
+    }
+    return *std::min_element(files.begin(), files.end());
+}
+
+bool OpenPuzzle(platform::Application& app, const std::filesystem::path& file, int index) {
+    puzzle::XMLParser* loader = puzzle::XMLParser::Instance;
+    if (loader == nullptr) {
+        app.GetLog().Error("puzzle file " + file.string() + " not opened: the puzzle loader is missing");
+        return false;
+    }
+    std::string why;
+    auto text = platform::LoadTextAsset(file, &why);
+    if (!text) {
+        app.GetLog().Error("puzzle file " + why);
+        return false;
+    }
+    // What is on show keeps its puzzles when the new file turns out bad.
+    std::vector<puzzle::aPuzzle> previous = std::move(loader->puzzles);
+    std::optional<platform::TextAsset> previousFile = std::move(loader->xmlFile);
+    const int previousIndex = loader->puzzleToLoad;
+    loader->puzzles.clear();
+    loader->xmlFile = std::move(text);
+    const bool parsed = app.Guard("puzzle file " + file.string(), [loader] { loader->BreakdownXML(); });
+    if (!parsed || index >= static_cast<int>(loader->puzzles.size())) {
+        if (parsed) {
+            app.GetLog().Error("puzzle file " + file.string() + " has " +
+                               std::to_string(loader->puzzles.size()) + " puzzles: there is no puzzle " +
+                               std::to_string(index) + " (counted from 0)");
+        } else {
+            app.GetLog().Error("puzzle file " + file.string() + " not opened: it does not load");
+        }
+        loader->puzzles = std::move(previous);
+        loader->xmlFile = std::move(previousFile);
+        loader->puzzleToLoad = previousIndex;
+        return false;
+    }
+    loader->puzzleToLoad = index;
+    app.LoadScreen(screens::GAME_SCREEN);
+    return true;
+}
+
+int RunGame(const Options& options) {
+    const auto started = std::chrono::steady_clock::now();
+    DesktopLog log(options.verbose);
+
+    // The mouse stays a mouse; real touches come as finger events.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "tts: no display to open a window on (no X server or Wayland; " << SDL_GetError()
+                  << "); play headless with tts-scenario SCRIPT, or set SDL_VIDEODRIVER=offscreen\n";
+        return 1;
+    }
+    SdlSession session;
+    // SDL falls back to a window-less driver when it finds no display; that is only wanted when
+    // asked for (timing runs and tests set SDL_VIDEODRIVER=offscreen).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        (requested == nullptr || std::strcmp(requested, driver) != 0)) {
+        std::cerr << "tts: no display to open a window on (no X server or Wayland found); play headless with "
+                     "tts-scenario SCRIPT, or set SDL_VIDEODRIVER=offscreen\n";
+        return 1;
+    }
+
+    std::unique_ptr<platform::SettingsStore> store;
+    const std::filesystem::path storePath = options.store.value_or(DefaultStorePath());
+    std::error_code folderError;
+    if (storePath.has_parent_path()) {
+        std::filesystem::create_directories(storePath.parent_path(), folderError);
+    }
+    store = platform::OpenSqliteSettingsStore(storePath, log);
+
+    std::string why;
+    const auto fonts = render::FindFont(store.get(), why);
+    if (!fonts) {
+        std::cerr << "tts: " << why << "\n";
+        return 1;
+    }
+
+    std::unique_ptr<SDL_Window, WindowCloser> window(
+        SDL_CreateWindow("TTS \xE2\x80\x94 Teka-Teki Silang", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        std::cerr << "tts: no display to open a window on (" << SDL_GetError()
+                  << "); play headless with tts-scenario SCRIPT, or set SDL_VIDEODRIVER=offscreen\n";
+        return 1;
+    }
+    std::unique_ptr<SDL_Renderer, RendererCloser> renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) {
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        std::cerr << "tts: cannot draw in the window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    std::unique_ptr<render::SdlCanvas> canvas;
+    try {
+        canvas = std::make_unique<render::SdlCanvas>(renderer.get(), *fonts);
+    } catch (const std::exception& error) {
+        std::cerr << "tts: " << error.what() << " (name another .ttf file in the setting "
+                  << render::FONT_SETTING << " or the environment variable " << render::FONT_ENVIRONMENT
+                  << ")\n";
+        return 1;
+    }
+
+    platform::Application app(platform::Services{*store, log, platform::QueryHostDevice()});
+    InputTranslator translator(app);
+    auto fitToWindow = [&] {
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &pixelWidth, &pixelHeight);
+        SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
+        if (pixelWidth <= 0 || pixelHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) {
+            return;
+        }
+        if (pixelWidth != app.ScreenWidth() || pixelHeight != app.ScreenHeight()) {
+            app.SetScreenSize(pixelWidth, pixelHeight);
+        }
+        translator.SetPixelScale(static_cast<float>(pixelWidth) / static_cast<float>(windowWidth),
+                                 static_cast<float>(pixelHeight) / static_cast<float>(windowHeight));
+    };
+    fitToWindow();
+    screens::RegisterGameScreens(app);
+    screens::CreatePersistentObjects(app);
+    app.Frame(0);
+    if (options.puzzleFile) {
+        OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);
+    } else {
+        OpenFirstScreen(app);
+    }
+
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    unsigned long drawnChange = 0;
+    bool mustDraw = true;
+    bool running = true;
+    bool presented = false;
+    while (running) {
+        const Clock::time_point frameStart = Clock::now();
+        const bool busy = mustDraw || app.HasTimedWork() || translator.PointerHeld();
+        auto handle = [&](const SDL_Event& event) {
+            switch (event.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    fitToWindow();
+                    mustDraw = true;
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    mustDraw = true;
+                }
+                break;
+            case SDL_DROPFILE:
+                if (event.drop.file != nullptr) {
+                    OpenPuzzle(app, event.drop.file, 0);
+                    SDL_free(event.drop.file);
+                }
+                break;
+            default:
+                translator.Handle(event);
+                break;
+            }
+        };
+        SDL_Event event;
+        bool have = busy ? SDL_PollEvent(&event) != 0
+                         : SDL_WaitEventTimeout(&event, static_cast<int>(IDLE_STEP_MS)) != 0;
+        while (have) {
+            handle(event);
+            have = SDL_PollEvent(&event) != 0;
+        }
+        if (!running) {
+            break;
+        }
+        const Clock::time_point now = Clock::now();
+        const float seconds = std::min(std::chrono::duration<float>(now - last).count(), LONGEST_FRAME);
+        last = now;
+        app.Frame(seconds);
+        if (mustDraw || app.ChangeCount() != drawnChange) {
+            render::DrawScene(*canvas, app);
+            SDL_RenderPresent(renderer.get());
+            canvas->EndFrame();
+            drawnChange = app.ChangeCount();
+            mustDraw = false;
+            if (!presented) {
+                presented = true;
+                const double startup =
+                    std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+                log.Info("first frame on screen after " + std::to_string(static_cast<int>(startup)) + " ms");
+                if (options.quitAfterFirstFrame) {
+                    running = false;
+                }
+            }
+        }
+        if (options.quitAfterSeconds > 0 &&
+            std::chrono::duration<double>(Clock::now() - started).count() >= options.quitAfterSeconds) {
+            running = false;
+        }
+        // Without vsync holding the loop back, moving frames are paced to 60 a second.
+        const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
+        if (busy && spent < FRAME_SECONDS) {
+            SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
+        }
+    }
+    return 0;
+}
+
+} // namespace desktop

@@ -1,0 +1,46 @@
+// The desktop program's pieces: its command line, where its store lives, and the window loop.
+#pragma once
+
+#include "platform/application.h"
+#include "platform/log.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+struct Options {
+    std::optional<std::filesystem::path> store;
+    std::optional<std::filesystem::path> puzzleFile;
+    int puzzleIndex = 0;
+    // The window's size in screen coordinates: portrait, phone shaped.
+    int width = 540;
+    int height = 960;
+    bool verbose = false;
+    // For timing runs: stop after the first frame is on screen, or after so many seconds.
+    bool quitAfterFirstFrame = false;
+    double quitAfterSeconds = 0;
+};
+
+inline constexpr const char* USAGE =
+    "usage: tts [--store PATH] [--puzzle FILE [INDEX]] [--size WIDTHxHEIGHT] [--verbose]";
+
+// False, with `why`, on a command line it cannot follow.
+bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& why);
+
+// $XDG_DATA_HOME/tts/store.db, else ~/.local/share/tts/store.db.
+std::filesystem::path DefaultStorePath();
+
+// The first bundled puzzle file (resources/puzzles, by name), if there is one.
+std::optional<std::filesystem::path> FirstBundledPuzzle();
+
+// Points the loader at `file`, parses it and opens puzzle `index` on the game screen. A file
+// that cannot be read or parsed, or lacks that puzzle, opens nothing: false, with the reason
+// logged as an error.
+bool OpenPuzzle(platform::Application& app, const std::filesystem::path& file, int index);
+
+// Opens the window and plays until it is closed; the process's exit status.
+int RunGame(const Options& options);
+
+} // namespace desktop
