@@ -1,0 +1,180 @@
+// Cost of playing a board: a tap (the full selection with its store reads), a key press (entry,
+// store write, advance, completion check) and an info-screen refresh on a 25×25 grid whose cells
+// hold saved letters in the SQLite store; and the frames of a 15×15 completion sequence.
+#include "board/grid_manager.h"
+#include "board/info_screen.h"
+#include "platform/application.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "puzzle/settings_keys.h"
+#include "puzzle/xml_parser.h"
+#include "screens/game_screens.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+// About one solid cell in six, placed symmetrically; random answers, so nothing is solved.
+puzzle::aPuzzle MakePuzzle(int size) {
+    std::mt19937 random(static_cast<unsigned>(size));
+    std::string grid(static_cast<size_t>(size * size), 'A');
+    for (int i = 0; i < size * size / 2; ++i) {
+        if (random() % 6 == 0) {
+            grid[static_cast<size_t>(i)] = '#';
+            grid[static_cast<size_t>(size * size - 1 - i)] = '#';
+        }
+    }
+    for (char& c : grid) {
+        if (c != '#') {
+            c = static_cast<char>('A' + random() % 26);
+        }
+    }
+    puzzle::aPuzzle p;
+    p.number = "7";
+    p.tag = "PLAY" + std::to_string(size);
+    p.title = "Bangku";
+    p.puzzleSize = std::to_string(size);
+    p.puzzleCutout = "0";
+    p.puzzleSolid = "#";
+    p.puzzleData = grid;
+    for (int n = 1; n <= size * 4; ++n) {
+        p.acrossClues.push_back(
+            {"across", std::to_string(n), "Petunjuk mendatar yang cukup panjang", "Lain"});
+        p.downClues.push_back({"down", std::to_string(n), "Petunjuk menurun yang cukup panjang", "Lain"});
+    }
+    return p;
+}
+
+// An open game screen on a SQLite store where every cell of the puzzle holds a saved letter.
+class OpenBoard {
+public:
+    explicit OpenBoard(int size, const char* name, bool solved = false)
+        : m_file(std::filesystem::temp_directory_path() / (std::string("tts-bench-") + name + ".db")) {
+        std::filesystem::remove(m_file);
+        store = platform::OpenSqliteSettingsStore(m_file, log);
+        puzzle = MakePuzzle(size);
+        for (int row = 1; row <= size; ++row) {
+            for (int column = 1; column <= size; ++column) {
+                const std::string answer =
+                    puzzle.puzzleData->substr(static_cast<size_t>((row - 1) * size + column - 1), 1);
+                store->SetString(puzzle::CellKey(*puzzle.tag, puzzle::CellName(row, column)),
+                                 solved ? std::string_view(answer) : std::string_view("K"));
+            }
+        }
+        app = std::make_unique<platform::Application>(platform::Services{*store, log, {}});
+        screens::RegisterGameScreens(*app);
+        screens::CreatePersistentObjects(*app);
+        puzzle::XMLParser::Instance->puzzles = {puzzle};
+        app->LoadScreen("InGame1");
+        app->Frame(1.0f / 60.0f);
+        app->Frame(1.0f / 60.0f);
+    }
+    ~OpenBoard() {
+        app.reset();
+        store.reset();
+        std::filesystem::remove(m_file);
+        std::filesystem::remove(m_file.string() + "-wal");
+        std::filesystem::remove(m_file.string() + "-shm");
+    }
+    board::GridManager& Grid() { return *board::GridManager::Instance; }
+
+    platform::CapturingLog log;
+    std::unique_ptr<platform::SettingsStore> store;
+    std::unique_ptr<platform::Application> app;
+    puzzle::aPuzzle puzzle;
+
+private:
+    std::filesystem::path m_file;
+};
+
+void Tap(benchmark::State& state) {
+    OpenBoard board(25, "tap");
+    board::GridManager& grid = board.Grid();
+    // Alternate between a down start and an ordinary cell: both directions, toggle included.
+    board::SingleCell* down = nullptr;
+    board::SingleCell* plain = nullptr;
+    for (board::SingleCell* cell : grid.currentPuzzleCells) {
+        if (grid.IsSolid(*cell)) {
+            continue;
+        }
+        if (cell->isDownStartWord && down == nullptr) {
+            down = cell;
+        } else if (!cell->isDownStartWord && cell->cellNumeredWith == 0 && plain == nullptr) {
+            plain = cell;
+        }
+    }
+    bool flip = false;
+    for (auto _ : state) {
+        (flip ? down : plain)->OnSetAsSelectedCell();
+        flip = !flip;
+        benchmark::DoNotOptimize(grid.selectedWordCells.data());
+    }
+    board.log.TakeLines();
+}
+
+void KeyPress(benchmark::State& state) {
+    OpenBoard board(25, "key");
+    board::GridManager& grid = board.Grid();
+    // The longest across word, typed over and over from its first cell.
+    board::SingleCell* start = nullptr;
+    size_t longest = 0;
+    for (board::SingleCell* cell : grid.currentPuzzleCells) {
+        if (grid.IsSolid(*cell) || !cell->isAcrossStartWord) {
+            continue;
+        }
+        grid.acrossSelecion = true;
+        grid.OnSetSelectedCell(cell);
+        if (grid.selectedWordCells.size() > longest) {
+            longest = grid.selectedWordCells.size();
+            start = grid.selectedWordCells.front();
+        }
+    }
+    grid.OnSetSelectedCell(start);
+    for (auto _ : state) {
+        if (grid.selectedCell == grid.selectedWordCells.back()) {
+            state.PauseTiming();
+            grid.OnSetSelectedCell(start);
+            board.log.TakeLines();
+            state.ResumeTiming();
+        }
+        grid.OnKeyboardInputValue("Q");
+    }
+    state.counters["word"] = static_cast<double>(longest);
+}
+
+void InfoRefresh(benchmark::State& state) {
+    OpenBoard board(25, "info");
+    board::InfoScreen& info = *board::InfoScreen::Instance;
+    for (auto _ : state) {
+        info.OnUpdateTheInfoScreen();
+        state.PauseTiming();
+        board.app->Frame(0); // the previous miniature goes at the end of the frame
+        state.ResumeTiming();
+    }
+}
+
+void CompletionFrames(benchmark::State& state) {
+    OpenBoard board(15, "complete", true);
+    board::GridManager& grid = board.Grid();
+    long frames = 0;
+    for (auto _ : state) {
+        if (!grid.HasRunningCoroutines()) {
+            state.PauseTiming();
+            grid.OnComplete();
+            state.ResumeTiming();
+        }
+        board.app->Frame(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+
+} // namespace
+
+BENCHMARK(Tap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeyPress)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InfoRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompletionFrames)->Unit(benchmark::kMicrosecond);
