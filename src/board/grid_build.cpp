@@ -8,6 +8,7 @@
 #include "platform/widgets.h"
 #include "puzzle/settings_keys.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace board {
@@ -45,7 +46,9 @@ void GridManager::BuildTheGrid() {
         diagnostics::DebugManager::Instance != nullptr && diagnostics::DebugManager::Instance->isAutoSolveGridOnGeneration;
     platform::SettingsStore& store = app.Store();
     size_t gridOffset = 0;
-    currentPuzzleCells.reserve(static_cast<size_t>(m_boardSize) * static_cast<size_t>(m_boardSize));
+    // Never more room than the grid text can fill: a file may claim a size of millions.
+    currentPuzzleCells.reserve(std::min(static_cast<size_t>(m_boardSize) * static_cast<size_t>(m_boardSize),
+                                        platform::CodePointCount(grid)));
     for (int32_t row = 0; row < size; ++row) {
         for (int32_t column = 0; column < size; ++column) {
             if (!usedGridCell) {
