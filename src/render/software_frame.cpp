@@ -84,6 +84,7 @@ Color SoftwareFrame::Pixel(int x, int y) const {
 }
 
 bool SoftwareFrame::SavePng(const std::string& file, std::string& why) const {
+    SDL_RenderFlush(m_renderer);
     if (IMG_SavePNG(m_surface, file.c_str()) != 0) {
         why = "cannot write screenshot \"" + file + "\": " + IMG_GetError();
         return false;

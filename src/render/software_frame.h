@@ -34,7 +34,7 @@ public:
 
     // Draws the app's scene (resizing the surface to the app's screen size when it differs).
     void Draw(platform::Application& app);
-    // The colour of one pixel of the last drawn frame.
+    // The colour of one pixel of what has been drawn.
     Color Pixel(int x, int y) const;
     bool SavePng(const std::string& file, std::string& why) const;
 

@@ -1,0 +1,126 @@
+// The SDL back end of the drawing interface: snapped rects, anti-aliased shapes, text placement,
+// and how the font is found.
+#include "render_fixture.h"
+
+#include "platform/settings_store.h"
+#include "render/sdl_canvas.h"
+
+#include <cstdlib>
+
+namespace {
+
+using render_test::SameColour;
+using render_test::TestFonts;
+
+const platform::Color PAPER = platform::Color::White();
+const platform::Color INK{0.1f, 0.2f, 0.6f, 1.0f};
+
+class CanvasTest : public ::testing::Test {
+protected:
+    CanvasTest() : frame(200, 100, TestFonts()) { frame.GetCanvas().Clear(PAPER); }
+
+    // Columns holding any non-paper pixel, between the given rows.
+    std::pair<int, int> InkColumns(int top, int bottom) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < frame.Width(); ++x) {
+            for (int y = top; y < bottom; ++y) {
+                if (!SameColour(frame.Pixel(x, y), PAPER)) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return {first, last};
+    }
+
+    render::SoftwareFrame frame;
+};
+
+TEST_F(CanvasTest, NeighbouringRectsAtFractionalEdgesMeetWithoutAGap) {
+    render::Canvas& canvas = frame.GetCanvas();
+    canvas.FillRect({0, 0, 10.4f, 10}, INK);
+    canvas.FillRect({10.4f, 0, 9.6f, 10}, INK);
+    for (int x = 0; x < 20; ++x) {
+        EXPECT_TRUE(SameColour(frame.Pixel(x, 5), INK)) << x;
+    }
+    EXPECT_TRUE(SameColour(frame.Pixel(20, 5), PAPER));
+}
+
+TEST_F(CanvasTest, RoundedRectLeavesItsCornersAndFillsItsMiddle) {
+    frame.GetCanvas().FillRoundedRect({10, 10, 80, 60}, 20, INK);
+    EXPECT_TRUE(SameColour(frame.Pixel(11, 11), PAPER));
+    EXPECT_TRUE(SameColour(frame.Pixel(88, 68), PAPER));
+    EXPECT_TRUE(SameColour(frame.Pixel(50, 40), INK));
+    EXPECT_TRUE(SameColour(frame.Pixel(50, 11), INK));
+    EXPECT_TRUE(SameColour(frame.Pixel(11, 40), INK));
+    // The edge is softened, not stepped: some pixel on the curve is between the two colours.
+    bool blended = false;
+    for (int i = 10; i < 30 && !blended; ++i) {
+        const platform::Color c = frame.Pixel(i, i);
+        blended = !SameColour(c, PAPER) && !SameColour(c, INK);
+    }
+    EXPECT_TRUE(blended);
+}
+
+TEST_F(CanvasTest, TextSitsInItsRectByAlignmentAndLongTextStaysInside) {
+    struct Case {
+        render::HorizontalAlign align;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{render::HorizontalAlign::Left, "Kata"}, Case{render::HorizontalAlign::Right, "Kata"},
+          Case{render::HorizontalAlign::Center, "Kendaraan di laut yang sangat panjang sekali"}}) {
+        frame.GetCanvas().Clear(PAPER);
+        const render::Rect box{20, 20, 160, 60};
+        render::TextStyle style;
+        style.pixelSize = 28;
+        style.color = INK;
+        style.align = c.align;
+        frame.GetCanvas().DrawText(box, c.text, style);
+        const auto [first, last] = InkColumns(0, frame.Height());
+        SCOPED_TRACE(c.text);
+        ASSERT_GE(first, 0);
+        EXPECT_GE(first, 20);
+        EXPECT_LE(last, 180);
+        if (c.align == render::HorizontalAlign::Left) {
+            EXPECT_LE(first, 26);
+            EXPECT_LT(last, 120);
+        } else if (c.align == render::HorizontalAlign::Right) {
+            EXPECT_GE(last, 172);
+            EXPECT_GT(first, 80);
+        }
+    }
+}
+
+TEST(FontLookup, TheSettingNamesTheFontAndAMissingOneIsReportedByName) {
+    unsetenv(render::FONT_ENVIRONMENT);
+    auto store = platform::MakeMemorySettingsStore();
+    std::string why;
+    const auto found = render::FindFont(store.get(), why);
+    ASSERT_TRUE(found) << why;
+    EXPECT_EQ(found->regular.filename(), "DejaVuSans.ttf");
+
+    store->SetString(render::FONT_SETTING, found->regular.string());
+    const auto chosen = render::FindFont(store.get(), why);
+    ASSERT_TRUE(chosen) << why;
+    EXPECT_EQ(chosen->regular, found->regular);
+    EXPECT_EQ(chosen->bold.filename(), "DejaVuSans-Bold.ttf");
+
+    store->SetString(render::FONT_SETTING, "/no/such/font.ttf");
+    EXPECT_FALSE(render::FindFont(store.get(), why));
+    EXPECT_NE(why.find(render::FONT_SETTING), std::string::npos) << why;
+    EXPECT_NE(why.find("/no/such/font.ttf"), std::string::npos) << why;
+
+    setenv(render::FONT_ENVIRONMENT, found->regular.string().c_str(), 1);
+    EXPECT_TRUE(render::FindFont(store.get(), why)) << "the environment variable wins over the setting";
+    unsetenv(render::FONT_ENVIRONMENT);
+}
+
+TEST(FontLookup, ABrokenFontFileIsReportedWhenTheCanvasStarts) {
+    const std::string notAFont = std::string(TTS_FIXTURES_DIR) + "/mini5.xml";
+    EXPECT_THROW(render::SoftwareFrame(10, 10, render::FontFiles{notAFont, {}}), std::runtime_error);
+}
+
+} // namespace
