@@ -430,23 +430,29 @@ std::vector<XmlNode> XmlNode::Children() const {
 
 XmlNode XmlNode::FirstChild() const {
     pugi::xml_node child = ToPugi(m_node).first_child();
-    // The only white-space text pugixml keeps is an element's sole content.
-    if (child && IsBlankText(child)) {
-        child = child.next_sibling();
+    // The only white-space text pugixml keeps is an element's sole content, which is no node here.
+    if (child && !child.next_sibling() && IsBlankText(child)) {
+        child = pugi::xml_node();
     }
     return XmlNode(child.internal_object(), m_document);
 }
 
 XmlNode XmlNode::NextSibling() const {
-    pugi::xml_node sibling = ToPugi(m_node).next_sibling();
-    while (sibling && IsBlankText(sibling)) {
-        sibling = sibling.next_sibling();
-    }
-    return XmlNode(sibling.internal_object(), m_document);
+    // A node with siblings is never white-space text (see FirstChild).
+    return XmlNode(ToPugi(m_node).next_sibling().internal_object(), m_document);
 }
 
 std::optional<std::string> XmlNode::Attribute(std::string_view name) const {
-    for (pugi::xml_attribute attribute = ToPugi(m_node).first_attribute(); attribute;
+    const pugi::xml_node node = ToPugi(m_node);
+    // pugixml looks names up by C string: short ones go through a buffer on the stack.
+    char shortName[64];
+    if (name.size() < sizeof shortName && name.find('\0') == std::string_view::npos) {
+        std::memcpy(shortName, name.data(), name.size());
+        shortName[name.size()] = '\0';
+        const pugi::xml_attribute attribute = node.attribute(shortName);
+        return attribute ? std::optional<std::string>(attribute.value()) : std::nullopt;
+    }
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
         if (name == attribute.name()) {
             return std::string(attribute.value());

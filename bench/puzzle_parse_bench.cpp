@@ -1,0 +1,165 @@
+// Speed of reading a full magazine (35 puzzles of 15 by 15) into records, against a bare pugixml parse.
+#include "platform/xml_document.h"
+#include "puzzle/puzzle_records.h"
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int PUZZLES = 35;
+constexpr int SIZE = 15;
+constexpr int CLUES_PER_LIST = 35;
+
+// Indonesian-looking words from syllables, so clue lengths and letters look like a real magazine.
+class WordMaker {
+public:
+    std::string Word() {
+        static const char* const SYLLABLES[] = {"ba", "ka", "ta", "ma",  "na", "ra", "sa",
+                                                "la", "pa", "da", "ku",  "tu", "mu", "ngi",
+                                                "si", "ri", "lo", "kan", "an", "ber"};
+        std::string word;
+        const int count = Pick(1, 4);
+        for (int i = 0; i < count; ++i) {
+            word += SYLLABLES[Pick(0, 19)];
+        }
+        return word;
+    }
+
+    std::string Sentence(int minLength, int maxLength) {
+        const int target = Pick(minLength, maxLength);
+        std::string sentence = Word();
+        sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+        while (static_cast<int>(sentence.size()) < target) {
+            sentence += " " + Word();
+        }
+        if (Pick(0, 9) == 0) {
+            sentence += " &amp; " + Word();
+        }
+        return sentence;
+    }
+
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+private:
+    std::mt19937 m_random{20240611u};
+};
+
+std::string MakeMagazine() {
+    WordMaker maker;
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<magazine name=\"Edisi Bench\">\n";
+    for (int p = 1; p <= PUZZLES; ++p) {
+        xml += "  <crossword_puzzle number=\"" + std::to_string(p) + "\" difficulty=\"sedang\" tag=\"BENCH-" +
+               std::to_string(p) + "\">\n";
+        xml += "    <title>" + maker.Sentence(10, 24) + "</title>\n";
+        xml += "    <grid size=\"15\" cutout=\"0\" solid=\"#\">";
+        for (int cell = 0; cell < SIZE * SIZE; ++cell) {
+            xml += maker.Pick(0, 6) == 0 ? '#' : static_cast<char>('A' + maker.Pick(0, 25));
+        }
+        xml += "</grid>\n";
+        for (const char* list : {"across", "down"}) {
+            xml += std::string("    <") + list + ">\n";
+            for (int c = 1; c <= CLUES_PER_LIST; ++c) {
+                xml += "      <clue number=\"" + std::to_string(c * 2) + "\">\n";
+                xml += "        <primary>" + maker.Sentence(18, 48) + "</primary>\n";
+                xml += "        <alternate>" + maker.Sentence(18, 48) + "</alternate>\n";
+                xml += "      </clue>\n";
+            }
+            xml += std::string("    </") + list + ">\n";
+        }
+        xml += "  </crossword_puzzle>\n";
+    }
+    xml += "</magazine>\n";
+    return xml;
+}
+
+const std::string& Magazine() {
+    static const std::string magazine = MakeMagazine();
+    return magazine;
+}
+
+// (a) What the game does: the whole text into puzzle records.
+void BM_ReadPuzzles(benchmark::State& state) {
+    const std::string& text = Magazine();
+    for (auto _ : state) {
+        std::vector<puzzle::aPuzzle> puzzles;
+        puzzle::ReadPuzzles(text, puzzles);
+        benchmark::DoNotOptimize(puzzles.data());
+        if (puzzles.size() != PUZZLES) {
+            state.SkipWithError("wrong puzzle count");
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadPuzzles)->Unit(benchmark::kMicrosecond);
+
+// (b) The floor: pugixml's own parse of the same text with its default options.
+void BM_BarePugixmlParse(benchmark::State& state) {
+    const std::string& text = Magazine();
+    for (auto _ : state) {
+        pugi::xml_document document;
+        const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+        benchmark::DoNotOptimize(result.status);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_BarePugixmlParse)->Unit(benchmark::kMicrosecond);
+
+// The same records read straight from pugixml's tree, with no checks and no error reporting:
+// what the records themselves cost on top of (b).
+void BM_RecordsStraightFromPugixml(benchmark::State& state) {
+    const std::string& text = Magazine();
+    const auto optionalText = [](const char* value) { return std::optional<std::string>(value); };
+    for (auto _ : state) {
+        pugi::xml_document document;
+        document.load_buffer(text.data(), text.size());
+        std::vector<puzzle::aPuzzle> puzzles;
+        for (const pugi::xpath_node& found : document.select_nodes("//crossword_puzzle")) {
+            const pugi::xml_node element = found.node();
+            puzzle::aPuzzle& read = puzzles.emplace_back();
+            read.number = optionalText(element.attribute("number").value());
+            read.difficulty = optionalText(element.attribute("difficulty").value());
+            read.tag = optionalText(element.attribute("tag").value());
+            for (const pugi::xml_node child : element.children()) {
+                const std::string_view name = child.name();
+                if (name == "title") {
+                    read.title = optionalText(child.child_value());
+                } else if (name == "grid") {
+                    read.puzzleSize = optionalText(child.attribute("size").value());
+                    read.puzzleCutout = optionalText(child.attribute("cutout").value());
+                    read.puzzleSolid = optionalText(child.attribute("solid").value());
+                    read.puzzleData = optionalText(child.child_value());
+                } else if (name == "across" || name == "down") {
+                    std::vector<puzzle::clue>& clues = name == "across" ? read.acrossClues : read.downClues;
+                    for (const pugi::xml_node entry : child.children()) {
+                        puzzle::clue& made = clues.emplace_back();
+                        made.type = std::string(name);
+                        made.number = optionalText(entry.attribute("number").value());
+                        made.primary = optionalText(entry.child("primary").child_value());
+                        made.alternate = optionalText(entry.child("alternate").child_value());
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(puzzles.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RecordsStraightFromPugixml)->Unit(benchmark::kMicrosecond);
+
+// Where the time of (a) goes: the checked parse alone, without building records.
+void BM_XmlDocumentParse(benchmark::State& state) {
+    const std::string& text = Magazine();
+    for (auto _ : state) {
+        const platform::XmlDocument document = platform::XmlDocument::Parse(text);
+        benchmark::DoNotOptimize(&document);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_XmlDocumentParse)->Unit(benchmark::kMicrosecond);
+
+} // namespace
