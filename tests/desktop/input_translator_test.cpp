@@ -1,0 +1,200 @@
+// The desktop's input translation on the real game screen: mouse and touch taps, and the physical
+// keyboard pressing the same on-screen controls a finger would.
+#include "board/grid_manager.h"
+#include "desktop/input_translator.h"
+#include "platform/settings_store.h"
+#include "platform/widgets.h"
+#include "scenario/scenario_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+class Game {
+public:
+    Game()
+        : m_store(platform::MakeMemorySettingsStore()),
+          m_runner(std::make_unique<scenario::ScenarioRunner>(*m_store, m_out, m_errors)),
+          m_translator(m_runner->App()) {
+        Run("screen 540 960");
+        Run("puzzle " + std::string(TTS_FIXTURES_DIR) + "/mini5.xml 0");
+    }
+
+    void Run(const std::string& line) {
+        ASSERT_TRUE(m_runner->RunLine(line, 1)) << line << ": " << m_errors.str();
+    }
+    platform::Application& App() { return m_runner->App(); }
+    desktop::InputTranslator& Translator() { return m_translator; }
+    board::GridManager& Grid() { return *board::GridManager::Instance; }
+    std::string Selected() {
+        return Grid().selectedCell != nullptr ? Grid().selectedCell->gameObject().name : "";
+    }
+    platform::Vec2 Centre(const std::string& name) {
+        platform::GameObject* object = scenario::FindShown(App(), name);
+        EXPECT_NE(object, nullptr) << name;
+        const auto rect = App().ScreenRectOf(*object);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    bool Shown(const std::string& name) {
+        platform::GameObject* object = scenario::FindShown(App(), name);
+        return object != nullptr && object->activeInHierarchy();
+    }
+    // Events are handled, then one frame runs (pointer samples act in it).
+    void Feed(const SDL_Event& event) {
+        m_translator.Handle(event);
+        m_runner->RunFrames(1, 1.0f / 60);
+    }
+    void Key(SDL_Keycode key, Uint32 type, Uint8 repeat = 0) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = key;
+        event.key.repeat = repeat;
+        Feed(event);
+    }
+    void Press(SDL_Keycode key) {
+        Key(key, SDL_KEYDOWN);
+        Key(key, SDL_KEYUP);
+    }
+    std::string Board() {
+        std::ostringstream out;
+        for (const board::SingleCell* cell : Grid().currentPuzzleCells) {
+            out << cell->gameObject().name << "=" << cell->inputValue << ";";
+        }
+        return out.str();
+    }
+
+private:
+    std::ostringstream m_out;
+    std::ostringstream m_errors;
+    std::unique_ptr<platform::SettingsStore> m_store;
+    std::unique_ptr<scenario::ScenarioRunner> m_runner;
+    desktop::InputTranslator m_translator;
+};
+
+SDL_Event MouseButton(Uint32 type, platform::Vec2 at) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<Sint32>(at.x);
+    event.button.y = static_cast<Sint32>(at.y);
+    return event;
+}
+
+TEST(InputTranslation, AMouseClickOnACellTapsItAtAnyPixelScale) {
+    for (float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        Game game;
+        game.Translator().SetPixelScale(scale, scale);
+        const platform::Vec2 pixel = game.Centre("1-3");
+        const platform::Vec2 window{pixel.x / scale, pixel.y / scale};
+        game.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, window));
+        EXPECT_TRUE(game.Translator().PointerHeld());
+        game.Feed(MouseButton(SDL_MOUSEBUTTONUP, window));
+        EXPECT_FALSE(game.Translator().PointerHeld());
+        EXPECT_EQ(game.Selected(), "1-3");
+    }
+}
+
+TEST(InputTranslation, MouseEventsMadeFromTouchesAreLeftToTheFingerEvents) {
+    Game game;
+    SDL_Event down = MouseButton(SDL_MOUSEBUTTONDOWN, game.Centre("1-3"));
+    down.button.which = SDL_TOUCH_MOUSEID;
+    game.Feed(down);
+    EXPECT_FALSE(game.Translator().PointerHeld());
+
+    const platform::Vec2 at = game.Centre("1-5");
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 77;
+    finger.tfinger.x = at.x / 540.0f;
+    finger.tfinger.y = at.y / 960.0f;
+    game.Feed(finger);
+    EXPECT_TRUE(game.Translator().PointerHeld());
+    finger.type = SDL_FINGERUP;
+    game.Feed(finger);
+    EXPECT_EQ(game.Selected(), "1-5");
+}
+
+TEST(InputTranslation, APhysicalKeyPressesTheOnScreenKeyAndTypesOnRelease) {
+    Game game;
+    game.Run("tap 1-1");
+    game.Key(SDLK_k, SDL_KEYDOWN);
+    EXPECT_TRUE(game.Shown("prsK")) << "the key shows pressed while held";
+    game.Key(SDLK_k, SDL_KEYDOWN, 1);
+    EXPECT_EQ(game.Grid().currentPuzzleCells[0]->inputValue, "") << "nothing is sent before the release";
+    game.Key(SDLK_k, SDL_KEYUP);
+    EXPECT_FALSE(game.Shown("prsK"));
+    EXPECT_EQ(game.Grid().currentPuzzleCells[0]->inputValue, "K");
+    EXPECT_EQ(game.Selected(), "1-2");
+}
+
+TEST(InputTranslation, KeyboardTypingAndBackspaceMatchTheOnScreenKeysAndClearButton) {
+    Game physical;
+    Game onScreen;
+    physical.Run("tap 1-1");
+    onScreen.Run("tap 1-1");
+    for (SDL_Keycode key : {SDLK_k, SDLK_a, SDLK_p}) {
+        physical.Press(key);
+    }
+    onScreen.Run("type KAP");
+    EXPECT_EQ(physical.Board(), onScreen.Board());
+    physical.Press(SDLK_BACKSPACE);
+    physical.Press(SDLK_BACKSPACE);
+    onScreen.Run("clear");
+    onScreen.Run("clear");
+    EXPECT_EQ(physical.Board(), onScreen.Board());
+    EXPECT_EQ(physical.Selected(), onScreen.Selected());
+}
+
+TEST(InputTranslation, TabAndSpaceFlipTheDirectionThroughTheToggle) {
+    Game game;
+    game.Run("tap 1-1");
+    const bool across = game.Grid().acrossSelecion;
+    game.Press(SDLK_TAB);
+    EXPECT_NE(game.Grid().acrossSelecion, across);
+    EXPECT_EQ(game.Grid().acrossSelectionToggle->isOn(), game.Grid().acrossSelecion);
+    game.Press(SDLK_SPACE);
+    EXPECT_EQ(game.Grid().acrossSelecion, across);
+    EXPECT_EQ(game.Selected(), "1-1");
+}
+
+TEST(InputTranslation, ArrowsSelectTheNeighbouringLetterCellInTheirAxis) {
+    Game game;
+    game.Press(SDLK_RIGHT);
+    EXPECT_EQ(game.Selected(), "1-1") << "with nothing selected an arrow picks the first letter cell";
+    game.Press(SDLK_RIGHT);
+    EXPECT_EQ(game.Selected(), "1-2");
+    EXPECT_TRUE(game.Grid().acrossSelecion);
+    game.Press(SDLK_DOWN);
+    // Down from 1-2 passes the solid cells of column 2 to the next letter cell there.
+    const board::SingleCell* cell = game.Grid().selectedCell;
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->cellAcrossOrder, 2);
+    EXPECT_GT(cell->cellDownOrder, 1);
+    EXPECT_FALSE(game.Grid().acrossSelecion);
+    game.Press(SDLK_LEFT);
+    EXPECT_EQ(game.Grid().selectedCell->cellDownOrder, cell->cellDownOrder);
+    EXPECT_TRUE(game.Grid().acrossSelecion);
+    game.Run("tap 1-1");
+    game.Press(SDLK_UP);
+    EXPECT_EQ(game.Selected(), "1-1") << "the board edge stops the cursor";
+}
+
+TEST(InputTranslation, EscapeClosesTheOpenMenuAndAMenuCoversTheKeys) {
+    Game game;
+    game.Run("tap 1-1");
+    game.Run("tap HintButton");
+    ASSERT_TRUE(game.Shown("HintMenu"));
+    game.Press(SDLK_k);
+    EXPECT_EQ(game.Grid().currentPuzzleCells[0]->inputValue, "") << "the menu lies over the keyboard";
+    game.Press(SDLK_ESCAPE);
+    EXPECT_FALSE(game.Shown("HintMenu"));
+    EXPECT_FALSE(game.Shown("HintMenuShade"));
+    game.Press(SDLK_k);
+    EXPECT_EQ(game.Grid().currentPuzzleCells[0]->inputValue, "K");
+}
+
+} // namespace
