@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <variant>
 
@@ -238,85 +239,73 @@ std::optional<Fault> CheckReference(std::string_view text, size_t amp) {
     return std::nullopt;
 }
 
-// Walks the markup of a text pugixml has accepted and tells whether an offset lies where "&" is
-// a plain character: in a comment, a CDATA section, a processing instruction or the document
-// type declaration. Offsets must be asked in increasing order.
-class LiteralRegions {
-public:
-    explicit LiteralRegions(std::string_view text) : m_text(text) {}
+// The stretches of the text where "&" is a plain character: comments, CDATA sections,
+// processing instructions and the document type declaration, as pugixml found them, in order.
+std::vector<std::pair<size_t, size_t>> LiteralStretches(std::string_view text,
+                                                        const pugi::xml_document& document) {
+    struct Collector : pugi::xml_tree_walker {
+        std::string_view text;
+        std::vector<std::pair<size_t, size_t>> stretches;
 
-    bool Contains(size_t offset) {
-        while (offset >= m_end && m_end < m_text.size()) {
-            Advance();
-        }
-        return m_literal;
-    }
-
-private:
-    std::string_view m_text;
-    size_t m_end = 0; // end of the region classified last
-    bool m_literal = false;
-
-    size_t PastNext(size_t from, std::string_view marker) const {
-        const size_t found = m_text.find(marker, from);
-        return found == std::string_view::npos ? m_text.size() : found + marker.size();
-    }
-
-    // The offset past the ">" that closes markup starting at `pos`, skipping quoted values and
-    // a bracketed internal subset.
-    size_t PastMarkup(size_t pos) const {
-        int brackets = 0;
-        while (++pos < m_text.size()) {
-            const char c = m_text[pos];
-            if (c == '"' || c == '\'') {
-                pos = PastNext(pos + 1, std::string_view(&m_text[pos], 1)) - 1;
-            } else if (brackets > 0 && m_text.compare(pos, 4, "<!--") == 0) {
-                pos = PastNext(pos + 4, "-->") - 1;
-            } else if (c == '[') {
-                ++brackets;
-            } else if (c == ']') {
-                --brackets;
-            } else if (c == '>' && brackets == 0) {
-                return pos + 1;
+        // From `start` to just past the first `end` marker at or after `from`.
+        void Add(std::ptrdiff_t start, std::ptrdiff_t from, std::string_view end) {
+            if (start < 0 || from < 0) {
+                return;
             }
+            const size_t found = text.find(end, static_cast<size_t>(from));
+            stretches.emplace_back(static_cast<size_t>(start),
+                                   found == std::string_view::npos ? text.size() : found + end.size());
         }
-        return m_text.size();
-    }
 
-    void Advance() {
-        const size_t start = m_end;
-        if (m_text[start] != '<') {
-            m_literal = false;
-            m_end = std::min(m_text.find('<', start), m_text.size());
-        } else if (m_text.compare(start, 4, "<!--") == 0) {
-            m_literal = true;
-            m_end = PastNext(start + 4, "-->");
-        } else if (m_text.compare(start, 9, "<![CDATA[") == 0) {
-            m_literal = true;
-            m_end = PastNext(start + 9, "]]>");
-        } else if (m_text.compare(start, 2, "<?") == 0) {
-            m_literal = true;
-            m_end = PastNext(start + 2, "?>");
-        } else {
-            // A tag (references count in its attribute values) or the document type declaration.
-            m_literal = m_text.compare(start, 2, "<!") == 0;
-            m_end = PastMarkup(start);
+        bool for_each(pugi::xml_node& node) override {
+            const std::ptrdiff_t at = node.offset_debug();
+            switch (node.type()) {
+            case pugi::node_comment:
+                Add(at - 4, at, "-->");
+                break;
+            case pugi::node_cdata:
+                Add(at - 9, at, "]]>");
+                break;
+            case pugi::node_pi:
+                Add(at - 2, at, "?>");
+                break;
+            case pugi::node_doctype:
+                // pugixml ends the declaration's text where its closing ">" stood.
+                Add(at, at + static_cast<std::ptrdiff_t>(std::strlen(node.value())), ">");
+                break;
+            default:
+                break;
+            }
+            return true;
+        }
+    } collector;
+    collector.text = text;
+    // The document type declaration stands before the root, outside what traverse() visits below it.
+    for (pugi::xml_node top = document.first_child(); top; top = top.next_sibling()) {
+        if (top.type() != pugi::node_element) {
+            collector.for_each(top);
         }
     }
-};
+    document.document_element().traverse(collector);
+    std::sort(collector.stretches.begin(), collector.stretches.end());
+    return collector.stretches;
+}
 
 // pugixml leaves an unknown entity, a bare "&" or a reference to a forbidden character in the
 // text as it stands (or cuts the text at "&#0;"): each is an error.
-std::optional<Fault> CheckReferences(std::string_view text) {
-    std::optional<LiteralRegions> literal; // made when a "&" needs its context
+std::optional<Fault> CheckReferences(std::string_view text, const pugi::xml_document& document) {
+    std::optional<std::vector<std::pair<size_t, size_t>>> literal; // found when a "&" needs its context
     for (size_t amp = text.find('&'); amp != std::string_view::npos; amp = text.find('&', amp + 1)) {
-        if (std::optional<Fault> fault = CheckReference(text, amp)) {
-            if (!literal) {
-                literal.emplace(text);
-            }
-            if (!literal->Contains(amp)) {
-                return fault;
-            }
+        std::optional<Fault> fault = CheckReference(text, amp);
+        if (!fault) {
+            continue;
+        }
+        if (!literal) {
+            literal = LiteralStretches(text, document);
+        }
+        const auto after = std::upper_bound(literal->begin(), literal->end(), std::pair{amp, SIZE_MAX});
+        if (after == literal->begin() || std::prev(after)->second <= amp) {
+            return fault;
         }
     }
     return std::nullopt;
@@ -519,7 +508,7 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
     }
     std::optional<Fault> fault = CheckCharacters(text);
     if (!fault) {
-        fault = CheckReferences(text);
+        fault = CheckReferences(text, state.document);
     }
     if (fault) {
         fail(fault->offset, fault->reason);

@@ -33,6 +33,9 @@ std::string DescribeNonElement(const XmlNode& node) {
     case XmlNodeKind::Text: {
         const std::string text = node.Text();
         const size_t first = text.find_first_not_of(" \t\n\r");
+        if (first == std::string::npos) {
+            return "text " + Quoted(text);
+        }
         const size_t last = text.find_last_not_of(" \t\n\r");
         return "text " + Quoted(std::string_view(text).substr(first, last + 1 - first));
     }

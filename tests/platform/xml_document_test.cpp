@@ -91,8 +91,8 @@ TEST(XmlDocumentTest, AcceptsWellFormedMarkupAroundTheRoot) {
         "<!DOCTYPE r [\n<!ENTITY e \"a > b ' ]\">\n<!-- ] ' -->\n]>\n<r>a > b ]] c</r>",
         "<r a = '1'\n b=\"x'y\" c='&amp;&#10;'>caf\xC3\xA9 \xF0\x9F\x98\x80</r>",
         // Where "&" is a plain character.
-        "<!DOCTYPE r [<!ENTITY e \"&#38; & \">]><r a='>'><!-- Tom & Jerry --><![CDATA[a & b]]><?p x & "
-        "y?></r>",
+        "<!DOCTYPE r [<!ENTITY e \"&#38; & \">]><r a='>'><!-- Tom & Jerry --></r>",
+        "<r><![CDATA[a & b]]><?p x & y?></r>",
     };
     for (const char* text : texts) {
         EXPECT_NO_THROW(XmlDocument::Parse(text)) << text;
@@ -115,6 +115,8 @@ TEST(XmlDocumentTest, RefusesTextThatIsNotWellFormedNamingReasonAndLine) {
         {"<r>\n<a v='x&y'/></r>", "\"&\" that starts no reference", 2},
         {"<r>&#0;</r>", "\"&#0;\" is not an allowed character", 1},
         {"<r>&#xD800;</r>", "not an allowed character", 1},
+        // A stray bracket in the document type must not hide the root's references.
+        {"<!DOCTYPE m]\\?x>>\n<m>&#0;</m>", "\"&#0;\" is not an allowed character", 2},
         {"<r/>\n<r/>", "a second root element <r>", 2},
         {"<r>\n<!-- fine & here --><a b='&bad;'/></r>", "unknown entity \"&bad;\"", 2},
         {std::string("<r>\nx\0y</r>", 11), "control character U+0000", 2},
