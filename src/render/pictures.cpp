@@ -56,6 +56,13 @@ void CornerTriangle(Canvas& canvas, const Rect& rect, const Color& color) {
     canvas.FillTriangle({rect.x, rect.y}, {rect.Right(), rect.y}, {rect.Right(), rect.Bottom()}, color);
 }
 
+// The edge under a cap: the cap's shape moved down by `depth`. Only its lower part shows past
+// the cap drawn over it, so only that part is drawn.
+void Shadow(Canvas& canvas, const Rect& rect, float radius, float depth, const Color& color) {
+    const float shown = std::min(rect.h - depth, 2 * radius + depth);
+    canvas.FillRoundedRect({rect.x, rect.Bottom() - shown, rect.w, shown}, radius, color);
+}
+
 void Key(Canvas& canvas, const Rect& rect, float radius, const Color& color, bool pressed) {
     const float depth = EdgeDepth(rect);
     if (pressed) {
@@ -63,8 +70,7 @@ void Key(Canvas& canvas, const Rect& rect, float radius, const Color& color, boo
         canvas.FillRoundedRect({rect.x, rect.y + depth, rect.w, rect.h - depth}, radius, color);
         return;
     }
-    canvas.FillRoundedRect({rect.x, rect.y + depth, rect.w, rect.h - depth}, radius,
-                           {0.0f, 0.0f, 0.0f, 0.22f});
+    Shadow(canvas, rect, radius, depth, {0.0f, 0.0f, 0.0f, 0.22f});
     canvas.FillRoundedRect({rect.x, rect.y, rect.w, rect.h - depth}, radius, color);
 }
 
@@ -75,7 +81,7 @@ void RaisedButton(Canvas& canvas, const Rect& rect, float radius, const Color& c
                                Darker(color, 0.86f));
         return;
     }
-    canvas.FillRoundedRect({rect.x, rect.y + depth, rect.w, rect.h - depth}, radius, Darker(color, 0.72f));
+    Shadow(canvas, rect, radius, depth, Darker(color, 0.72f));
     canvas.FillRoundedRect({rect.x, rect.y, rect.w, rect.h - depth}, radius, color);
 }
 

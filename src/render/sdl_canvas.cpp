@@ -28,26 +28,20 @@ Vec2 Normalised(Vec2 v) {
     return length > 0 ? Vec2{v.x / length, v.y / length} : Vec2{};
 }
 
-void AddArc(std::vector<Vec2>& outline, Vec2 centre, float radius, float fromAngle, int segments) {
-    const float quarter = std::numbers::pi_v<float> / 2.0f;
-    for (int i = 0; i <= segments; ++i) {
-        const float angle = fromAngle + quarter * static_cast<float>(i) / static_cast<float>(segments);
-        outline.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
-    }
-}
-
 int ArcSegments(float radius) {
     return std::clamp(static_cast<int>(radius / 2.5f), 2, 16);
 }
 
 } // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts)
-    : m_renderer(renderer), m_files(std::move(fonts)) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts, SDL_Surface* directTarget)
+    : m_renderer(renderer), m_files(std::move(fonts)),
+      m_direct(directTarget != nullptr && directTarget->format->BytesPerPixel == 4 ? directTarget : nullptr) {
     if (TTF_Init() != 0) {
         throw std::runtime_error(std::string("text drawing cannot start: ") + TTF_GetError());
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_blending = Blending::On;
     // Opening one size now reports a broken font file at start-up rather than mid-game.
     Font(16, Weight::Regular);
 }
@@ -84,6 +78,14 @@ void SdlCanvas::SetDrawColor(const Color& color) {
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
 }
 
+void SdlCanvas::SetBlending(Blending blending) {
+    if (blending != m_blending) {
+        m_blending = blending;
+        SDL_SetRenderDrawBlendMode(m_renderer,
+                                   blending == Blending::On ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    }
+}
+
 void SdlCanvas::Clear(const Color& color) {
     SetDrawColor(color);
     SDL_RenderClear(m_renderer);
@@ -100,26 +102,84 @@ void SdlCanvas::FillRect(const Rect& rect, const Color& color) {
     if (right <= left || bottom <= top) {
         return;
     }
+    if (m_direct != nullptr && color.a >= 1) {
+        FillDirect(std::max(left, 0), std::max(top, 0), std::min(right, m_direct->w),
+                   std::min(bottom, m_direct->h), color);
+        return;
+    }
     const SDL_Rect snapped{left, top, right - left, bottom - top};
     SetDrawColor(color);
+    SetBlending(color.a >= 1 ? Blending::Off : Blending::On);
     SDL_RenderFillRect(m_renderer, &snapped);
 }
 
-void SdlCanvas::FillRoundedRect(const Rect& rect, float radius, const Color& color) {
-    radius = std::min({radius, rect.w / 2.0f, rect.h / 2.0f});
-    if (radius < 0.75f) {
-        FillRect(rect, color);
+void SdlCanvas::FillDirect(int left, int top, int right, int bottom, const Color& color) {
+    if (right <= left || bottom <= top) {
         return;
     }
-    const int segments = ArcSegments(radius);
+    // What the renderer has queued lies below this rect: draw it first.
+    SDL_RenderFlush(m_renderer);
+    const SDL_Color c = ToSdl(color);
+    const Uint32 pixel = SDL_MapRGBA(m_direct->format, c.r, c.g, c.b, c.a);
+    auto* base = static_cast<Uint8*>(m_direct->pixels);
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
+        std::fill(row + left, row + right, pixel);
+    }
+}
+
+void SdlCanvas::FillRoundedRect(const Rect& rect, float radius, const Color& color) {
+    // Whole-pixel edges keep the straight sides crisp; only the corners need soft edges.
+    const Rect snapped{std::round(rect.x), std::round(rect.y), std::round(rect.Right()) - std::round(rect.x),
+                       std::round(rect.Bottom()) - std::round(rect.y)};
+    radius = std::min({std::round(radius), std::floor(snapped.w / 2.0f), std::floor(snapped.h / 2.0f)});
+    if (radius < 1.0f || color.a <= 0) {
+        FillRect(snapped, color);
+        return;
+    }
+    // The body as three rects that do not overlap, then a quarter disc in each corner.
+    FillRect({snapped.x, snapped.y + radius, snapped.w, snapped.h - 2 * radius}, color);
+    FillRect({snapped.x + radius, snapped.y, snapped.w - 2 * radius, radius}, color);
+    FillRect({snapped.x + radius, snapped.Bottom() - radius, snapped.w - 2 * radius, radius}, color);
     const float half = std::numbers::pi_v<float> / 2.0f;
-    std::vector<Vec2> outline;
-    outline.reserve(static_cast<size_t>(4 * (segments + 1)));
-    AddArc(outline, {rect.Right() - radius, rect.Bottom() - radius}, radius, 0, segments);
-    AddArc(outline, {rect.x + radius, rect.Bottom() - radius}, radius, half, segments);
-    AddArc(outline, {rect.x + radius, rect.y + radius}, radius, 2 * half, segments);
-    AddArc(outline, {rect.Right() - radius, rect.y + radius}, radius, 3 * half, segments);
-    FillConvex(outline, color);
+    FillCorner({snapped.Right() - radius, snapped.Bottom() - radius}, radius, 0, color);
+    FillCorner({snapped.x + radius, snapped.Bottom() - radius}, radius, half, color);
+    FillCorner({snapped.x + radius, snapped.y + radius}, radius, 2 * half, color);
+    FillCorner({snapped.Right() - radius, snapped.y + radius}, radius, 3 * half, color);
+}
+
+void SdlCanvas::FillCorner(Vec2 centre, float radius, float fromAngle, const Color& color) {
+    const int segments = ArcSegments(radius);
+    const float quarter = std::numbers::pi_v<float> / 2.0f;
+    const SDL_Color solid = ToSdl(color);
+    const SDL_Color faded{solid.r, solid.g, solid.b, 0};
+    const float inner = radius - FEATHER / 2.0f;
+    const float outer = radius + FEATHER / 2.0f;
+    m_vertices.clear();
+    m_vertices.push_back({{centre.x, centre.y}, solid, {0, 0}});
+    for (int i = 0; i <= segments; ++i) {
+        const float angle = fromAngle + quarter * static_cast<float>(i) / static_cast<float>(segments);
+        const float cx = std::cos(angle);
+        const float cy = std::sin(angle);
+        m_vertices.push_back({{centre.x + inner * cx, centre.y + inner * cy}, solid, {0, 0}});
+        m_vertices.push_back({{centre.x + outer * cx, centre.y + outer * cy}, faded, {0, 0}});
+    }
+    m_indices.clear();
+    for (int i = 0; i < segments; ++i) {
+        const int in = 1 + 2 * i;
+        m_indices.insert(m_indices.end(), {0, in, in + 2});
+    }
+    SetBlending(color.a >= 1 ? Blending::Off : Blending::On);
+    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+    m_indices.clear();
+    for (int i = 0; i < segments; ++i) {
+        const int in = 1 + 2 * i;
+        m_indices.insert(m_indices.end(), {in, in + 1, in + 3, in, in + 3, in + 2});
+    }
+    SetBlending(Blending::On);
+    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
 }
 
 void SdlCanvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, const Color& color) {
@@ -164,14 +224,25 @@ void SdlCanvas::FillConvex(const std::vector<Vec2>& outline, const Color& color)
         m_vertices.push_back({{here.x - normal.x, here.y - normal.y}, solid, {0, 0}});
         m_vertices.push_back({{here.x + normal.x, here.y + normal.y}, faded, {0, 0}});
     }
+    // The body, one colour throughout: opaque bodies skip blending, which software rendering
+    // makes costly. Then the soft rim, blended.
+    for (size_t i = 0; i < count; ++i) {
+        const int inner = static_cast<int>(1 + 2 * i);
+        const int nextInner = static_cast<int>(1 + 2 * ((i + 1) % count));
+        m_indices.insert(m_indices.end(), {0, inner, nextInner});
+    }
+    SetBlending(color.a >= 1 ? Blending::Off : Blending::On);
+    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+    m_indices.clear();
     for (size_t i = 0; i < count; ++i) {
         const int inner = static_cast<int>(1 + 2 * i);
         const int outer = inner + 1;
         const int nextInner = static_cast<int>(1 + 2 * ((i + 1) % count));
         const int nextOuter = nextInner + 1;
-        m_indices.insert(m_indices.end(),
-                         {0, inner, nextInner, inner, outer, nextOuter, inner, nextOuter, nextInner});
+        m_indices.insert(m_indices.end(), {inner, outer, nextOuter, inner, nextOuter, nextInner});
     }
+    SetBlending(Blending::On);
     SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
                        m_indices.data(), static_cast<int>(m_indices.size()));
 }

@@ -16,9 +16,11 @@ namespace render {
 
 class SdlCanvas final : public Canvas {
 public:
-    // Draws on `renderer` (not owned). Throws std::runtime_error naming the font file when it
-    // cannot be opened.
-    SdlCanvas(SDL_Renderer* renderer, FontFiles fonts);
+    // Draws on `renderer` (not owned). A software renderer's own surface may be given as
+    // `directTarget`: opaque rects are then written into it straight, much faster than SDL's
+    // fill of narrow rects. Throws std::runtime_error naming the font file when it cannot be
+    // opened.
+    SdlCanvas(SDL_Renderer* renderer, FontFiles fonts, SDL_Surface* directTarget = nullptr);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -62,15 +64,22 @@ private:
     TTF_Font* Font(int pixelSize, Weight weight);
     const CachedText* LayOut(const Rect& rect, std::string_view text, const TextStyle& style);
     void SetDrawColor(const Color& color);
+    void FillDirect(int left, int top, int right, int bottom, const Color& color);
+    // A quarter disc from `fromAngle` (radians, clockwise on screen), with a soft rim.
+    void FillCorner(Vec2 centre, float radius, float fromAngle, const Color& color);
+    enum class Blending { Off, On };
+    void SetBlending(Blending blending);
     static SDL_Color ToSdl(const Color& color);
 
     SDL_Renderer* m_renderer;
     FontFiles m_files;
     std::map<std::pair<int, Weight>, FontHandle> m_fonts;
     std::unordered_map<std::string, CachedText> m_texts;
+    SDL_Surface* m_direct = nullptr;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     unsigned long m_frame = 0;
+    Blending m_blending = Blending::On;
 };
 
 } // namespace render

@@ -47,7 +47,7 @@ void SoftwareFrame::Resize(int width, int height) {
     if (m_renderer == nullptr) {
         throw std::runtime_error(std::string("cannot start the software renderer: ") + SDL_GetError());
     }
-    m_canvas = std::make_unique<SdlCanvas>(m_renderer, m_fonts);
+    m_canvas = std::make_unique<SdlCanvas>(m_renderer, m_fonts, m_surface);
     m_width = width;
     m_height = height;
 }
