@@ -30,6 +30,7 @@ constexpr Uint32 IDLE_STEP_MS = 250;
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 // A frame after a long stall (a suspended machine, a dragged window) counts this much at most.
 constexpr float LONGEST_FRAME = 0.5f;
+constexpr const char* FIRST_MAGAZINE = "santai-1.xml";
 
 bool ParseInt(const char* text, int& out) {
     try {
@@ -166,6 +167,12 @@ std::optional<std::filesystem::path> FirstBundledPuzzle() {
     }
     if (files.empty()) {
         return std::nullopt;
+    }
+    // The easy starter magazine opens the game; without it, the first file by name.
+    for (const auto& file : files) {
+        if (file.filename() == FIRST_MAGAZINE) {
+            return file;
+        }
     }
     return *std::min_element(files.begin(), files.end());
 }

@@ -19,6 +19,12 @@ void BuildBoard(platform::Application& app) {
 
     platform::GameObject& boardRoot = app.CreateRoot("Board");
     boardRoot.localPosition = {0, theme::BOARD_CENTRE_Y, 0};
+    // A squat screen shrinks the board and holds it by a point near its left edge (the board
+    // build does that): that point goes left of the middle so the board stays centred.
+    if (static_cast<float>(app.ScreenHeight()) / static_cast<float>(app.ScreenWidth()) < 1.5f) {
+        boardRoot.localPosition.x =
+            -(0.5f - theme::SQUAT_BOARD_PIVOT_X) * theme::BOARD_SIZE * theme::SQUAT_BOARD_SCALE;
+    }
     boardRoot.size = {theme::BOARD_SIZE, theme::BOARD_SIZE};
     boardRoot.pivot = {0.5f, 0.5f};
 

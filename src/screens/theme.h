@@ -30,6 +30,9 @@ inline constexpr Color COIN{1.0f, 0.78f, 0.18f, 1.0f};
 inline constexpr float BOARD_SIZE = 10.0f;
 inline constexpr float CAMERA_ORTHOGRAPHIC_SIZE = 9.6f;
 inline constexpr float BOARD_CENTRE_Y = 3.2f;
+// What the board build does on screens squatter than 3:2 (scale, and the pivot it holds).
+inline constexpr float SQUAT_BOARD_SCALE = 0.84f;
+inline constexpr float SQUAT_BOARD_PIVOT_X = 0.15f;
 inline constexpr int SMALLEST_GRID = 5;
 inline constexpr int LARGEST_GRID = 25;
 
