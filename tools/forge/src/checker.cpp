@@ -242,14 +242,14 @@ private:
                     if (!*text) {
                         Add(line, label + " has no <" + part + ">");
                     } else if (word != words.end() && ClueNamesAnswer(**text, word->second)) {
-                        Add(line, label + ": the answer " + word->second + " appears in its own " + part + " clue");
+                        Add(line, label + ": the answer " + Shown(word->second) + " appears in its own " + part + " clue");
                     }
                 }
             }
             for (const auto& [number, answer] : words) {
                 if (clued.count(number) == 0) {
                     Add(lines.grid != 0 ? lines.grid : lines.element,
-                        m_puzzle + std::to_string(number) + " " + direction + " (" + answer + ") has no clue");
+                        m_puzzle + std::to_string(number) + " " + direction + " (" + Shown(answer) + ") has no clue");
                 }
             }
         }

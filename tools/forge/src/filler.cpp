@@ -18,6 +18,7 @@ struct LengthTable {
     int length = 0;
     size_t blocks = 0; // 64-bit words per candidate set
     std::vector<const std::string*> words;
+    std::string letters;         // the words' letters side by side: word i at i * length
     std::vector<uint64_t> index; // ((position * 26 + letter) * blocks) ...
 
     const uint64_t* Having(int position, int letter) const {
@@ -48,6 +49,7 @@ LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t s
     table.index.assign(static_cast<size_t>(length) * LETTERS * table.blocks, 0);
     for (size_t i = 0; i < ranked.size(); ++i) {
         table.words.push_back(ranked[i].word);
+        table.letters += *ranked[i].word;
         for (int p = 0; p < length; ++p) {
             const int letter = (*ranked[i].word)[static_cast<size_t>(p)] - 'A';
             uint64_t* bits = &table.index[(static_cast<size_t>(p) * LETTERS + static_cast<size_t>(letter)) *
@@ -183,11 +185,12 @@ private:
             const auto length = static_cast<size_t>(table.length);
             const uint64_t* domain = Domain(slot);
             std::fill_n(masks, length, 0U);
-            if (m_count[slot] * length < static_cast<size_t>(LETTERS) * table.blocks * length / 4) {
+            if (m_count[slot] <= 8 * table.blocks) {
                 // Few candidates: read their letters.
                 for (size_t b = 0; b < table.blocks; ++b) {
                     for (uint64_t bits = domain[b]; bits != 0; bits &= bits - 1) {
-                        const std::string& word = *table.words[b * 64 + static_cast<size_t>(std::countr_zero(bits))];
+                        const char* word =
+                            &table.letters[(b * 64 + static_cast<size_t>(std::countr_zero(bits))) * length];
                         for (size_t p = 0; p < length; ++p) {
                             masks[p] |= uint32_t{1} << (word[p] - 'A');
                         }
@@ -360,7 +363,7 @@ private:
         std::vector<uint64_t> candidates(Domain(slot), Domain(slot) + blocks);
         for (size_t b = 0; b < blocks; ++b) {
             for (uint64_t bits = candidates[b]; bits != 0; bits &= bits - 1) {
-                if (++m_nodes % TIME_CHECK_EVERY == 0 && std::chrono::steady_clock::now() > m_deadline) {
+                if (++m_nodes % TIME_CHECK_EVERY == 1 && std::chrono::steady_clock::now() >= m_deadline) {
                     return Outcome::OutOfTime;
                 }
                 if (m_nodes > m_budget) {

@@ -22,7 +22,7 @@ constexpr std::string_view UNFIT_WORDS[] = {
     "vagina",   "zakar",     "zina",
 };
 
-bool Unfit(std::string_view phrase);
+constexpr size_t MAX_CLUE_WORDS = 3;
 constexpr size_t MAX_CLUE_LENGTH = 42; // bytes; one line of the game's clue bar
 
 bool IsLetterByte(char c) {
@@ -266,6 +266,21 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
                 }
             }
         }
+    }
+
+    std::unordered_map<std::string, int> mentions;
+    for (const ThesaurusEntry& entry : thesaurus) {
+        for (const Sense& sense : entry.senses) {
+            for (const std::string& word : sense.words) {
+                if (const std::optional<std::string> answer = AnswerForm(word)) {
+                    ++mentions[*answer];
+                }
+            }
+        }
+    }
+    for (LexiconEntry& entry : lexicon.m_entries) {
+        const auto found = mentions.find(entry.answer);
+        entry.mentions = found == mentions.end() ? 0 : found->second;
     }
 
     // Keep only answers that can be clued twice, in a stable order.

@@ -21,10 +21,16 @@ struct LexiconEntry {
     std::vector<std::string> antonyms;
     bool inDictionary = false; // the hunspell dictionary knows the word too
     bool headword = false;     // the thesaurus has an entry of its own for it
+    int mentions = 0;          // senses of other headwords that list it: common words are listed often
 
-    // The filler's preference: 0 for a headword the dictionary knows, 1 for any other word the
-    // dictionary knows, 2 for the rest.
-    int Tier() const { return inDictionary ? (headword ? 0 : 1) : 2; }
+    // The filler's preference, from 0 (tried first) to 3. Every word the dictionary knows comes before the
+    // rest; among those, headwords that other entries mention come first, then other headwords.
+    int Tier() const {
+        if (!inDictionary) {
+            return 3;
+        }
+        return headword ? (mentions >= 2 ? 0 : 1) : 2;
+    }
 };
 
 struct CluePair {

@@ -61,7 +61,7 @@ PatternShape ShapeForSize(int size) {
     PatternShape shape;
     shape.size = size;
     shape.minLength = 3;
-    shape.maxLength = size <= 10 ? size - 2 : size <= 12 ? 8 : 9;
+    shape.maxLength = size <= 10 ? size - 2 : 8;
     shape.minBlockShare = size <= 10 ? 0.12 : 0.16;
     shape.maxBlockShare = shape.minBlockShare + 0.10;
     return shape;

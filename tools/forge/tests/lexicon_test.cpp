@@ -1,0 +1,167 @@
+// Tests of the word sources and the clue rules: malformed files, which words become answers, what clues say.
+#include "lexicon.h"
+#include "word_sources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace forge {
+namespace {
+
+std::string MessageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST(Thesaurus, ReadsSensesAntonymsAndLatin1) {
+    const std::string text = "ISO-8859-1\n"
+                             "abadi|2\n"
+                             "(a)|kekal|langgeng\n"
+                             "[ant]|sementara\n"
+                             "caf\xE9|1\n"
+                             "(n)|kedai kopi\n";
+    const std::vector<ThesaurusEntry> entries = ParseThesaurus(text, "th.dat");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].headword, "abadi");
+    ASSERT_EQ(entries[0].senses.size(), 2u);
+    EXPECT_EQ(entries[0].senses[0].partOfSpeech, "a");
+    EXPECT_EQ(entries[0].senses[0].words, (std::vector<std::string>{"kekal", "langgeng"}));
+    EXPECT_EQ(entries[0].senses[1].partOfSpeech, "ant");
+    EXPECT_EQ(entries[1].headword, "caf\xC3\xA9");
+}
+
+TEST(Thesaurus, MalformedFilesNameTheLine) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"", "th.dat:1: empty thesaurus"},
+        {"KOI8-R\nabadi|1\n(a)|kekal\n", "th.dat:1: unknown encoding"},
+        {"UTF-8\nabadi 1\n(a)|kekal\n", "th.dat:2: expected a headword line"},
+        {"UTF-8\nabadi|x\n", "th.dat:2: expected a headword line"},
+        {"UTF-8\nabadi|2\n(a)|kekal\n", "th.dat:3: headword \"abadi\" on line 2 promises 2 sense lines"},
+        {"UTF-8\nabadi|2\n(a)|kekal\nbaka\n", "th.dat:4: headword \"abadi\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(MessageOf([&] { ParseThesaurus(c.text, "th.dat"); }).find(c.message), std::string::npos)
+            << MessageOf([&] { ParseThesaurus(c.text, "th.dat"); });
+    }
+}
+
+TEST(Hunspell, StemsAndAffixedForms) {
+    const std::string aff = "SET UTF-8\nFLAG long\nCIRCUMFIX A1\nNEEDAFFIX A2\n"
+                            "PFX B0 Y 2\nPFX B0 0 ber [^r]\nPFX B0 0 be r\n"
+                            "PFX B1 Y 1\nPFX B1 0 ke/A1 .\n"
+                            "SFX Ka Y 1\nSFX Ka 0 an/B1A1 .\n"
+                            "SFX Dk Y 1\nSFX Dk 0 kan .\n";
+    const std::string dic = "4\nmain/B0Dk\nrenang/B0\nadil/Ka\ntua/A2B0\n";
+    const std::unordered_set<std::string> words = ParseHunspellWords(dic, aff, "id.dic");
+    for (const char* word : {"main", "bermain", "mainkan", "bermainkan", "renang", "berenang", "adil", "keadilan",
+                             "bertua"}) {
+        EXPECT_TRUE(words.count(word)) << word;
+    }
+    // A circumfix half alone is no word, nor a stem that needs an affix.
+    for (const char* word : {"adilan", "keadil", "tua", "berrenang"}) {
+        EXPECT_FALSE(words.count(word)) << word;
+    }
+    EXPECT_NE(MessageOf([&] { ParseHunspellWords("x\nmain\n", aff, "id.dic"); }).find("id.dic:1: expected the number"),
+              std::string::npos);
+    EXPECT_NE(MessageOf([&] { ParseHunspellWords(dic, "PFX B0 Y 2\nPFX B0 0 ber .\n", "id.dic"); })
+                  .find("expected rule 2 of 2 for affix B0"),
+              std::string::npos);
+}
+
+TEST(Sources, MissingFilesNameThePackageToInstall) {
+    EXPECT_NE(MessageOf([] { ReadThesaurus("/nonexistent/th_id_ID_v2.dat"); }).find("apt-get install mythes-id"),
+              std::string::npos);
+    EXPECT_NE(MessageOf([] { ReadHunspellWords("/nonexistent/id_ID.dic"); }).find("apt-get install hunspell-id"),
+              std::string::npos);
+}
+
+TEST(Lexicon, AnswersAreSingleWordsOfLettersWithTwoClues) {
+    const std::string text = "UTF-8\n"
+                             "abadi|2\n(a)|kekal|langgeng\n(ant)|sementara\n"
+                             "rumah sakit|1\n(n)|hospital|klinik\n"
+                             "aba-aba|1\n(n)|arahan|isyarat\n"
+                             "abad21|1\n(n)|era|zaman\n"
+                             "caf\xC3\xA9|1\n(n)|kedai|warung\n"
+                             "ya|1\n(p)|betul|benar\n"
+                             "kucing|1\n(n)|meong\n"
+                             "onani|1\n(n)|swalayan|rancap\n"
+                             "kuat|2\n(a)|kukuh|tangguh\n(a)|perkasa|mampu\n";
+    const Lexicon lexicon = Lexicon::Build(ParseThesaurus(text, "th.dat"), {"abadi", "kekal"});
+    std::vector<std::string> answers;
+    for (const LexiconEntry& entry : lexicon.Entries()) {
+        answers.push_back(entry.answer);
+    }
+    // KUCING has only one clue word; synonyms that are no headword become answers of their own.
+    for (const char* kept : {"ABADI", "KUAT", "KEKAL", "LANGGENG", "HOSPITAL", "KLINIK", "KUKUH", "PERKASA"}) {
+        EXPECT_NE(std::find(answers.begin(), answers.end(), kept), answers.end()) << kept;
+    }
+    for (const char* dropped : {"RUMAHSAKIT", "ABAABA", "ABAD", "CAFE", "YA", "KUCING", "ONANI", "MEONG"}) {
+        EXPECT_EQ(std::find(answers.begin(), answers.end(), dropped), answers.end()) << dropped;
+    }
+    EXPECT_TRUE(lexicon.Find("ABADI")->inDictionary);
+    EXPECT_EQ(lexicon.Find("ABADI")->Tier(), 1); // a headword no other entry mentions
+    EXPECT_EQ(lexicon.Find("KEKAL")->Tier(), 2); // known to the dictionary, no headword
+    EXPECT_EQ(lexicon.Find("KUAT")->Tier(), 3);  // unknown to the dictionary
+    // A reverse entry is clued by its headword first.
+    EXPECT_EQ(MakeClues(*lexicon.Find("KEKAL"))->primary, "Abadi");
+    EXPECT_EQ(MakeClues(*lexicon.Find("KEKAL"))->alternate, "Langgeng");
+}
+
+TEST(Clues, PrimaryFromOneSenseAlternateFromTheNext) {
+    const struct {
+        std::vector<std::vector<std::string>> senses;
+        std::vector<std::string> antonyms;
+        const char* primary;
+        const char* alternate;
+    } cases[] = {
+        // Another sense; the words the primary shows are left out of it.
+        {{{"kukuh", "tangguh"}, {"tangguh", "perkasa", "mampu"}}, {}, "Kukuh, tangguh", "Perkasa, mampu"},
+        // No other sense: more synonyms of the same one.
+        {{{"era", "kala", "kurun", "masa", "zaman"}}, {"x"}, "Era, kala, kurun", "Masa, zaman"},
+        // No more synonyms: the antonym.
+        {{{"kekal", "langgeng"}}, {"sementara", "fana", "sesaat"}, "Kekal, langgeng", "Lawan kata sementara, fana"},
+        // Nothing else: one sense is shared out.
+        {{{"arahan", "isyarat", "kode"}}, {}, "Arahan, isyarat", "Kode"},
+    };
+    for (const auto& c : cases) {
+        LexiconEntry entry;
+        entry.answer = "JAWAB";
+        entry.senses = c.senses;
+        entry.antonyms = c.antonyms;
+        const std::optional<CluePair> clues = MakeClues(entry);
+        ASSERT_TRUE(clues) << c.primary;
+        EXPECT_EQ(clues->primary, c.primary);
+        EXPECT_EQ(clues->alternate, c.alternate);
+    }
+    LexiconEntry lonely;
+    lonely.answer = "SATU";
+    lonely.senses = {{"esa"}};
+    EXPECT_FALSE(MakeClues(lonely));
+}
+
+TEST(Clues, NeverGiveTheAnswerAway) {
+    EXPECT_TRUE(ClueGivesAway("Bersifat keabadian", "ABADI"));
+    EXPECT_TRUE(ClueGivesAway("Jalan", "BERJALAN"));
+    EXPECT_FALSE(ClueGivesAway("Kekal, langgeng", "ABADI"));
+    EXPECT_TRUE(ClueNamesAnswer("Satuan data, bit", "BIT"));
+    EXPECT_FALSE(ClueNamesAnswer("Sedikit", "BIT"));
+
+    const std::string text = "UTF-8\nabadi|2\n(a)|keabadian|kekal|langgeng\n(a)|abadi selamanya|lestari|baka\n";
+    const Lexicon lexicon = Lexicon::Build(ParseThesaurus(text, "th.dat"), {});
+    const std::optional<CluePair> clues = MakeClues(*lexicon.Find("ABADI"));
+    ASSERT_TRUE(clues);
+    EXPECT_EQ(clues->primary, "Kekal, langgeng");
+    EXPECT_EQ(clues->alternate, "Lestari, baka");
+}
+
+} // namespace
+} // namespace forge

@@ -1,0 +1,119 @@
+// Tests of building a magazine: planned sizes and tags, a clean check, determinism, and no partial files.
+#include "checker.h"
+#include "magazine.h"
+#include "synthetic_words.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace forge {
+namespace {
+
+const Lexicon& SyntheticLexicon() {
+    static const Lexicon lexicon =
+        Lexicon::Build(ParseThesaurus(testing::SyntheticThesaurus(testing::SyntheticWords(6000)), "synthetic"), {});
+    return lexicon;
+}
+
+MagazinePlan SmallPlan() {
+    MagazinePlan plan;
+    plan.name = "Majalah Uji";
+    plan.puzzleTitle = "TTS Uji";
+    plan.tagPrefix = "UJI";
+    plan.count = 3;
+    plan.minSize = 9;
+    plan.maxSize = 10;
+    plan.seed = 5;
+    return plan;
+}
+
+TEST(Magazine, BuildsPlannedPuzzlesThatPassTheCheck) {
+    const MagazinePlan plan = SmallPlan();
+    const std::vector<ForgedPuzzle> puzzles = BuildMagazine(plan, SyntheticLexicon(), nullptr);
+    ASSERT_EQ(puzzles.size(), 3u);
+    EXPECT_EQ(puzzles[0].tag, "UJI01");
+    EXPECT_EQ(puzzles[2].title, "TTS Uji 3");
+    EXPECT_EQ(puzzles[0].size, 9);
+    EXPECT_EQ(puzzles[2].size, 10);
+    std::set<std::string> answers;
+    for (const ForgedPuzzle& puzzle : puzzles) {
+        Pattern pattern{puzzle.size, puzzle.grid};
+        for (char& cell : pattern.cells) {
+            cell = cell == BLOCK ? BLOCK : OPEN;
+        }
+        EXPECT_EQ(PatternProblems(pattern, MIN_ANSWER_LENGTH), std::vector<std::string>{});
+        EXPECT_EQ(puzzle.across.size() + puzzle.down.size(), FindSlots(pattern).size());
+    }
+    const std::string xml = MagazineXml(plan.name, puzzles);
+    const CheckReport report = CheckMagazines({{"uji.xml", xml}});
+    EXPECT_TRUE(report.Clean()) << report.findings.front().message;
+    EXPECT_EQ(report.files[0].puzzles, 3u);
+    EXPECT_EQ(MagazineXml(plan.name, BuildMagazine(plan, SyntheticLexicon(), nullptr)), xml);
+}
+
+TEST(Magazine, FixedPatternMustBeFillable) {
+    MagazinePlan plan = SmallPlan();
+    plan.pattern = ParsePattern("..#\n...\n#..\n");
+    try {
+        BuildMagazine(plan, SyntheticLexicon(), nullptr);
+        FAIL() << "a pattern with two-letter words was accepted";
+    } catch (const MagazineError& error) {
+        EXPECT_NE(std::string(error.what()).find("impossible pattern: cell 1-1 is in a 2-letter across word"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+std::string RunForge(const std::string& arguments, int& status) {
+    const std::string output = ::testing::TempDir() + "forge-fill-output.txt";
+    status = WEXITSTATUS(std::system((std::string(FORGE_BIN_DIR) + "/tts-forge " + arguments + " > " + output +
+                                      " 2>&1")
+                                         .c_str()));
+    std::ifstream in(output);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(Magazine, FailedFillsLeaveNoFileBehind) {
+    const std::string folder = ::testing::TempDir() + "forge-fill/";
+    std::filesystem::create_directories(folder);
+    const std::string thesaurus = folder + "th.dat";
+    std::ofstream(thesaurus) << testing::SyntheticThesaurus(testing::SyntheticWords(6000));
+    const std::string dictionary = folder + "id.dic";
+    std::ofstream(dictionary) << "1\nkata\n";
+    std::ofstream(folder + "id.aff") << "SET UTF-8\n";
+    const std::string common = " --name M --title T --tag-prefix P --count 2 --sizes 9-9 --thesaurus " + thesaurus +
+                               " --dictionary " + dictionary + " --out ";
+    const struct {
+        std::string extra;
+        const char* message;
+    } cases[] = {
+        {" --thesaurus /nonexistent/th_id_ID_v2.dat", "install the Debian package mythes-id"},
+        {" --dictionary /nonexistent/id_ID.dic", "install the Debian package hunspell-id"},
+        {" --time-limit 0", "the fill did not finish within 0"},
+        {" --sizes 9-16", "sizes 9..16 are outside 9..15"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = folder + "magazine.xml";
+        int status = 0;
+        const std::string text = RunForge("fill" + common + out + c.extra, status);
+        EXPECT_NE(status, 0) << c.extra;
+        EXPECT_NE(text.find(c.message), std::string::npos) << c.extra << ": " << text;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.extra;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            EXPECT_EQ(file.path().string().find(".tmp-"), std::string::npos) << file.path();
+        }
+    }
+    int status = 0;
+    const std::string text = RunForge("fill" + common + folder + "ok.xml", status);
+    EXPECT_EQ(status, 0) << text;
+    EXPECT_EQ(RunForge("check " + folder + "ok.xml", status).find("2 puzzles, clean") != std::string::npos, true);
+    EXPECT_THROW(WriteFileAtomically(folder + "no-such-folder/x.xml", "x"), MagazineError);
+}
+
+} // namespace
+} // namespace forge
