@@ -147,6 +147,10 @@ void IdleCpuOverTenSeconds(benchmark::State& state) {
         }
         state.SetIterationTime(run.wallSeconds);
         state.counters["cpu_percent_of_one_core"] = 100.0 * run.cpuSeconds / run.wallSeconds;
+        // The same without the start-up: what sitting idle costs once the window is up.
+        const ChildRun startOnly = RunTts({"--quit-after-first-frame"});
+        state.counters["idle_cpu_percent_after_start"] =
+            100.0 * (run.cpuSeconds - startOnly.cpuSeconds) / (run.wallSeconds - startOnly.wallSeconds);
     }
 }
 BENCHMARK(IdleCpuOverTenSeconds)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

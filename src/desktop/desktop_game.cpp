@@ -26,7 +26,7 @@ namespace desktop {
 namespace {
 
 // With nothing moving, the loop still wakes this often so the play timer's text stays current.
-constexpr Uint32 IDLE_STEP_MS = 250;
+constexpr Uint32 IDLE_STEP_MS = 500;
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 // A frame after a long stall (a suspended machine, a dragged window) counts this much at most.
 constexpr float LONGEST_FRAME = 0.5f;
