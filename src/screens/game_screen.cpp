@@ -39,6 +39,8 @@ void BuildBoard(platform::Application& app) {
         grid.usedGridCellSize = defaultPitch;
         // The player starts by tapping a cell: the board opens with nothing selected.
         grid.isAutoSelectFirstPuzzle = false;
+        // Letters go down in ink; the pencil is the choice the player makes.
+        grid.penFont = true;
         grid.selectedPrimary = theme::SELECTED_PRIMARY;
         grid.selectedSecondary = theme::SELECTED_SECONDARY;
         grid.selectedSecondaryAutoLoad = theme::SELECTED_SECONDARY_AUTOLOAD;

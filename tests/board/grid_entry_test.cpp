@@ -44,7 +44,8 @@ TEST(Entry, LetterColourFollowsPenPencilAndErrorMarking) {
         PlayFixture game;
         game.OpenFile(play_test::RUMAH5);
         game.Grid().displayErrorsOff = c.displayErrorsOff;
-        if (c.pen) {
+        // The game opens in pen; the toggle switches to pencil.
+        if (!c.pen) {
             game.Run("tap PenToggle");
         }
         EXPECT_EQ(game.Grid().penFont, c.pen);
@@ -54,12 +55,13 @@ TEST(Entry, LetterColourFollowsPenPencilAndErrorMarking) {
     }
 }
 
-TEST(Entry, SwitchingToPenLeavesPlacedLettersAlone) {
+TEST(Entry, SwitchingPenAndPencilLeavesPlacedLettersAlone) {
     PlayFixture game;
     game.OpenFile(play_test::RUMAH5);
-    game.Run("tap 1-1\nkey R\ntap PenToggle\nkey U");
-    EXPECT_EQ(game.Cell("1-1").theValueObject->color(), theme::PENCIL);
-    EXPECT_EQ(game.Cell("1-2").theValueObject->color(), theme::PEN);
+    game.Run("tap 1-1\nkey R\ntap PenToggle\nkey U\ntap PenToggle\nkey M");
+    EXPECT_EQ(game.Cell("1-1").theValueObject->color(), theme::PEN);
+    EXPECT_EQ(game.Cell("1-2").theValueObject->color(), theme::PENCIL);
+    EXPECT_EQ(game.Cell("1-3").theValueObject->color(), theme::PEN);
 }
 
 TEST(Entry, KeysWithoutCursorOrOnAHintCellPlaceNothingButStillCheck) {
