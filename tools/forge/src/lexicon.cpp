@@ -78,27 +78,62 @@ int Familiarity(std::string_view phrase, const std::unordered_set<std::string>& 
     return least;
 }
 
-// Usable clue words of one sense: none gives the answer away, no repeats, familiar words first.
-std::vector<std::string> CleanSense(const std::vector<std::string>& words, std::string_view answer,
-                                    const std::unordered_set<std::string>& dictionary,
-                                    const std::unordered_set<std::string>& headwords) {
-    std::vector<std::pair<int, std::string>> kept;
-    std::unordered_set<std::string> seen;
+// A possible clue word with what the filters need of it, worked out once per sense.
+struct ClueCandidate {
+    const std::string* text = nullptr;
+    std::string lower;
+    std::vector<std::string> words; // its runs of letters
+    int familiarity = 0;
+    bool usable = false; // no bare affix ("mono-"), not too long, fit for a family puzzle
+};
+
+std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
+                                      const std::unordered_set<std::string>& dictionary,
+                                      const std::unordered_set<std::string>& headwords) {
+    std::vector<ClueCandidate> candidates;
+    candidates.reserve(words.size());
     for (const std::string& word : words) {
-        // Bare affixes ("mono-") are no clue.
-        if (word.empty() || word.size() > MAX_CLUE_LENGTH || word.front() == '-' || word.back() == '-' ||
-            ClueGivesAway(word, answer) || Unfit(word) || !seen.insert(LowerText(word)).second) {
-            continue;
+        ClueCandidate& candidate = candidates.emplace_back();
+        candidate.text = &word;
+        candidate.lower = LowerText(word);
+        candidate.words = ClueWords(word);
+        candidate.usable = !word.empty() && word.size() <= MAX_CLUE_LENGTH && word.front() != '-' &&
+                           word.back() != '-' && !Unfit(word);
+        candidate.familiarity = Familiarity(word, dictionary, headwords);
+    }
+    return candidates;
+}
+
+// Usable clue words of one sense: none gives the answer away, no repeats, familiar words first.
+std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& candidates, std::string_view answer) {
+    const std::string lowerAnswer = LowerText(answer);
+    std::vector<const ClueCandidate*> kept;
+    for (const ClueCandidate* candidate : candidates) {
+        const bool givesAway = std::any_of(candidate->words.begin(), candidate->words.end(), [&](const std::string& word) {
+            return word.find(lowerAnswer) != std::string::npos ||
+                   (word.size() >= 3 && lowerAnswer.find(word) != std::string::npos);
+        });
+        const bool repeated = std::any_of(kept.begin(), kept.end(),
+                                          [&](const ClueCandidate* other) { return other->lower == candidate->lower; });
+        if (candidate->usable && !givesAway && !repeated) {
+            kept.push_back(candidate);
         }
-        kept.emplace_back(-Familiarity(word, dictionary, headwords), word);
     }
     std::stable_sort(kept.begin(), kept.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                     [](const ClueCandidate* a, const ClueCandidate* b) { return a->familiarity > b->familiarity; });
     std::vector<std::string> ordered;
-    for (auto& [score, word] : kept) {
-        ordered.push_back(std::move(word));
+    for (const ClueCandidate* candidate : kept) {
+        ordered.push_back(*candidate->text);
     }
     return ordered;
+}
+
+std::vector<const ClueCandidate*> Pointers(const std::vector<ClueCandidate>& candidates) {
+    std::vector<const ClueCandidate*> pointers;
+    for (const ClueCandidate& candidate : candidates) {
+        pointers.push_back(&candidate);
+    }
+    return pointers;
 }
 
 // Joins up to MAX_CLUE_WORDS words from `from` on, within one clue line; returns how many it took.
@@ -225,14 +260,24 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
     };
     auto isAntonyms = [](const Sense& sense) { return sense.partOfSpeech == "ant"; };
 
-    for (const ThesaurusEntry& entry : thesaurus) {
+    // Every sense's clue candidates, worked out once for both passes below.
+    std::vector<std::vector<std::vector<ClueCandidate>>> candidates(thesaurus.size());
+    for (size_t e = 0; e < thesaurus.size(); ++e) {
+        for (const Sense& sense : thesaurus[e].senses) {
+            candidates[e].push_back(Candidates(sense.words, dictionary, headwords));
+        }
+    }
+
+    for (size_t e = 0; e < thesaurus.size(); ++e) {
+        const ThesaurusEntry& entry = thesaurus[e];
         const std::optional<std::string> answer = AnswerForm(entry.headword);
         if (!answer) {
             continue;
         }
         LexiconEntry& target = entryFor(*answer);
-        for (const Sense& sense : entry.senses) {
-            std::vector<std::string> words = CleanSense(sense.words, *answer, dictionary, headwords);
+        for (size_t k = 0; k < entry.senses.size(); ++k) {
+            const Sense& sense = entry.senses[k];
+            std::vector<std::string> words = CleanSense(Pointers(candidates[e][k]), *answer);
             if (words.empty()) {
                 continue;
             }
@@ -244,23 +289,29 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
         }
     }
     // Synonyms that are no headword of their own: clued by the headword and the rest of the sense.
-    for (const ThesaurusEntry& entry : thesaurus) {
-        for (const Sense& sense : entry.senses) {
+    for (size_t e = 0; e < thesaurus.size(); ++e) {
+        const ThesaurusEntry& entry = thesaurus[e];
+        const std::vector<std::string> headwordAlone{entry.headword};
+        const std::vector<ClueCandidate> headword = Candidates(headwordAlone, dictionary, headwords);
+        for (size_t k = 0; k < entry.senses.size(); ++k) {
+            const Sense& sense = entry.senses[k];
             if (isAntonyms(sense)) {
                 continue;
             }
-            for (const std::string& word : sense.words) {
+            const std::vector<ClueCandidate>& others = candidates[e][k];
+            for (size_t w = 0; w < sense.words.size(); ++w) {
+                const std::string& word = sense.words[w];
                 const std::optional<std::string> answer = AnswerForm(word);
-                if (!answer || headwords.count(LowerText(word)) > 0) {
+                if (!answer || headwords.count(others[w].lower) > 0) {
                     continue;
                 }
-                std::vector<std::string> material{entry.headword};
-                for (const std::string& other : sense.words) {
-                    if (other != word) {
-                        material.push_back(other);
+                std::vector<const ClueCandidate*> material{&headword.front()};
+                for (size_t o = 0; o < others.size(); ++o) {
+                    if (sense.words[o] != word) {
+                        material.push_back(&others[o]);
                     }
                 }
-                std::vector<std::string> words = CleanSense(material, *answer, dictionary, headwords);
+                std::vector<std::string> words = CleanSense(material, *answer);
                 if (!words.empty()) {
                     entryFor(*answer).senses.push_back(std::move(words));
                 }
