@@ -1,4 +1,5 @@
-// Benchmark of the grid filler on the team's 13×13 pattern against Debian's qxw filling it from the same words.
+// Benchmark of the grid filler on the team's 13×13 pattern against Debian's qxw filling it from the same
+// words.
 #include "filler.h"
 #include "lexicon.h"
 #include "pattern.h"
@@ -56,7 +57,9 @@ const Setup& Prepare() {
             const forge::Lexicon lexicon =
                 forge::Lexicon::Build(forge::ReadThesaurus(std::string(forge::DEFAULT_THESAURUS)),
                                       forge::ReadHunspellWords(std::string(forge::DEFAULT_DICTIONARY)));
-            made.folder = (std::filesystem::temp_directory_path() / ("forge-bench-" + std::to_string(::getpid()))).string();
+            made.folder =
+                (std::filesystem::temp_directory_path() / ("forge-bench-" + std::to_string(::getpid())))
+                    .string();
             std::filesystem::create_directories(made.folder);
             made.wordFile = made.folder + "/words.txt";
             std::ofstream words(made.wordFile);
@@ -100,7 +103,8 @@ std::vector<forge::FillWord> LoadWordFile(const std::string& path) {
 void BM_ForgeFillPattern13(benchmark::State& state) {
     const Setup& setup = Prepare();
     if (!setup.problem.empty()) {
-        state.SkipWithError(("needs the Debian packages mythes-id and hunspell-id: " + setup.problem).c_str());
+        state.SkipWithError(
+            ("needs the Debian packages mythes-id and hunspell-id: " + setup.problem).c_str());
         return;
     }
     const forge::Pattern pattern = forge::ParsePattern(setup.patternText);
@@ -116,7 +120,8 @@ void BM_ForgeFillPattern13(benchmark::State& state) {
             return;
         }
         benchmark::DoNotOptimize(result.grid.cells.data());
-        Timings()["forge"].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        Timings()["forge"].push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 BENCHMARK(BM_ForgeFillPattern13)->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -125,7 +130,8 @@ BENCHMARK(BM_ForgeFillPattern13)->Unit(benchmark::kMillisecond)->Iterations(15);
 void BM_ForgeFillPattern13FromSources(benchmark::State& state) {
     const Setup& setup = Prepare();
     if (!setup.problem.empty()) {
-        state.SkipWithError(("needs the Debian packages mythes-id and hunspell-id: " + setup.problem).c_str());
+        state.SkipWithError(
+            ("needs the Debian packages mythes-id and hunspell-id: " + setup.problem).c_str());
         return;
     }
     const forge::Pattern pattern = forge::ParsePattern(setup.patternText);
@@ -157,7 +163,8 @@ BENCHMARK(BM_ForgeFillPattern13FromSources)->Unit(benchmark::kMillisecond)->Iter
 void BM_QxwFillPattern13(benchmark::State& state) {
     const Setup& setup = Prepare();
     if (!setup.problem.empty()) {
-        state.SkipWithError(("needs the Debian packages mythes-id and hunspell-id: " + setup.problem).c_str());
+        state.SkipWithError(
+            ("needs the Debian packages mythes-id and hunspell-id: " + setup.problem).c_str());
         return;
     }
     if (::access(QXW, X_OK) != 0) {
@@ -175,16 +182,19 @@ void BM_QxwFillPattern13(benchmark::State& state) {
         std::string dictionaryOption = "-d";
         std::string words = setup.wordFile;
         std::string deck = setup.deckFile;
-        char* arguments[] = {program.data(), batch.data(), dictionaryOption.data(), words.data(), deck.data(), nullptr};
+        char* arguments[] = {program.data(), batch.data(), dictionaryOption.data(),
+                             words.data(),   deck.data(),  nullptr};
         pid_t child = 0;
         const int spawned = posix_spawn(&child, QXW, &actions, nullptr, arguments, environ);
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
-        if (spawned != 0 || ::waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (spawned != 0 || ::waitpid(child, &status, 0) < 0 || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
             state.SkipWithError("qxw found no fill or failed to run");
             return;
         }
-        Timings()["qxw"].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        Timings()["qxw"].push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 BENCHMARK(BM_QxwFillPattern13)->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -207,7 +217,8 @@ int main(int argc, char** argv) {
     std::map<std::string, double> medians;
     for (const auto& [name, seconds] : Timings()) {
         medians[name] = Median(seconds);
-        std::printf("median %-20s %8.2f ms over %zu runs\n", name.c_str(), 1000 * medians[name], seconds.size());
+        std::printf("median %-20s %8.2f ms over %zu runs\n", name.c_str(), 1000 * medians[name],
+                    seconds.size());
     }
     if (medians.count("forge") && medians.count("qxw")) {
         std::printf("forge / qxw = %.4f (forge is %.0f times faster)\n", medians["forge"] / medians["qxw"],

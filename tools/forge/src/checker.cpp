@@ -60,7 +60,8 @@ std::vector<PuzzleLines> LinesOfPuzzles(const std::string& text) {
 std::optional<int> LastLineIn(const std::string& message) {
     static const std::regex LINE(R"(line (\d+))");
     std::optional<int> line;
-    for (auto it = std::sregex_iterator(message.begin(), message.end(), LINE); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(message.begin(), message.end(), LINE); it != std::sregex_iterator();
+         ++it) {
         line = std::stoi((*it)[1].str());
     }
     return line;
@@ -97,7 +98,8 @@ public:
         } catch (const std::exception& error) {
             // What the loader rejects ends the file for the game; the puzzles read before it still play.
             const int fallback = puzzles.size() < lines.size() ? lines[puzzles.size()].element : 1;
-            Add(LastLineIn(error.what()).value_or(fallback), std::string("the game cannot load this: ") + error.what());
+            Add(LastLineIn(error.what()).value_or(fallback),
+                std::string("the game cannot load this: ") + error.what());
         }
         for (size_t i = 0; i < puzzles.size(); ++i) {
             CheckPuzzle(puzzles[i], i < lines.size() ? lines[i] : PuzzleLines{});
@@ -114,7 +116,8 @@ private:
         const int line = lines.element;
         m_puzzle = "puzzle " + Shown(record.tag.value_or("?")) + ": ";
         if (!ParseNumber(record.number)) {
-            Add(line, m_puzzle + "number \"" + Shown(record.number.value_or("")) + "\" is not a decimal integer");
+            Add(line,
+                m_puzzle + "number \"" + Shown(record.number.value_or("")) + "\" is not a decimal integer");
         }
         CheckTag(record, line);
         if (!record.title) {
@@ -131,7 +134,8 @@ private:
         const std::string& tag = *record.tag;
         for (const std::string_view fixed : puzzle::FIXED_KEYS) {
             if (tag == fixed) {
-                Add(line, m_puzzle + "tag \"" + tag + "\" is a settings key of the game; its progress would clash");
+                Add(line,
+                    m_puzzle + "tag \"" + tag + "\" is a settings key of the game; its progress would clash");
             }
         }
         const std::string where = m_name + ":" + std::to_string(line);
@@ -146,7 +150,8 @@ private:
         const int gridLine = lines.grid != 0 ? lines.grid : lines.element;
         const std::optional<int> parsedSize = ParseNumber(record.puzzleSize);
         if (!parsedSize) {
-            Add(gridLine, m_puzzle + "grid size \"" + Shown(*record.puzzleSize) + "\" is not a decimal integer");
+            Add(gridLine,
+                m_puzzle + "grid size \"" + Shown(*record.puzzleSize) + "\" is not a decimal integer");
             return;
         }
         const int n = *parsedSize;
@@ -172,8 +177,8 @@ private:
         }
         if (cells.size() > needed) {
             Add(gridLine, m_puzzle + "grid text has " + std::to_string(cells.size()) + " characters; the " +
-                              std::to_string(cells.size() - needed) + " after the first " + std::to_string(needed) +
-                              " are never read");
+                              std::to_string(cells.size() - needed) + " after the first " +
+                              std::to_string(needed) + " are never read");
         }
         cells.resize(needed);
         std::vector<bool> solid;
@@ -182,8 +187,10 @@ private:
             solid.push_back(cells[i] == solidMark);
             const bool letter = cells[i].size() == 1 && cells[i][0] >= 'A' && cells[i][0] <= 'Z';
             if (!solid.back() && !letter && ++untypable <= MOST_CELL_FINDINGS) {
-                Add(gridLine, m_puzzle + "cell " + puzzle::CellName(static_cast<int>(i) / n + 1, static_cast<int>(i) % n + 1) +
-                                  " holds \"" + Shown(cells[i]) + "\", which the game's keyboard cannot type (A-Z)");
+                Add(gridLine, m_puzzle + "cell " +
+                                  puzzle::CellName(static_cast<int>(i) / n + 1, static_cast<int>(i) % n + 1) +
+                                  " holds \"" + Shown(cells[i]) +
+                                  "\", which the game's keyboard cannot type (A-Z)");
             }
         }
         if (untypable > MOST_CELL_FINDINGS) {
@@ -194,10 +201,12 @@ private:
     }
 
     // Every numbered run of two or more letters needs a clue of its direction, and every clue a word.
-    void CheckClues(const puzzle::aPuzzle& record, const PuzzleLines& lines, const std::vector<std::string>& cells,
-                    const std::vector<bool>& solid, int n) {
+    void CheckClues(const puzzle::aPuzzle& record, const PuzzleLines& lines,
+                    const std::vector<std::string>& cells, const std::vector<bool>& solid, int n) {
         const std::vector<int> numbers = CellNumbers(solid, n);
-        auto open = [&](int r, int c) { return r >= 0 && c >= 0 && r < n && c < n && !solid[static_cast<size_t>(r * n + c)]; };
+        auto open = [&](int r, int c) {
+            return r >= 0 && c >= 0 && r < n && c < n && !solid[static_cast<size_t>(r * n + c)];
+        };
         for (const bool across : {true, false}) {
             const std::vector<puzzle::clue>& clues = across ? record.acrossClues : record.downClues;
             const std::vector<int>& clueLines = across ? lines.across : lines.down;
@@ -238,18 +247,21 @@ private:
                 if (!clued.emplace(*number, k).second) {
                     Add(line, label + " is given twice; the later one wins");
                 }
-                for (const auto& [part, text] : {std::pair{"primary", &clue.primary}, std::pair{"alternate", &clue.alternate}}) {
+                for (const auto& [part, text] :
+                     {std::pair{"primary", &clue.primary}, std::pair{"alternate", &clue.alternate}}) {
                     if (!*text) {
                         Add(line, label + " has no <" + part + ">");
                     } else if (word != words.end() && ClueNamesAnswer(**text, word->second)) {
-                        Add(line, label + ": the answer " + Shown(word->second) + " appears in its own " + part + " clue");
+                        Add(line, label + ": the answer " + Shown(word->second) + " appears in its own " +
+                                      part + " clue");
                     }
                 }
             }
             for (const auto& [number, answer] : words) {
                 if (clued.count(number) == 0) {
-                    Add(lines.grid != 0 ? lines.grid : lines.element,
-                        m_puzzle + std::to_string(number) + " " + direction + " (" + Shown(answer) + ") has no clue");
+                    Add(lines.grid != 0 ? lines.grid : lines.element, m_puzzle + std::to_string(number) +
+                                                                          " " + direction + " (" +
+                                                                          Shown(answer) + ") has no clue");
                 }
             }
         }

@@ -52,8 +52,8 @@ LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t s
         table.letters += *ranked[i].word;
         for (int p = 0; p < length; ++p) {
             const int letter = (*ranked[i].word)[static_cast<size_t>(p)] - 'A';
-            uint64_t* bits = &table.index[(static_cast<size_t>(p) * LETTERS + static_cast<size_t>(letter)) *
-                                          table.blocks];
+            uint64_t* bits =
+                &table.index[(static_cast<size_t>(p) * LETTERS + static_cast<size_t>(letter)) * table.blocks];
             bits[i / 64] |= uint64_t{1} << (i % 64);
         }
     }
@@ -70,8 +70,9 @@ enum class Outcome { Solved, Failed, OutOfBudget, OutOfTime };
 
 class Search {
 public:
-    Search(const Pattern& pattern, const std::vector<Slot>& slots, const std::vector<const LengthTable*>& tables,
-           std::chrono::steady_clock::time_point deadline, uint64_t budget)
+    Search(const Pattern& pattern, const std::vector<Slot>& slots,
+           const std::vector<const LengthTable*>& tables, std::chrono::steady_clock::time_point deadline,
+           uint64_t budget)
         : m_slots(slots), m_tables(tables), m_deadline(deadline), m_budget(budget) {
         const size_t count = slots.size();
         m_offset.resize(count);
@@ -168,8 +169,8 @@ private:
         while (m_trail.size() > mark) {
             const TrailEntry entry = m_trail.back();
             m_trail.pop_back();
-            std::copy_n(m_saved.begin() + static_cast<std::ptrdiff_t>(entry.saved), m_tables[entry.slot]->blocks,
-                        Domain(entry.slot));
+            std::copy_n(m_saved.begin() + static_cast<std::ptrdiff_t>(entry.saved),
+                        m_tables[entry.slot]->blocks, Domain(entry.slot));
             m_saved.resize(entry.saved);
             m_count[entry.slot] = entry.count;
             m_lettersKnown[entry.slot] = 0;
@@ -317,7 +318,8 @@ private:
         const size_t block = static_cast<size_t>(word) / 64;
         const uint64_t bit = uint64_t{1} << (static_cast<size_t>(word) % 64);
         for (size_t other = 0; other < m_slots.size(); ++other) {
-            if (other == slot || m_assigned[other] >= 0 || m_tables[other] != &table || !(Domain(other)[block] & bit)) {
+            if (other == slot || m_assigned[other] >= 0 || m_tables[other] != &table ||
+                !(Domain(other)[block] & bit)) {
                 continue;
             }
             Save(other);
@@ -343,7 +345,8 @@ private:
             for (const Crossing& crossing : m_crossings[s]) {
                 crossings += m_assigned[static_cast<size_t>(crossing.other)] < 0 ? 1 : 0;
             }
-            if (best < 0 || m_count[s] < bestCount || (m_count[s] == bestCount && crossings > bestCrossings)) {
+            if (best < 0 || m_count[s] < bestCount ||
+                (m_count[s] == bestCount && crossings > bestCrossings)) {
                 best = static_cast<int>(s);
                 bestCount = m_count[s];
                 bestCrossings = crossings;
@@ -438,8 +441,9 @@ FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) cons
     }
     for (const Slot& slot : result.slots) {
         if (m_byLength[slot.cells.size()].empty()) {
-            result.message = "impossible pattern: the word list has no word of " + std::to_string(slot.cells.size()) +
-                             " letters (slot " + std::to_string(slot.number) +
+            result.message = "impossible pattern: the word list has no word of " +
+                             std::to_string(slot.cells.size()) + " letters (slot " +
+                             std::to_string(slot.number) +
                              (slot.direction == Direction::Across ? " across)" : " down)");
             return result;
         }
@@ -488,8 +492,8 @@ FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) cons
         if (outcome == Outcome::OutOfTime) {
             result.outcome = FillOutcome::TimedOut;
             result.message = "the fill did not finish within " + std::to_string(request.timeLimit.count()) +
-                             " ms (" + std::to_string(attempt + 1) + " tries, " + std::to_string(result.nodes) +
-                             " steps)";
+                             " ms (" + std::to_string(attempt + 1) + " tries, " +
+                             std::to_string(result.nodes) + " steps)";
             return result;
         }
         budget = budget + budget / 2;

@@ -10,16 +10,16 @@ namespace {
 
 // Words a family puzzle never shows, as an answer or in a clue: sexual, crude and insulting ones.
 constexpr std::string_view UNFIT_WORDS[] = {
-    "anal",     "anus",      "bajingan",  "banci",     "bangsat",    "bencong",      "berahi",   "berak",
-    "berzina",  "birahi",    "bersetubuh", "bokep",    "bokong",     "bol",          "bordil",   "bugil",
-    "cabul",    "coli",      "diperkosa", "dubur",     "ejakulasi",  "ereksi",       "ewe",      "germo",
-    "homo",     "jalang",    "jembut",    "kafir",     "kelamin",    "kemaluan",     "kemih",    "kencing",
-    "keparat",  "kondom",    "kontol",    "lacur",     "lesbi",      "lonte",        "masturbasi", "melacur",
-    "memek",    "memerkosa", "mesum",     "mucikari",  "ngentot",    "onani",        "orgasme",  "pantat",
-    "pelacur",  "pelacuran", "pelir",     "pemerkosa", "pemerkosaan", "penis",       "pepek",    "perek",
-    "perkosa",  "persetubuhan", "porno",  "pornografi", "rancap",    "sanggama",     "senggama", "seks",
-    "seksual",  "sperma",    "sundal",    "syahwat",   "tahi",       "tai",          "telanjang", "tetek",
-    "vagina",   "zakar",     "zina",
+    "anal",    "anus",         "bajingan",   "banci",      "bangsat",     "bencong",  "berahi",     "berak",
+    "berzina", "birahi",       "bersetubuh", "bokep",      "bokong",      "bol",      "bordil",     "bugil",
+    "cabul",   "coli",         "diperkosa",  "dubur",      "ejakulasi",   "ereksi",   "ewe",        "germo",
+    "homo",    "jalang",       "jembut",     "kafir",      "kelamin",     "kemaluan", "kemih",      "kencing",
+    "keparat", "kondom",       "kontol",     "lacur",      "lesbi",       "lonte",    "masturbasi", "melacur",
+    "memek",   "memerkosa",    "mesum",      "mucikari",   "ngentot",     "onani",    "orgasme",    "pantat",
+    "pelacur", "pelacuran",    "pelir",      "pemerkosa",  "pemerkosaan", "penis",    "pepek",      "perek",
+    "perkosa", "persetubuhan", "porno",      "pornografi", "rancap",      "sanggama", "senggama",   "seks",
+    "seksual", "sperma",       "sundal",     "syahwat",    "tahi",        "tai",      "telanjang",  "tetek",
+    "vagina",  "zakar",        "zina",
 };
 
 constexpr size_t MAX_CLUE_WORDS = 3;
@@ -30,7 +30,9 @@ bool IsLetterByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || u >= 0x80;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string LowerText(std::string_view text) {
     std::string out(text);
@@ -105,22 +107,26 @@ std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
 }
 
 // Usable clue words of one sense: none gives the answer away, no repeats, familiar words first.
-std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& candidates, std::string_view answer) {
+std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& candidates,
+                                    std::string_view answer) {
     const std::string lowerAnswer = LowerText(answer);
     std::vector<const ClueCandidate*> kept;
     for (const ClueCandidate* candidate : candidates) {
-        const bool givesAway = std::any_of(candidate->words.begin(), candidate->words.end(), [&](const std::string& word) {
-            return word.find(lowerAnswer) != std::string::npos ||
-                   (word.size() >= 3 && lowerAnswer.find(word) != std::string::npos);
+        const bool givesAway =
+            std::any_of(candidate->words.begin(), candidate->words.end(), [&](const std::string& word) {
+                return word.find(lowerAnswer) != std::string::npos ||
+                       (word.size() >= 3 && lowerAnswer.find(word) != std::string::npos);
+            });
+        const bool repeated = std::any_of(kept.begin(), kept.end(), [&](const ClueCandidate* other) {
+            return other->lower == candidate->lower;
         });
-        const bool repeated = std::any_of(kept.begin(), kept.end(),
-                                          [&](const ClueCandidate* other) { return other->lower == candidate->lower; });
         if (candidate->usable && !givesAway && !repeated) {
             kept.push_back(candidate);
         }
     }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const ClueCandidate* a, const ClueCandidate* b) { return a->familiarity > b->familiarity; });
+    std::stable_sort(kept.begin(), kept.end(), [](const ClueCandidate* a, const ClueCandidate* b) {
+        return a->familiarity > b->familiarity;
+    });
     std::vector<std::string> ordered;
     for (const ClueCandidate* candidate : kept) {
         ordered.push_back(*candidate->text);
@@ -164,7 +170,8 @@ std::string Capitalised(std::string text) {
 } // namespace
 
 std::optional<std::string> AnswerForm(std::string_view word) {
-    if (word.size() < static_cast<size_t>(MIN_ANSWER_LENGTH) || word.size() > static_cast<size_t>(MAX_ANSWER_LENGTH)) {
+    if (word.size() < static_cast<size_t>(MIN_ANSWER_LENGTH) ||
+        word.size() > static_cast<size_t>(MAX_ANSWER_LENGTH)) {
         return std::nullopt;
     }
     std::string answer;

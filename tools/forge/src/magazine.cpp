@@ -44,13 +44,16 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+std::string TwoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
 
 void WriteClues(std::string& xml, const char* list, const std::vector<PuzzleClue>& clues) {
     xml += "    <" + std::string(list) + ">\n";
     for (const PuzzleClue& clue : clues) {
-        xml += "      <clue number=\"" + std::to_string(clue.number) + "\"><primary>" + Escaped(clue.primary) +
-               "</primary><alternate>" + Escaped(clue.alternate) + "</alternate></clue>\n";
+        xml += "      <clue number=\"" + std::to_string(clue.number) + "\"><primary>" +
+               Escaped(clue.primary) + "</primary><alternate>" + Escaped(clue.alternate) +
+               "</alternate></clue>\n";
     }
     xml += "    </" + std::string(list) + ">\n";
 }
@@ -67,7 +70,9 @@ PatternShape ShapeForSize(int size) {
     return shape;
 }
 
-std::string DifficultyForSize(int size) { return size <= 10 ? "mudah" : size <= 12 ? "sedang" : "sulit"; }
+std::string DifficultyForSize(int size) {
+    return size <= 10 ? "mudah" : size <= 12 ? "sedang" : "sulit";
+}
 
 int SizeOfPuzzle(const MagazinePlan& plan, int index) {
     if (plan.pattern) {
@@ -94,7 +99,8 @@ ForgedPuzzle MakePuzzle(const FillResult& fill, const Lexicon& lexicon, int numb
             throw MagazineError("answer " + answer + " has no clues in the word list");
         }
         PuzzleClue clue{fill.slots[s].number, clues->primary, clues->alternate};
-        (fill.slots[s].direction == Direction::Across ? puzzle.across : puzzle.down).push_back(std::move(clue));
+        (fill.slots[s].direction == Direction::Across ? puzzle.across : puzzle.down)
+            .push_back(std::move(clue));
     }
     return puzzle;
 }
@@ -104,8 +110,8 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
     if (plan.count < 1) {
         throw MagazineError("a magazine needs at least one puzzle");
     }
-    if (!plan.pattern && (plan.minSize < MIN_PATTERN_SIZE || plan.maxSize > MAX_PATTERN_SIZE ||
-                          plan.minSize > plan.maxSize)) {
+    if (!plan.pattern &&
+        (plan.minSize < MIN_PATTERN_SIZE || plan.maxSize > MAX_PATTERN_SIZE || plan.minSize > plan.maxSize)) {
         throw MagazineError("sizes " + std::to_string(plan.minSize) + ".." + std::to_string(plan.maxSize) +
                             " are outside " + std::to_string(MIN_PATTERN_SIZE) + ".." +
                             std::to_string(MAX_PATTERN_SIZE));
@@ -113,8 +119,9 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
     if (plan.pattern) {
         const std::vector<std::string> problems = PatternProblems(*plan.pattern, MIN_ANSWER_LENGTH);
         if (!problems.empty()) {
-            throw MagazineError("impossible pattern: " + problems.front() +
-                                (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
+            throw MagazineError(
+                "impossible pattern: " + problems.front() +
+                (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
         }
     }
     std::vector<FillWord> words;
@@ -140,7 +147,8 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
                                     std::to_string(plan.timeLimit.count() / 1000.0).substr(0, 5) + " s (" +
                                     std::to_string(attempt) + " patterns tried)");
             }
-            const uint64_t seed = Mix(plan.seed, static_cast<uint64_t>(index), static_cast<uint64_t>(attempt));
+            const uint64_t seed =
+                Mix(plan.seed, static_cast<uint64_t>(index), static_cast<uint64_t>(attempt));
             const Pattern pattern = plan.pattern ? *plan.pattern : GeneratePattern(ShapeForSize(size), seed);
             FillRequest request;
             request.seed = seed;
@@ -171,7 +179,8 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
         puzzles.push_back(MakePuzzle(*filled, lexicon, number, std::move(tag),
                                      plan.puzzleTitle + " " + std::to_string(number)));
         if (progress) {
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             *progress << puzzles.back().tag << ": " << size << "x" << size << ", " << filled->answers.size()
                       << " words, " << attempt << (attempt == 1 ? " pattern, " : " patterns, ") << steps
                       << " steps, " << std::to_string(seconds).substr(0, 5) << " s\n";
@@ -189,8 +198,8 @@ std::string MagazineXml(const std::string& name, const std::vector<ForgedPuzzle>
         xml += "  <crossword_puzzle number=\"" + std::to_string(puzzle.number) + "\" difficulty=\"" +
                Escaped(puzzle.difficulty) + "\" tag=\"" + Escaped(puzzle.tag) + "\">\n";
         xml += "    <title>" + Escaped(puzzle.title) + "</title>\n";
-        xml += "    <grid size=\"" + std::to_string(puzzle.size) + "\" cutout=\"0\" solid=\"#\">" + puzzle.grid +
-               "</grid>\n";
+        xml += "    <grid size=\"" + std::to_string(puzzle.size) + "\" cutout=\"0\" solid=\"#\">" +
+               puzzle.grid + "</grid>\n";
         WriteClues(xml, "across", puzzle.across);
         WriteClues(xml, "down", puzzle.down);
         xml += "  </crossword_puzzle>\n";

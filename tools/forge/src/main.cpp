@@ -44,7 +44,8 @@ std::map<std::string, std::string> ReadOptions(int argc, char** argv, int first)
     return options;
 }
 
-std::string Take(std::map<std::string, std::string>& options, const std::string& name, const std::string& fallback) {
+std::string Take(std::map<std::string, std::string>& options, const std::string& name,
+                 const std::string& fallback) {
     const auto found = options.find(name);
     if (found == options.end()) {
         return fallback;
@@ -123,9 +124,11 @@ int Fill(int argc, char** argv) {
     const std::string sizes = Take(options, "sizes", "13-13");
     const size_t dash = sizes.find('-');
     plan.minSize = static_cast<int>(Number(sizes.substr(0, dash), "sizes"));
-    plan.maxSize = dash == std::string::npos ? plan.minSize : static_cast<int>(Number(sizes.substr(dash + 1), "sizes"));
+    plan.maxSize =
+        dash == std::string::npos ? plan.minSize : static_cast<int>(Number(sizes.substr(dash + 1), "sizes"));
     plan.seed = static_cast<uint64_t>(Number(Take(options, "seed", "1"), "seed"));
-    plan.timeLimit = std::chrono::milliseconds(1000 * Number(Take(options, "time-limit", "60"), "time-limit"));
+    plan.timeLimit =
+        std::chrono::milliseconds(1000 * Number(Take(options, "time-limit", "60"), "time-limit"));
     const std::string patternPath = Take(options, "pattern", "");
     if (!patternPath.empty()) {
         std::ifstream in(patternPath);

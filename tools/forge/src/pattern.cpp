@@ -13,7 +13,9 @@ uint64_t Random::Next() {
     return z ^ (z >> 31);
 }
 
-uint64_t Random::Below(uint64_t bound) { return Next() % bound; }
+uint64_t Random::Below(uint64_t bound) {
+    return Next() % bound;
+}
 
 Pattern ParsePattern(std::string_view text) {
     Pattern pattern;
@@ -37,8 +39,9 @@ Pattern ParsePattern(std::string_view text) {
         if (pattern.size == 0) {
             pattern.size = static_cast<int>(line.size());
         } else if (static_cast<int>(line.size()) != pattern.size) {
-            throw PatternError("line " + std::to_string(lineNumber) + ": row of " + std::to_string(line.size()) +
-                               " cells, the first row has " + std::to_string(pattern.size));
+            throw PatternError("line " + std::to_string(lineNumber) + ": row of " +
+                               std::to_string(line.size()) + " cells, the first row has " +
+                               std::to_string(pattern.size));
         }
         for (const char c : line) {
             if (c == BLOCK || c == OPEN) {
@@ -58,8 +61,8 @@ Pattern ParsePattern(std::string_view text) {
         throw PatternError("the pattern has no rows");
     }
     if (rows != pattern.size) {
-        throw PatternError("the pattern has " + std::to_string(rows) + " rows of " + std::to_string(pattern.size) +
-                           " cells; it must be square");
+        throw PatternError("the pattern has " + std::to_string(rows) + " rows of " +
+                           std::to_string(pattern.size) + " cells; it must be square");
     }
     return pattern;
 }
@@ -218,7 +221,9 @@ bool HasOpenSquare(const Pattern& pattern, int k) {
     return false;
 }
 
-int Mirror(const Pattern& pattern, int cell) { return static_cast<int>(pattern.cells.size()) - 1 - cell; }
+int Mirror(const Pattern& pattern, int cell) {
+    return static_cast<int>(pattern.cells.size()) - 1 - cell;
+}
 
 } // namespace
 
@@ -248,10 +253,11 @@ std::vector<std::string> PatternProblems(const Pattern& pattern, int minLength) 
                     ++length;
                 }
                 if (length < minLength) {
-                    problems.push_back("cell " + std::to_string(r + 1) + "-" + std::to_string(c + 1) + " is in " +
-                                       (length == 1 ? std::string("no ") : "a " + std::to_string(length) + "-letter ") +
-                                       (across ? "across" : "down") + " word (at least " +
-                                       std::to_string(minLength) + " letters wanted)");
+                    problems.push_back(
+                        "cell " + std::to_string(r + 1) + "-" + std::to_string(c + 1) + " is in " +
+                        (length == 1 ? std::string("no ") : "a " + std::to_string(length) + "-letter ") +
+                        (across ? "across" : "down") + " word (at least " + std::to_string(minLength) +
+                        " letters wanted)");
                 }
             }
         }
@@ -268,8 +274,8 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
                            std::to_string(MIN_PATTERN_SIZE) + ".." + std::to_string(MAX_PATTERN_SIZE));
     }
     if (shape.minLength < 2 || shape.maxLength < shape.minLength || shape.maxLength > MAX_PATTERN_SIZE) {
-        throw PatternError("word lengths " + std::to_string(shape.minLength) + ".." + std::to_string(shape.maxLength) +
-                           " cannot be made");
+        throw PatternError("word lengths " + std::to_string(shape.minLength) + ".." +
+                           std::to_string(shape.maxLength) + " cannot be made");
     }
     const int n = shape.size;
     const int cellCount = n * n;
@@ -313,7 +319,8 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
                 for (int k = 1; pattern.IsOpen(r + k, c); ++k) {
                     ++down;
                 }
-                if (across > shape.maxLength || down > shape.maxLength || InOpenSquare(pattern, cell, shape.openSquare)) {
+                if (across > shape.maxLength || down > shape.maxLength ||
+                    InOpenSquare(pattern, cell, shape.openSquare)) {
                     useful.push_back(cell);
                 }
             }
@@ -338,8 +345,8 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
             Pattern trial = pattern;
             trial.cells[static_cast<size_t>(cell)] = BLOCK;
             trial.cells[static_cast<size_t>(Mirror(trial, cell))] = BLOCK;
-            if (RunsWithin(trial, shape.minLength, shape.maxLength) && !HasOpenSquare(trial, shape.openSquare) &&
-                Connected(trial)) {
+            if (RunsWithin(trial, shape.minLength, shape.maxLength) &&
+                !HasOpenSquare(trial, shape.openSquare) && Connected(trial)) {
                 pattern = std::move(trial);
                 blocks = static_cast<int>(std::count(pattern.cells.begin(), pattern.cells.end(), BLOCK));
             }
@@ -351,8 +358,8 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
         return pattern;
     }
     throw PatternError("no " + std::to_string(n) + "x" + std::to_string(n) + " pattern with words of " +
-                       std::to_string(shape.minLength) + ".." + std::to_string(shape.maxLength) + " letters and " +
-                       std::to_string(static_cast<int>(shape.minBlockShare * 100)) + "-" +
+                       std::to_string(shape.minLength) + ".." + std::to_string(shape.maxLength) +
+                       " letters and " + std::to_string(static_cast<int>(shape.minBlockShare * 100)) + "-" +
                        std::to_string(static_cast<int>(shape.maxBlockShare * 100)) + "% blocks was found");
 }
 

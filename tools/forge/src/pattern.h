@@ -1,4 +1,5 @@
-// Block patterns of a square crossword: reading them, the game's word slots and numbering, and making new ones.
+// Block patterns of a square crossword: reading them, the game's word slots and numbering, and making new
+// ones.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,9 @@ struct Pattern {
     int size = 0;
     std::string cells;
 
-    bool IsBlock(int row, int column) const { return cells[static_cast<size_t>(row * size + column)] == BLOCK; }
+    bool IsBlock(int row, int column) const {
+        return cells[static_cast<size_t>(row * size + column)] == BLOCK;
+    }
     bool IsOpen(int row, int column) const {
         return row >= 0 && column >= 0 && row < size && column < size && !IsBlock(row, column);
     }

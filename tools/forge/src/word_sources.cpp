@@ -1,4 +1,5 @@
-// Readers for the mythes thesaurus and the hunspell dictionary, with messages that say where a file is broken.
+// Readers for the mythes thesaurus and the hunspell dictionary, with messages that say where a file is
+// broken.
 #include "word_sources.h"
 
 #include <charconv>
@@ -10,7 +11,9 @@ namespace forge {
 
 namespace {
 
-std::string Where(std::string_view name, size_t line) { return std::string(name) + ":" + std::to_string(line); }
+std::string Where(std::string_view name, size_t line) {
+    return std::string(name) + ":" + std::to_string(line);
+}
 
 std::string_view TrimRight(std::string_view text) {
     while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) {
@@ -46,7 +49,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     size_t begin = 0;
     while (true) {
         const size_t end = text.find(separator, begin);
-        parts.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        parts.push_back(
+            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
         if (end == std::string_view::npos) {
             return parts;
         }
@@ -223,7 +227,8 @@ AffixFile ParseAffixes(std::string_view text, std::string_view name, Encoding& e
         if (fields[0] == "SET" && fields.size() >= 2) {
             encoding = EncodingFromName(fields[1], Where(name, n + 1));
         } else if (fields[0] == "FLAG" && (fields.size() < 2 || fields[1] != "long")) {
-            throw SourceError(Where(name, n + 1) + ": only two-character (FLAG long) affix flags are supported");
+            throw SourceError(Where(name, n + 1) +
+                              ": only two-character (FLAG long) affix flags are supported");
         } else if (fields[0] == "CIRCUMFIX" && fields.size() >= 2) {
             affixes.circumfix = fields[1];
         } else if (fields[0] == "NEEDAFFIX" && fields.size() >= 2) {
@@ -242,8 +247,9 @@ AffixFile ParseAffixes(std::string_view text, std::string_view name, Encoding& e
                 const std::vector<std::string_view> rule =
                     n < lines.size() ? SplitBlanks(lines[n]) : std::vector<std::string_view>{};
                 if (rule.size() < 4 || rule[0] != fields[0] || rule[1] != fields[1]) {
-                    throw SourceError(Where(name, n + 1) + ": expected rule " + std::to_string(r + 1) + " of " +
-                                      std::to_string(count) + " for affix " + std::string(fields[1]));
+                    throw SourceError(Where(name, n + 1) + ": expected rule " + std::to_string(r + 1) +
+                                      " of " + std::to_string(count) + " for affix " +
+                                      std::string(fields[1]));
                 }
                 AffixRule parsed;
                 parsed.prefix = affixClass.prefix;
@@ -254,7 +260,8 @@ AffixFile ParseAffixes(std::string_view text, std::string_view name, Encoding& e
                     add = add.substr(0, slash);
                 }
                 parsed.add = add == "0" ? "" : std::string(add);
-                parsed.condition = rule.size() > 4 ? std::string(rule[4]) : "."; // hunspell reads a missing one as "."
+                parsed.condition =
+                    rule.size() > 4 ? std::string(rule[4]) : "."; // hunspell reads a missing one as "."
                 affixClass.rules.push_back(std::move(parsed));
             }
         }
@@ -282,8 +289,9 @@ std::string Latin1ToUtf8(std::string_view text) {
 std::string ReadSourceFile(const std::string& path, std::string_view package) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw SourceError(path + ": cannot open the file; install the Debian package " + std::string(package) +
-                          " (apt-get install " + std::string(package) + ") or name the file with an option");
+        throw SourceError(path + ": cannot open the file; install the Debian package " +
+                          std::string(package) + " (apt-get install " + std::string(package) +
+                          ") or name the file with an option");
     }
     std::ostringstream text;
     text << in.rdbuf();
@@ -404,7 +412,8 @@ std::unordered_set<std::string> ParseHunspellWords(std::string_view dicText, std
                 if (affixClass.prefix) {
                     continue;
                 }
-                // A suffix may be followed by a prefix of the stem (cross product) or of its own continuation.
+                // A suffix may be followed by a prefix of the stem (cross product) or of its own
+                // continuation.
                 auto addPrefixes = [&](const AffixClass& prefixClass) {
                     for (const AffixRule& prefixRule : prefixClass.rules) {
                         if (isCircumfix(prefixRule) == isCircumfix(rule) && Apply(prefixRule, form, both)) {
@@ -414,8 +423,8 @@ std::unordered_set<std::string> ParseHunspellWords(std::string_view dicText, std
                 };
                 for (size_t g = 0; g + 1 < flags.size(); g += 2) {
                     const auto other = affixes.classes.find(flags.substr(g, 2));
-                    if (other != affixes.classes.end() && other->second.prefix && other->second.crossProduct &&
-                        affixClass.crossProduct) {
+                    if (other != affixes.classes.end() && other->second.prefix &&
+                        other->second.crossProduct && affixClass.crossProduct) {
                         addPrefixes(other->second);
                     }
                 }

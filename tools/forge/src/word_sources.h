@@ -1,4 +1,5 @@
-// Readers for the Debian word sources the puzzle tool builds from: the mythes thesaurus and a hunspell dictionary.
+// Readers for the Debian word sources the puzzle tool builds from: the mythes thesaurus and a hunspell
+// dictionary.
 #pragma once
 
 #include <stdexcept>

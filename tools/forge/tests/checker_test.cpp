@@ -13,7 +13,9 @@
 namespace forge {
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(FORGE_FIXTURES_DIR) + "/" + name; }
+std::string Fixture(const std::string& name) {
+    return std::string(FORGE_FIXTURES_DIR) + "/" + name;
+}
 
 std::string Joined(const CheckReport& report) {
     std::string text;
@@ -36,8 +38,9 @@ TEST(Checker, EachFaultIsReportedOnItsLine) {
         int line;
         const char* message;
     } cases[] = {
-        {"loader-rejects.xml", 17, "the game cannot load this: puzzle 2 (number \"2\", tag \"FX02\", line 17): missing "
-                                   "attribute \"difficulty\""},
+        {"loader-rejects.xml", 17,
+         "the game cannot load this: puzzle 2 (number \"2\", tag \"FX02\", line 17): missing "
+         "attribute \"difficulty\""},
         {"not-xml.xml", 10, "the game cannot load this: not well-formed XML at line 10"},
         {"short-grid.xml", 5, "grid text has 8 characters, size 3 needs 9"},
         {"number-not-numeric.xml", 3, "number \"satu\" is not a decimal integer"},
@@ -45,7 +48,8 @@ TEST(Checker, EachFaultIsReportedOnItsLine) {
         {"untypable.xml", 5, "cell 2-1 holds \"a\", which the game's keyboard cannot type"},
         {"missing-clue.xml", 5, "5 across (DEN) has no clue"},
         {"clue-no-word.xml", 15, "down clue 4 matches no down word start"},
-        {"duplicate-tag.xml", 17, "tag \"FX01\" is used already at " FORGE_FIXTURES_DIR "/duplicate-tag.xml:3"},
+        {"duplicate-tag.xml", 17,
+         "tag \"FX01\" is used already at " FORGE_FIXTURES_DIR "/duplicate-tag.xml:3"},
         {"fixed-key-tag.xml", 3, "tag \"keyOpen\" is a settings key of the game"},
         {"answer-in-clue.xml", 7, "across clue 1: the answer BIT appears in its own primary clue"},
     };
@@ -61,10 +65,12 @@ TEST(Checker, EachFaultIsReportedOnItsLine) {
 
 TEST(Checker, FindsMoreThanOneFaultAndDuplicateTagsAcrossFiles) {
     // Puzzle 1 of the file with a rejected puzzle 2 still plays, so its tag clashes with the clean file's.
-    const CheckReport report = CheckFiles({Fixture("clean.xml"), Fixture("loader-rejects.xml"), "/nonexistent.xml"});
+    const CheckReport report =
+        CheckFiles({Fixture("clean.xml"), Fixture("loader-rejects.xml"), "/nonexistent.xml"});
     const std::string all = Joined(report);
     EXPECT_EQ(report.findings.size(), 3u) << all;
-    EXPECT_NE(all.find("loader-rejects.xml:3: puzzle FX01: tag \"FX01\" is used already at " + Fixture("clean.xml") + ":3"),
+    EXPECT_NE(all.find("loader-rejects.xml:3: puzzle FX01: tag \"FX01\" is used already at " +
+                       Fixture("clean.xml") + ":3"),
               std::string::npos)
         << all;
     EXPECT_NE(all.find("/nonexistent.xml:1: cannot open the file"), std::string::npos) << all;
@@ -76,13 +82,14 @@ TEST(Checker, FindsMoreThanOneFaultAndDuplicateTagsAcrossFiles) {
                              "</crossword_puzzle>\n</m>\n";
     const CheckReport many = CheckMagazines({{"many.xml", text}});
     const std::string found = Joined(many);
-    for (const char* expected : {"many.xml:2: puzzle levelReached: tag \"levelReached\" is a settings key",
-                                 "many.xml:2: puzzle levelReached: no <title>",
-                                 "many.xml:3: puzzle levelReached: solid \"##\" is not one character",
-                                 "many.xml:3: puzzle levelReached: cell 2-1 holds \"\\n\"",
-                                 "many.xml:3: puzzle levelReached: 2 down (BC) has no clue",
-                                 "many.xml:5: puzzle levelReached: across clue 1 has no <alternate>",
-                                 "many.xml:5: puzzle levelReached: across clue 1: the answer AB appears in its own primary"}) {
+    for (const char* expected :
+         {"many.xml:2: puzzle levelReached: tag \"levelReached\" is a settings key",
+          "many.xml:2: puzzle levelReached: no <title>",
+          "many.xml:3: puzzle levelReached: solid \"##\" is not one character",
+          "many.xml:3: puzzle levelReached: cell 2-1 holds \"\\n\"",
+          "many.xml:3: puzzle levelReached: 2 down (BC) has no clue",
+          "many.xml:5: puzzle levelReached: across clue 1 has no <alternate>",
+          "many.xml:5: puzzle levelReached: across clue 1: the answer AB appears in its own primary"}) {
         EXPECT_NE(found.find(expected), std::string::npos) << expected << "\n" << found;
     }
 }
@@ -102,7 +109,8 @@ TEST(Checker, CommandLineReportsAndExits) {
     EXPECT_NE(cleanText.find("1 file, 2 puzzles, all clean"), std::string::npos) << cleanText;
     const auto [brokenStatus, brokenText] = run(Fixture("short-grid.xml"));
     EXPECT_NE(brokenStatus, 0);
-    EXPECT_NE(brokenText.find(Fixture("short-grid.xml") + ":5: puzzle FX01: grid text has 8"), std::string::npos)
+    EXPECT_NE(brokenText.find(Fixture("short-grid.xml") + ":5: puzzle FX01: grid text has 8"),
+              std::string::npos)
         << brokenText;
 }
 
@@ -124,7 +132,8 @@ std::vector<CatalogueEntry> ReadCatalogue() {
         if (node.Kind() != platform::XmlNodeKind::Element) {
             continue;
         }
-        CatalogueEntry entry{node.Name(), node.Attribute("caption").value_or(""), node.Attribute("file").value_or(""), {}};
+        CatalogueEntry entry{
+            node.Name(), node.Attribute("caption").value_or(""), node.Attribute("file").value_or(""), {}};
         EXPECT_TRUE(node.Attribute("cover")) << entry.caption;
         EXPECT_TRUE(node.Attribute("locked")) << entry.caption;
         for (const platform::XmlNode& member : node.Children()) {
@@ -141,7 +150,8 @@ std::vector<CatalogueEntry> ReadCatalogue() {
 
 TEST(Bundled, EveryShippedMagazineIsClean) {
     std::vector<std::string> paths;
-    for (const auto& file : std::filesystem::directory_iterator(std::string(FORGE_RESOURCES_DIR) + "/puzzles")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::string(FORGE_RESOURCES_DIR) + "/puzzles")) {
         if (file.path().extension() == ".xml") {
             paths.push_back(file.path().string());
         }

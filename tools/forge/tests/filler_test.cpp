@@ -38,7 +38,8 @@ void ExpectConsistent(const FillResult& result, const std::vector<std::string>& 
 
 TEST(Filler, FindsTheOnlyFillOfASmallWordList) {
     // BIT/ARE/DEN across with BAD/IRE/TEN down; the I fixes which way round. The other words lead nowhere.
-    const std::vector<std::string> list = {"BIT", "ARE", "DEN", "BAD", "IRE", "TEN", "BIN", "ART", "DOT", "TAN", "ICE"};
+    const std::vector<std::string> list = {"BIT", "ARE", "DEN", "BAD", "IRE", "TEN",
+                                           "BIN", "ART", "DOT", "TAN", "ICE"};
     const Filler filler(Words(list));
     const FillResult result = filler.Fill(ParsePattern(".I.\n...\n...\n"), FillRequest{});
     ASSERT_EQ(result.outcome, FillOutcome::Filled) << result.message;

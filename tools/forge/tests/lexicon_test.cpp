@@ -62,26 +62,31 @@ TEST(Hunspell, StemsAndAffixedForms) {
                             "SFX Dk Y 1\nSFX Dk 0 kan .\n";
     const std::string dic = "4\nmain/B0Dk\nrenang/B0\nadil/Ka\ntua/A2B0\n";
     const std::unordered_set<std::string> words = ParseHunspellWords(dic, aff, "id.dic");
-    for (const char* word : {"main", "bermain", "mainkan", "bermainkan", "renang", "berenang", "adil", "keadilan",
-                             "bertua"}) {
+    for (const char* word :
+         {"main", "bermain", "mainkan", "bermainkan", "renang", "berenang", "adil", "keadilan", "bertua"}) {
         EXPECT_TRUE(words.count(word)) << word;
     }
     // A circumfix half alone is no word, nor a stem that needs an affix.
     for (const char* word : {"adilan", "keadil", "tua", "berrenang"}) {
         EXPECT_FALSE(words.count(word)) << word;
     }
-    EXPECT_NE(MessageOf([&] { ParseHunspellWords("x\nmain\n", aff, "id.dic"); }).find("id.dic:1: expected the number"),
+    EXPECT_NE(MessageOf([&] {
+                  ParseHunspellWords("x\nmain\n", aff, "id.dic");
+              }).find("id.dic:1: expected the number"),
               std::string::npos);
-    EXPECT_NE(MessageOf([&] { ParseHunspellWords(dic, "PFX B0 Y 2\nPFX B0 0 ber .\n", "id.dic"); })
-                  .find("expected rule 2 of 2 for affix B0"),
+    EXPECT_NE(MessageOf([&] {
+                  ParseHunspellWords(dic, "PFX B0 Y 2\nPFX B0 0 ber .\n", "id.dic");
+              }).find("expected rule 2 of 2 for affix B0"),
               std::string::npos);
 }
 
 TEST(Sources, MissingFilesNameThePackageToInstall) {
-    EXPECT_NE(MessageOf([] { ReadThesaurus("/nonexistent/th_id_ID_v2.dat"); }).find("apt-get install mythes-id"),
-              std::string::npos);
-    EXPECT_NE(MessageOf([] { ReadHunspellWords("/nonexistent/id_ID.dic"); }).find("apt-get install hunspell-id"),
-              std::string::npos);
+    EXPECT_NE(
+        MessageOf([] { ReadThesaurus("/nonexistent/th_id_ID_v2.dat"); }).find("apt-get install mythes-id"),
+        std::string::npos);
+    EXPECT_NE(
+        MessageOf([] { ReadHunspellWords("/nonexistent/id_ID.dic"); }).find("apt-get install hunspell-id"),
+        std::string::npos);
 }
 
 TEST(Lexicon, AnswersAreSingleWordsOfLettersWithTwoClues) {
@@ -101,7 +106,8 @@ TEST(Lexicon, AnswersAreSingleWordsOfLettersWithTwoClues) {
         answers.push_back(entry.answer);
     }
     // KUCING has only one clue word; synonyms that are no headword become answers of their own.
-    for (const char* kept : {"ABADI", "KUAT", "KEKAL", "LANGGENG", "HOSPITAL", "KLINIK", "KUKUH", "PERKASA"}) {
+    for (const char* kept :
+         {"ABADI", "KUAT", "KEKAL", "LANGGENG", "HOSPITAL", "KLINIK", "KUKUH", "PERKASA"}) {
         EXPECT_NE(std::find(answers.begin(), answers.end(), kept), answers.end()) << kept;
     }
     for (const char* dropped : {"RUMAHSAKIT", "ABAABA", "ABAD", "CAFE", "YA", "KUCING", "ONANI", "MEONG"}) {
@@ -128,7 +134,10 @@ TEST(Clues, PrimaryFromOneSenseAlternateFromTheNext) {
         // No other sense: more synonyms of the same one.
         {{{"era", "kala", "kurun", "masa", "zaman"}}, {"x"}, "Era, kala, kurun", "Masa, zaman"},
         // No more synonyms: the antonym.
-        {{{"kekal", "langgeng"}}, {"sementara", "fana", "sesaat"}, "Kekal, langgeng", "Lawan kata sementara, fana"},
+        {{{"kekal", "langgeng"}},
+         {"sementara", "fana", "sesaat"},
+         "Kekal, langgeng",
+         "Lawan kata sementara, fana"},
         // Nothing else: one sense is shared out.
         {{{"arahan", "isyarat", "kode"}}, {}, "Arahan, isyarat", "Kode"},
     };
@@ -155,7 +164,8 @@ TEST(Clues, NeverGiveTheAnswerAway) {
     EXPECT_TRUE(ClueNamesAnswer("Satuan data, bit", "BIT"));
     EXPECT_FALSE(ClueNamesAnswer("Sedikit", "BIT"));
 
-    const std::string text = "UTF-8\nabadi|2\n(a)|keabadian|kekal|langgeng\n(a)|abadi selamanya|lestari|baka\n";
+    const std::string text =
+        "UTF-8\nabadi|2\n(a)|keabadian|kekal|langgeng\n(a)|abadi selamanya|lestari|baka\n";
     const Lexicon lexicon = Lexicon::Build(ParseThesaurus(text, "th.dat"), {});
     const std::optional<CluePair> clues = MakeClues(*lexicon.Find("ABADI"));
     ASSERT_TRUE(clues);

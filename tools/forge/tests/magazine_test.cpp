@@ -13,8 +13,8 @@ namespace forge {
 namespace {
 
 const Lexicon& SyntheticLexicon() {
-    static const Lexicon lexicon =
-        Lexicon::Build(ParseThesaurus(testing::SyntheticThesaurus(testing::SyntheticWords(6000)), "synthetic"), {});
+    static const Lexicon lexicon = Lexicon::Build(
+        ParseThesaurus(testing::SyntheticThesaurus(testing::SyntheticWords(6000)), "synthetic"), {});
     return lexicon;
 }
 
@@ -69,9 +69,8 @@ TEST(Magazine, FixedPatternMustBeFillable) {
 
 std::string RunForge(const std::string& arguments, int& status) {
     const std::string output = ::testing::TempDir() + "forge-fill-output.txt";
-    status = WEXITSTATUS(std::system((std::string(FORGE_BIN_DIR) + "/tts-forge " + arguments + " > " + output +
-                                      " 2>&1")
-                                         .c_str()));
+    status = WEXITSTATUS(std::system(
+        (std::string(FORGE_BIN_DIR) + "/tts-forge " + arguments + " > " + output + " 2>&1").c_str()));
     std::ifstream in(output);
     std::stringstream text;
     text << in.rdbuf();
@@ -86,8 +85,8 @@ TEST(Magazine, FailedFillsLeaveNoFileBehind) {
     const std::string dictionary = folder + "id.dic";
     std::ofstream(dictionary) << "1\nkata\n";
     std::ofstream(folder + "id.aff") << "SET UTF-8\n";
-    const std::string common = " --name M --title T --tag-prefix P --count 2 --sizes 9-9 --thesaurus " + thesaurus +
-                               " --dictionary " + dictionary + " --out ";
+    const std::string common = " --name M --title T --tag-prefix P --count 2 --sizes 9-9 --thesaurus " +
+                               thesaurus + " --dictionary " + dictionary + " --out ";
     const struct {
         std::string extra;
         const char* message;
@@ -111,7 +110,8 @@ TEST(Magazine, FailedFillsLeaveNoFileBehind) {
     int status = 0;
     const std::string text = RunForge("fill" + common + folder + "ok.xml", status);
     EXPECT_EQ(status, 0) << text;
-    EXPECT_EQ(RunForge("check " + folder + "ok.xml", status).find("2 puzzles, clean") != std::string::npos, true);
+    EXPECT_EQ(RunForge("check " + folder + "ok.xml", status).find("2 puzzles, clean") != std::string::npos,
+              true);
     EXPECT_THROW(WriteFileAtomically(folder + "no-such-folder/x.xml", "x"), MagazineError);
 }
 
