@@ -1,6 +1,8 @@
 // Board construction: one cell per grid position, solid cells painted, saved letters restored.
 #include "board/grid_manager.h"
 
+#include "board/grid_cells.h"
+
 #include "diagnostics/debug_manager.h"
 #include "platform/application.h"
 #include "platform/numbers.h"
@@ -46,36 +48,21 @@ void GridManager::BuildTheGrid() {
         diagnostics::DebugManager::Instance != nullptr && diagnostics::DebugManager::Instance->isAutoSolveGridOnGeneration;
     platform::SettingsStore& store = app.Store();
     size_t gridOffset = 0;
-    // Never more room than the grid text can fill: a file may claim a size of millions.
-    currentPuzzleCells.reserve(std::min(static_cast<size_t>(m_boardSize) * static_cast<size_t>(m_boardSize),
-                                        platform::CodePointCount(grid)));
+    currentPuzzleCells.reserve(GridCellsToReserve(size, grid));
+    const std::string owner = "the game screen's " + std::to_string(size) + "×" + std::to_string(size) + " board";
     for (int32_t row = 0; row < size; ++row) {
         for (int32_t column = 0; column < size; ++column) {
-            if (!usedGridCell) {
-                throw std::runtime_error("the game screen has no cell template for a " + std::to_string(size) + "×" +
-                                         std::to_string(size) + " grid");
-            }
-            platform::GameObject& clone =
-                app.Instantiate(usedGridCell, boardNode.WorldPosition(), boardNode.localRotation);
-            auto* cell = clone.GetComponent<SingleCell>();
-            if (cell == nullptr) {
-                clone.Destroy();
-                throw std::runtime_error("the cell template has no cell behaviour");
-            }
+            SingleCell* cell = &CloneGridCell(app, usedGridCell, boardNode, row, column, usedGridCellSize, owner);
             currentPuzzleCells.push_back(cell);
-            clone.SetParent(&boardNode, true);
-            clone.localScale = {1, 1, 1};
-            clone.name = puzzle::CellName(row + 1, column + 1);
-            cell->cellAcrossOrder = column + 1;
-            cell->cellDownOrder = row + 1;
-            clone.localPosition.x = usedGridCellSize * static_cast<float>(column);
-            clone.localPosition.y = -usedGridCellSize * static_cast<float>(row);
+            platform::GameObject& clone = cell->gameObject();
 
             if (gridOffset >= grid.size()) {
                 throw std::out_of_range("grid text of puzzle " + currentPuzzle.number.value_or("?") + " (tag \"" + tag +
-                                        "\") ends at character " + std::to_string(row * size + column) +
+                                        "\") ends at character " +
+                                        std::to_string(static_cast<int64_t>(row) * size + column) +
                                         ", before cell " + clone.name + "; a " + std::to_string(size) + "×" +
-                                        std::to_string(size) + " grid needs " + std::to_string(size * size));
+                                        std::to_string(size) + " grid needs " +
+                                        std::to_string(static_cast<int64_t>(size) * size));
             }
             cell->defaultValue = platform::NextCodePoint(grid, gridOffset);
             if (cell->theValueObject != nullptr) {

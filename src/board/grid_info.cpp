@@ -2,6 +2,8 @@
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
 
+#include "board/grid_cells.h"
+
 #include "platform/application.h"
 #include "platform/numbers.h"
 #include "platform/utf8.h"
@@ -77,32 +79,17 @@ void EmptyGridRepresentation::BuildTheEmptyGrid() {
     if (size <= 0) {
         return;
     }
-    if (!usedGridCell) {
-        throw std::runtime_error("the miniature has no cell template");
-    }
     const std::string& data = currentPuzzle.puzzleData ? *currentPuzzle.puzzleData : std::string();
     const std::string solid = currentPuzzle.puzzleSolid.value_or("");
     platform::SettingsStore& store = app.Store();
-    currentPuzzleCells.reserve(static_cast<size_t>(size) * static_cast<size_t>(size));
+    currentPuzzleCells.reserve(GridCellsToReserve(size, data));
     size_t offset = 0;
     for (int32_t row = 0; row < size; ++row) {
         for (int32_t column = 0; column < size; ++column) {
-            platform::GameObject& clone =
-                app.Instantiate(usedGridCell, node.WorldPosition(), node.localRotation);
-            auto* cell = clone.GetComponent<SingleCell>();
-            if (cell == nullptr) {
-                clone.Destroy();
-                throw std::runtime_error("the miniature's cell template has no cell behaviour");
-            }
+            SingleCell* cell = &CloneGridCell(app, usedGridCell, node, row, column, usedGridCellSize, "the miniature");
             currentPuzzleCells.push_back(cell);
-            clone.SetParent(&node, true);
-            clone.localScale = {1, 1, 1};
+            platform::GameObject& clone = cell->gameObject();
             clone.size = {usedGridCellSize, usedGridCellSize};
-            clone.name = puzzle::CellName(row + 1, column + 1);
-            cell->cellAcrossOrder = column + 1;
-            cell->cellDownOrder = row + 1;
-            clone.localPosition.x = usedGridCellSize * static_cast<float>(column);
-            clone.localPosition.y = -usedGridCellSize * static_cast<float>(row);
             if (offset >= data.size()) {
                 throw std::out_of_range("grid text of puzzle \"" + tag + "\" ends before miniature cell " +
                                         clone.name);
