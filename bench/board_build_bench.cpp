@@ -9,6 +9,8 @@
 #include "puzzle/xml_parser.h"
 #include "screens/game_screens.h"
 
+#include "bench_puzzles.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,36 +18,7 @@
 
 namespace {
 
-// A grid with about one solid cell in six, placed symmetrically, and a clue for every number.
-puzzle::aPuzzle MakePuzzle(int size) {
-    std::mt19937 random(static_cast<unsigned>(size));
-    std::string grid(static_cast<size_t>(size * size), 'A');
-    for (int i = 0; i < size * size / 2; ++i) {
-        if (random() % 6 == 0) {
-            grid[static_cast<size_t>(i)] = '#';
-            grid[static_cast<size_t>(size * size - 1 - i)] = '#';
-        }
-    }
-    for (char& c : grid) {
-        if (c != '#') {
-            c = static_cast<char>('A' + random() % 26);
-        }
-    }
-    puzzle::aPuzzle p;
-    p.number = "7";
-    p.difficulty = "2";
-    p.tag = "BENCH" + std::to_string(size);
-    p.title = "Bangku";
-    p.puzzleSize = std::to_string(size);
-    p.puzzleCutout = "0";
-    p.puzzleSolid = "#";
-    p.puzzleData = grid;
-    for (int n = 1; n <= size * 4; ++n) {
-        p.acrossClues.push_back({"across", std::to_string(n), "Petunjuk mendatar yang cukup panjang", "Lain"});
-        p.downClues.push_back({"down", std::to_string(n), "Petunjuk menurun yang cukup panjang", "Lain"});
-    }
-    return p;
-}
+puzzle::aPuzzle MakePuzzle(int size) { return bench::MakeBenchPuzzle(size, "BENCH" + std::to_string(size)); }
 
 void BuildAndNumber(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));

@@ -10,6 +10,8 @@
 #include "puzzle/xml_parser.h"
 #include "screens/game_screens.h"
 
+#include "bench_puzzles.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,36 +19,7 @@
 
 namespace {
 
-// About one solid cell in six, placed symmetrically; random answers, so nothing is solved.
-puzzle::aPuzzle MakePuzzle(int size) {
-    std::mt19937 random(static_cast<unsigned>(size));
-    std::string grid(static_cast<size_t>(size * size), 'A');
-    for (int i = 0; i < size * size / 2; ++i) {
-        if (random() % 6 == 0) {
-            grid[static_cast<size_t>(i)] = '#';
-            grid[static_cast<size_t>(size * size - 1 - i)] = '#';
-        }
-    }
-    for (char& c : grid) {
-        if (c != '#') {
-            c = static_cast<char>('A' + random() % 26);
-        }
-    }
-    puzzle::aPuzzle p;
-    p.number = "7";
-    p.tag = "PLAY" + std::to_string(size);
-    p.title = "Bangku";
-    p.puzzleSize = std::to_string(size);
-    p.puzzleCutout = "0";
-    p.puzzleSolid = "#";
-    p.puzzleData = grid;
-    for (int n = 1; n <= size * 4; ++n) {
-        p.acrossClues.push_back(
-            {"across", std::to_string(n), "Petunjuk mendatar yang cukup panjang", "Lain"});
-        p.downClues.push_back({"down", std::to_string(n), "Petunjuk menurun yang cukup panjang", "Lain"});
-    }
-    return p;
-}
+puzzle::aPuzzle MakePuzzle(int size) { return bench::MakeBenchPuzzle(size, "PLAY" + std::to_string(size)); }
 
 // An open game screen on a SQLite store where every cell of the puzzle holds a saved letter.
 class OpenBoard {
