@@ -18,21 +18,22 @@ magazines=(
   "deluxe.xml|TTS Deluxe Istimewa|Istimewa|DLX|35|13-15|401"
 )
 
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 pids=()
 for line in "${magazines[@]}"; do
   IFS='|' read -r file name title prefix count sizes seed <<<"$line"
   "$forge" fill --out "$out/$file" --name "$name" --title "$title" --tag-prefix "$prefix" \
-    --count "$count" --sizes "$sizes" --seed "$seed" --time-limit 120 2>"$out/$file.log" &
+    --count "$count" --sizes "$sizes" --seed "$seed" --time-limit 120 2>"$logs/$file.log" &
   pids+=($!)
 done
 status=0
 for pid in "${pids[@]}"; do
   wait "$pid" || status=1
 done
-for line in "${magazines[@]}"; do
-  file=${line%%|*}
-  [ $status -eq 0 ] || cat "$out/$file.log" >&2
-  rm -f "$out/$file.log"
-done
-[ $status -eq 0 ] || { echo "a magazine could not be made" >&2; exit 1; }
+if [ $status -ne 0 ]; then
+  cat "$logs"/*.log >&2
+  echo "a magazine could not be made" >&2
+  exit 1
+fi
 "$forge" check "$out"/*.xml

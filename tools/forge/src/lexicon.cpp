@@ -232,7 +232,10 @@ std::optional<CluePair> MakeClues(const LexiconEntry& entry) {
     if (clues.alternate.empty() && !entry.antonyms.empty()) {
         std::string joined;
         JoinWords(entry.antonyms, 0, 2, joined);
-        clues.alternate = "lawan kata " + joined;
+        // The words of the phrase itself must not give the answer away either (LAWAN, KATA, BERLAWANAN).
+        if (const std::string antonym = "lawan kata " + joined; !ClueGivesAway(antonym, entry.answer)) {
+            clues.alternate = antonym;
+        }
     }
     if (clues.alternate.empty() && first.size() >= 2) {
         // One sense and nothing else: its words are shared between the two clues.

@@ -151,6 +151,13 @@ TEST(Clues, PrimaryFromOneSenseAlternateFromTheNext) {
         EXPECT_EQ(clues->primary, c.primary);
         EXPECT_EQ(clues->alternate, c.alternate);
     }
+    // "Lawan kata" would name the answer itself.
+    LexiconEntry opposite;
+    opposite.answer = "LAWAN";
+    opposite.senses = {{"musuh", "seteru"}};
+    opposite.antonyms = {"kawan"};
+    EXPECT_EQ(MakeClues(opposite)->alternate, "Seteru");
+
     LexiconEntry lonely;
     lonely.answer = "SATU";
     lonely.senses = {{"esa"}};
