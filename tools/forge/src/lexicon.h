@@ -23,13 +23,16 @@ struct LexiconEntry {
     bool headword = false;     // the thesaurus has an entry of its own for it
     int mentions = 0;          // senses of other headwords that list it: common words are listed often
 
-    // The filler's preference, from 0 (tried first) to 3. Every word the dictionary knows comes before the
-    // rest; among those, headwords that other entries mention come first, then other headwords.
+    // The filler's preference, from 0 (tried first) to 4. Every word the dictionary knows comes before the
+    // rest; among those, headwords that many other entries mention (common words) come first.
     int Tier() const {
         if (!inDictionary) {
+            return 4;
+        }
+        if (!headword) {
             return 3;
         }
-        return headword ? (mentions >= 2 ? 0 : 1) : 2;
+        return mentions >= 5 ? 0 : mentions >= 2 ? 1 : 2;
     }
 };
 

@@ -114,9 +114,9 @@ TEST(Lexicon, AnswersAreSingleWordsOfLettersWithTwoClues) {
         EXPECT_EQ(std::find(answers.begin(), answers.end(), dropped), answers.end()) << dropped;
     }
     EXPECT_TRUE(lexicon.Find("ABADI")->inDictionary);
-    EXPECT_EQ(lexicon.Find("ABADI")->Tier(), 1); // a headword no other entry mentions
-    EXPECT_EQ(lexicon.Find("KEKAL")->Tier(), 2); // known to the dictionary, no headword
-    EXPECT_EQ(lexicon.Find("KUAT")->Tier(), 3);  // unknown to the dictionary
+    EXPECT_EQ(lexicon.Find("ABADI")->Tier(), 2); // a headword no other entry mentions
+    EXPECT_EQ(lexicon.Find("KEKAL")->Tier(), 3); // known to the dictionary, no headword
+    EXPECT_EQ(lexicon.Find("KUAT")->Tier(), 4);  // unknown to the dictionary
     // A reverse entry is clued by its headword first.
     EXPECT_EQ(MakeClues(*lexicon.Find("KEKAL"))->primary, "Abadi");
     EXPECT_EQ(MakeClues(*lexicon.Find("KEKAL"))->alternate, "Langgeng");
