@@ -2,6 +2,7 @@
 // broken.
 #include "word_sources.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -130,8 +131,8 @@ struct AffixRule {
     bool prefix = true;
     std::string strip;
     std::string add;
-    std::string continuation; // flags, two characters each
-    std::string condition;
+    std::string continuation;        // flags, two characters each
+    std::vector<std::string> groups; // the condition, one character set per letter ("^..." negated)
 };
 
 struct AffixClass {
@@ -147,17 +148,17 @@ struct AffixFile {
 };
 
 // Hunspell conditions: literal characters and [set] / [^set] groups, matched at the word's start (prefix)
-// or end (suffix). "." matches anything.
-bool ConditionMatches(std::string_view condition, std::string_view word, bool atStart) {
+// or end (suffix); "." matches anything. Parsed once into one character set per letter.
+std::vector<std::string> ParseCondition(std::string_view condition) {
+    std::vector<std::string> groups;
     if (condition == ".") {
-        return true;
+        return groups;
     }
-    std::vector<std::string> groups; // each: a set, first char '^' for a negated one
     for (size_t i = 0; i < condition.size(); ++i) {
         if (condition[i] == '[') {
-            const size_t end = condition.find(']', i);
+            size_t end = condition.find(']', i);
             if (end == std::string_view::npos) {
-                return false;
+                end = condition.size();
             }
             groups.emplace_back(condition.substr(i + 1, end - i - 1));
             i = end;
@@ -167,6 +168,10 @@ bool ConditionMatches(std::string_view condition, std::string_view word, bool at
             groups.emplace_back(1, condition[i]);
         }
     }
+    return groups;
+}
+
+bool ConditionMatches(const std::vector<std::string>& groups, std::string_view word, bool atStart) {
     if (groups.size() > word.size()) {
         return false;
     }
@@ -175,12 +180,7 @@ bool ConditionMatches(std::string_view condition, std::string_view word, bool at
         const char c = word[offset + g];
         const std::string& set = groups[g];
         const bool negated = !set.empty() && set.front() == '^';
-        bool inSet = false;
-        for (const char member : set) {
-            if (member != '^' && member == c) {
-                inSet = true;
-            }
-        }
+        const bool inSet = set.find(c) != std::string::npos && c != '^';
         if (inSet == negated) {
             return false;
         }
@@ -198,7 +198,7 @@ bool HasFlag(std::string_view flags, std::string_view flag) {
 }
 
 bool Apply(const AffixRule& rule, std::string_view word, std::string& out) {
-    if (!ConditionMatches(rule.condition, word, rule.prefix)) {
+    if (!ConditionMatches(rule.groups, word, rule.prefix)) {
         return false;
     }
     if (rule.prefix) {
@@ -260,8 +260,8 @@ AffixFile ParseAffixes(std::string_view text, std::string_view name, Encoding& e
                     add = add.substr(0, slash);
                 }
                 parsed.add = add == "0" ? "" : std::string(add);
-                parsed.condition =
-                    rule.size() > 4 ? std::string(rule[4]) : "."; // hunspell reads a missing one as "."
+                // Hunspell reads a missing condition as ".".
+                parsed.groups = ParseCondition(rule.size() > 4 ? rule[4] : std::string_view("."));
                 affixClass.rules.push_back(std::move(parsed));
             }
         }
@@ -361,8 +361,10 @@ std::unordered_set<std::string> ParseHunspellWords(std::string_view dicText, std
     }
 
     std::unordered_set<std::string> words;
+    words.reserve(lines.size() * 6);
     auto keep = [&](const std::string& word) {
-        std::string lower = ToUtf8(word, encoding);
+        const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return (c & 0x80) == 0; });
+        std::string lower = ascii ? word : ToUtf8(word, encoding);
         for (char& c : lower) {
             if (c >= 'A' && c <= 'Z') {
                 c = static_cast<char>(c - 'A' + 'a');
