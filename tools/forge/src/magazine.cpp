@@ -116,12 +116,11 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
                             " are outside " + std::to_string(MIN_PATTERN_SIZE) + ".." +
                             std::to_string(MAX_PATTERN_SIZE));
     }
-    if (plan.pattern) {
-        const std::vector<std::string> problems = PatternProblems(*plan.pattern, MIN_ANSWER_LENGTH);
-        if (!problems.empty()) {
-            throw MagazineError(
-                "impossible pattern: " + problems.front() +
-                (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
+    if (plan.pattern && progress) {
+        // A pattern of one's own may leave cells unchecked or lose symmetry: the game copes, so only say so.
+        // Words the list cannot fill (two letters, say) make the fill itself fail.
+        for (const std::string& problem : PatternProblems(*plan.pattern, MIN_ANSWER_LENGTH)) {
+            *progress << "warning: pattern: " << problem << "\n";
         }
     }
     std::vector<FillWord> words;

@@ -6,6 +6,7 @@
 #include "pattern.h"
 
 #include <chrono>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>

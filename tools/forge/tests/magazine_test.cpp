@@ -61,7 +61,7 @@ TEST(Magazine, FixedPatternMustBeFillable) {
         BuildMagazine(plan, SyntheticLexicon(), nullptr);
         FAIL() << "a pattern with two-letter words was accepted";
     } catch (const MagazineError& error) {
-        EXPECT_NE(std::string(error.what()).find("impossible pattern: cell 1-1 is in a 2-letter across word"),
+        EXPECT_NE(std::string(error.what()).find("impossible pattern: the word list has no word of 2 letters"),
                   std::string::npos)
             << error.what();
     }
