@@ -86,7 +86,7 @@ struct ClueCandidate {
     std::string lower;
     std::vector<std::string> words; // its runs of letters
     int familiarity = 0;
-    bool usable = false; // no bare affix ("mono-"), not too long, fit for a family puzzle
+    bool usable = false; // no bare affix ("mono-"), no stray markup, not too long, fit for a family puzzle
 };
 
 std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
@@ -100,7 +100,7 @@ std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
         candidate.lower = LowerText(word);
         candidate.words = ClueWords(word);
         candidate.usable = !word.empty() && word.size() <= MAX_CLUE_LENGTH && word.front() != '-' &&
-                           word.back() != '-' && !Unfit(word);
+                           word.back() != '-' && word.find_first_of("[]()") == std::string::npos && !Unfit(word);
         candidate.familiarity = Familiarity(word, dictionary, headwords);
     }
     return candidates;
