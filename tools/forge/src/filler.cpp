@@ -29,8 +29,8 @@ struct LengthTable {
 LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t seed,
                       const std::unordered_set<std::string>* discouraged) {
     struct Ranked {
-        uint64_t key;
-        const std::string* word;
+        uint64_t key = 0;
+        const std::string* word = nullptr;
     };
     Random random(seed ^ (static_cast<uint64_t>(length) * 0x100000001B3ULL));
     std::vector<Ranked> ranked;
@@ -389,9 +389,9 @@ private:
     }
 
     struct TrailEntry {
-        size_t slot;
-        size_t saved;
-        size_t count;
+        size_t slot = 0;  // whose candidates were narrowed
+        size_t saved = 0; // where its old candidates start in m_saved
+        size_t count = 0; // how many it had
     };
 
     const std::vector<Slot>& m_slots;

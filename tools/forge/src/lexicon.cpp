@@ -100,7 +100,8 @@ std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
         candidate.lower = LowerText(word);
         candidate.words = ClueWords(word);
         candidate.usable = !word.empty() && word.size() <= MAX_CLUE_LENGTH && word.front() != '-' &&
-                           word.back() != '-' && word.find_first_of("[]()") == std::string::npos && !Unfit(word);
+                           word.back() != '-' && word.find_first_of("[]()") == std::string::npos &&
+                           !Unfit(word);
         candidate.familiarity = Familiarity(word, dictionary, headwords);
     }
     return candidates;

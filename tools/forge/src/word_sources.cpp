@@ -171,11 +171,12 @@ std::vector<std::string> ParseCondition(std::string_view condition) {
     return groups;
 }
 
-bool ConditionMatches(const std::vector<std::string>& groups, std::string_view word, bool atStart) {
+bool ConditionMatches(const AffixRule& rule, std::string_view word) {
+    const std::vector<std::string>& groups = rule.groups;
     if (groups.size() > word.size()) {
         return false;
     }
-    const size_t offset = atStart ? 0 : word.size() - groups.size();
+    const size_t offset = rule.prefix ? 0 : word.size() - groups.size();
     for (size_t g = 0; g < groups.size(); ++g) {
         const char c = word[offset + g];
         const std::string& set = groups[g];
@@ -198,7 +199,7 @@ bool HasFlag(std::string_view flags, std::string_view flag) {
 }
 
 bool Apply(const AffixRule& rule, std::string_view word, std::string& out) {
-    if (!ConditionMatches(rule.groups, word, rule.prefix)) {
+    if (!ConditionMatches(rule, word)) {
         return false;
     }
     if (rule.prefix) {
