@@ -99,19 +99,25 @@ std::vector<forge::FillWord> LoadWordFile(const std::string& path) {
     return words;
 }
 
-// Ours, as qxw is run: read the word list file, index it, fill the pattern.
-void BM_ForgeFillPattern13(benchmark::State& state) {
+// The prepared files, or a skipped benchmark saying what is missing.
+const Setup* Ready(benchmark::State& state) {
     const Setup& setup = Prepare();
     if (!setup.problem.empty()) {
         state.SkipWithError(
             ("needs the Debian packages mythes-id and hunspell-id: " + setup.problem).c_str());
-        return;
+        return nullptr;
     }
+    return &setup;
+}
+
+// Times `makeFiller` and a fill of the pattern with it, a new seed each iteration, under `name`.
+template <typename MakeFiller>
+void TimeFills(benchmark::State& state, const Setup& setup, const std::string& name, MakeFiller makeFiller) {
     const forge::Pattern pattern = forge::ParsePattern(setup.patternText);
     uint64_t seed = 1;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const forge::Filler filler(LoadWordFile(setup.wordFile));
+        const forge::Filler filler = makeFiller();
         forge::FillRequest request;
         request.seed = seed++;
         const forge::FillResult result = filler.Fill(pattern, request);
@@ -120,53 +126,43 @@ void BM_ForgeFillPattern13(benchmark::State& state) {
             return;
         }
         benchmark::DoNotOptimize(result.grid.cells.data());
-        Timings()["forge"].push_back(
+        Timings()[name].push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+// Ours, as qxw is run: read the word list file, index it, fill the pattern.
+void BM_ForgeFillPattern13(benchmark::State& state) {
+    if (const Setup* setup = Ready(state)) {
+        TimeFills(state, *setup, "forge", [&] { return forge::Filler(LoadWordFile(setup->wordFile)); });
     }
 }
 BENCHMARK(BM_ForgeFillPattern13)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The whole tool's way: the thesaurus and the dictionary read and turned into clued answers, then the fill.
 void BM_ForgeFillPattern13FromSources(benchmark::State& state) {
-    const Setup& setup = Prepare();
-    if (!setup.problem.empty()) {
-        state.SkipWithError(
-            ("needs the Debian packages mythes-id and hunspell-id: " + setup.problem).c_str());
-        return;
-    }
-    const forge::Pattern pattern = forge::ParsePattern(setup.patternText);
-    uint64_t seed = 1;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const forge::Lexicon lexicon =
-            forge::Lexicon::Build(forge::ReadThesaurus(std::string(forge::DEFAULT_THESAURUS)),
-                                  forge::ReadHunspellWords(std::string(forge::DEFAULT_DICTIONARY)));
-        std::vector<forge::FillWord> words;
-        for (const forge::LexiconEntry& entry : lexicon.Entries()) {
-            words.push_back({entry.answer, entry.Tier()});
-        }
-        const forge::Filler filler(std::move(words));
-        forge::FillRequest request;
-        request.seed = seed++;
-        const forge::FillResult result = filler.Fill(pattern, request);
-        if (result.outcome != forge::FillOutcome::Filled) {
-            state.SkipWithError(("no fill: " + result.message).c_str());
-            return;
-        }
-        Timings()["forge from sources"].push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (const Setup* setup = Ready(state)) {
+        TimeFills(state, *setup, "forge from sources", [] {
+            const forge::Lexicon lexicon =
+                forge::Lexicon::Build(forge::ReadThesaurus(std::string(forge::DEFAULT_THESAURUS)),
+                                      forge::ReadHunspellWords(std::string(forge::DEFAULT_DICTIONARY)));
+            std::vector<forge::FillWord> words;
+            for (const forge::LexiconEntry& entry : lexicon.Entries()) {
+                words.push_back({entry.answer, entry.Tier()});
+            }
+            return forge::Filler(std::move(words));
+        });
     }
 }
 BENCHMARK(BM_ForgeFillPattern13FromSources)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Debian's qxw in batch mode on the same words and the same cells.
 void BM_QxwFillPattern13(benchmark::State& state) {
-    const Setup& setup = Prepare();
-    if (!setup.problem.empty()) {
-        state.SkipWithError(
-            ("needs the Debian packages mythes-id and hunspell-id: " + setup.problem).c_str());
+    const Setup* ready = Ready(state);
+    if (ready == nullptr) {
         return;
     }
+    const Setup& setup = *ready;
     if (::access(QXW, X_OK) != 0) {
         state.SkipWithError("needs qxw: apt-get install qxw");
         return;

@@ -1,5 +1,6 @@
 // Tests of the puzzle checker: one small broken file per fault, and every magazine the game ships.
 #include "checker.h"
+#include "forge_command.h"
 
 #include "platform/xml_document.h"
 
@@ -95,23 +96,14 @@ TEST(Checker, FindsMoreThanOneFaultAndDuplicateTagsAcrossFiles) {
 }
 
 TEST(Checker, CommandLineReportsAndExits) {
-    const std::string tool = std::string(FORGE_BIN_DIR) + "/tts-forge";
-    const std::string output = ::testing::TempDir() + "forge-check-output.txt";
-    auto run = [&](const std::string& arguments) {
-        const int status = std::system((tool + " check " + arguments + " > " + output + " 2>&1").c_str());
-        std::ifstream in(output);
-        std::stringstream text;
-        text << in.rdbuf();
-        return std::pair{WEXITSTATUS(status), text.str()};
-    };
-    const auto [cleanStatus, cleanText] = run(Fixture("clean.xml"));
-    EXPECT_EQ(cleanStatus, 0);
-    EXPECT_NE(cleanText.find("1 file, 2 puzzles, all clean"), std::string::npos) << cleanText;
-    const auto [brokenStatus, brokenText] = run(Fixture("short-grid.xml"));
-    EXPECT_NE(brokenStatus, 0);
-    EXPECT_NE(brokenText.find(Fixture("short-grid.xml") + ":5: puzzle FX01: grid text has 8"),
+    const testing::CommandResult clean = testing::RunForge("check " + Fixture("clean.xml"));
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_NE(clean.output.find("1 file, 2 puzzles, all clean"), std::string::npos) << clean.output;
+    const testing::CommandResult broken = testing::RunForge("check " + Fixture("short-grid.xml"));
+    EXPECT_NE(broken.status, 0);
+    EXPECT_NE(broken.output.find(Fixture("short-grid.xml") + ":5: puzzle FX01: grid text has 8"),
               std::string::npos)
-        << brokenText;
+        << broken.output;
 }
 
 // The magazines the game ships, as the library's catalogue lists them.

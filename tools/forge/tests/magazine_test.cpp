@@ -1,5 +1,6 @@
 // Tests of building a magazine: planned sizes and tags, a clean check, determinism, and no partial files.
 #include "checker.h"
+#include "forge_command.h"
 #include "magazine.h"
 #include "synthetic_words.h"
 
@@ -7,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace forge {
 namespace {
@@ -61,20 +61,11 @@ TEST(Magazine, FixedPatternMustBeFillable) {
         BuildMagazine(plan, SyntheticLexicon(), nullptr);
         FAIL() << "a pattern with two-letter words was accepted";
     } catch (const MagazineError& error) {
-        EXPECT_NE(std::string(error.what()).find("impossible pattern: the word list has no word of 2 letters"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(error.what()).find("impossible pattern: the word list has no word of 2 letters"),
+            std::string::npos)
             << error.what();
     }
-}
-
-std::string RunForge(const std::string& arguments, int& status) {
-    const std::string output = ::testing::TempDir() + "forge-fill-output.txt";
-    status = WEXITSTATUS(std::system(
-        (std::string(FORGE_BIN_DIR) + "/tts-forge " + arguments + " > " + output + " 2>&1").c_str()));
-    std::ifstream in(output);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(Magazine, FailedFillsLeaveNoFileBehind) {
@@ -98,20 +89,19 @@ TEST(Magazine, FailedFillsLeaveNoFileBehind) {
     };
     for (const auto& c : cases) {
         const std::string out = folder + "magazine.xml";
-        int status = 0;
-        const std::string text = RunForge("fill" + common + out + c.extra, status);
-        EXPECT_NE(status, 0) << c.extra;
-        EXPECT_NE(text.find(c.message), std::string::npos) << c.extra << ": " << text;
+        const testing::CommandResult run = testing::RunForge("fill" + common + out + c.extra);
+        EXPECT_NE(run.status, 0) << c.extra;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.extra << ": " << run.output;
         EXPECT_FALSE(std::filesystem::exists(out)) << c.extra;
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
             EXPECT_EQ(file.path().string().find(".tmp-"), std::string::npos) << file.path();
         }
     }
-    int status = 0;
-    const std::string text = RunForge("fill" + common + folder + "ok.xml", status);
-    EXPECT_EQ(status, 0) << text;
-    EXPECT_EQ(RunForge("check " + folder + "ok.xml", status).find("2 puzzles, clean") != std::string::npos,
-              true);
+    const testing::CommandResult made = testing::RunForge("fill" + common + folder + "ok.xml");
+    EXPECT_EQ(made.status, 0) << made.output;
+    const testing::CommandResult checked = testing::RunForge("check " + folder + "ok.xml");
+    EXPECT_EQ(checked.status, 0);
+    EXPECT_NE(checked.output.find("2 puzzles, clean"), std::string::npos) << checked.output;
     EXPECT_THROW(WriteFileAtomically(folder + "no-such-folder/x.xml", "x"), MagazineError);
 }
 
