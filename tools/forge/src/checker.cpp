@@ -14,7 +14,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 namespace forge {
@@ -58,11 +57,20 @@ std::vector<PuzzleLines> LinesOfPuzzles(const std::string& text) {
 
 // The most precise line a loader message names ("... line 12 ... at line 14" gives 14).
 std::optional<int> LastLineIn(const std::string& message) {
-    static const std::regex LINE(R"(line (\d+))");
+    constexpr std::string_view LINE = "line ";
     std::optional<int> line;
-    for (auto it = std::sregex_iterator(message.begin(), message.end(), LINE); it != std::sregex_iterator();
-         ++it) {
-        line = std::stoi((*it)[1].str());
+    for (size_t at = message.find(LINE); at != std::string::npos; at = message.find(LINE, at + 1)) {
+        size_t digit = at + LINE.size();
+        int value = 0;
+        bool any = false;
+        for (; digit < message.size() && message[digit] >= '0' && message[digit] <= '9' && value < 100000000;
+             ++digit) {
+            value = value * 10 + (message[digit] - '0');
+            any = true;
+        }
+        if (any) {
+            line = value;
+        }
     }
     return line;
 }
