@@ -37,8 +37,9 @@ void BuildBoard(platform::Application& app) {
         const float defaultPitch = theme::BOARD_SIZE / 15.0f;
         grid.usedGridCell = MakeCellPrefab(defaultPitch, CellFontSize(defaultPitch));
         grid.usedGridCellSize = defaultPitch;
-        // The player starts by tapping a cell: the board opens with nothing selected.
-        grid.isAutoSelectFirstPuzzle = false;
+        // The board opens on its first letter cell: the first word is lit, its clue shows and the
+        // keys type at once.
+        grid.isAutoSelectFirstPuzzle = true;
         // Letters go down in ink; the pencil is the choice the player makes.
         grid.penFont = true;
         grid.selectedPrimary = theme::SELECTED_PRIMARY;

@@ -1,11 +1,12 @@
 // A headless game screen for board tests: memory store, captured log, the real screen design.
 #pragma once
 
+#include "opening.h"
+
 #include "board/grid_manager.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
-#include "puzzle/xml_parser.h"
 #include "screens/game_screens.h"
 
 #include <memory>
@@ -33,14 +34,8 @@ public:
     }
 
     // Parses the text into the loader and opens the game screen on puzzle `index`.
-    void Open(const std::string& xml, int index = 0) {
-        puzzle::XMLParser& loader = *puzzle::XMLParser::Instance;
-        loader.puzzles.clear();
-        loader.xmlFile = platform::TextAsset{"test.xml", xml};
-        app->Guard("test parse", [&] { loader.BreakdownXML(); });
-        loader.puzzleToLoad = index;
-        app->LoadScreen("InGame1");
-        app->Frame(1.0f / 60.0f);
+    void Open(const std::string& xml, int index = 0, Opening opening = Opening::FirstCellSelected) {
+        OpenGameScreen(*app, platform::TextAsset{"test.xml", xml}, index, opening);
     }
 
     board::GridManager& Grid() const { return *board::GridManager::Instance; }

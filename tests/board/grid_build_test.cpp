@@ -68,7 +68,7 @@ TEST(BoardBuild, LaterTemplateEntryForTheSameSizeWins) {
 TEST(BoardBuild, SolidCellsAreBlackAndSavedLettersComeBackInPen) {
     BoardFixture game;
     game.store->SetString("T01 ** 1-1", "Z"); // wrong letter: restored all the same
-    game.store->SetString("T01 ** 1-2", "");  // empty text: no saved letter
+    game.store->SetString("T01 ** 2-2", "");  // empty text: no saved letter
     game.store->SetString("T01 ** 1-3", "Q"); // a solid cell's text is ignored
     game.store->SetString("T01 ** 2-1", "B");
     game.Open(OnePuzzleXml("AB#DE" "BCDEF" "#####" "ABCDE" "ABCDE", 5));
@@ -78,10 +78,12 @@ TEST(BoardBuild, SolidCellsAreBlackAndSavedLettersComeBackInPen) {
     EXPECT_EQ(wrong.inputValue, "Z");
     EXPECT_EQ(wrong.theValueObject->text(), "Z");
     EXPECT_EQ(wrong.theValueObject->color(), grid.penColor);
-    EXPECT_EQ(wrong.theBackgroundObject->color(), grid.selectedSecondaryAutoLoad);
+    // 1-1 opens as the cursor on the word 1-1..1-2; row 2 lies outside it and rests.
+    EXPECT_EQ(wrong.theBackgroundObject->color(), grid.selectedPrimary);
     EXPECT_EQ(game.Cell("2-1").inputValue, "B");
+    EXPECT_EQ(game.Cell("2-1").theBackgroundObject->color(), grid.selectedSecondaryAutoLoad);
 
-    const board::SingleCell& empty = game.Cell("1-2");
+    const board::SingleCell& empty = game.Cell("2-2");
     EXPECT_EQ(empty.inputValue, "");
     EXPECT_EQ(empty.theValueObject->text(), "");
     EXPECT_EQ(empty.theBackgroundObject->color(), platform::Color::White());
@@ -107,7 +109,9 @@ TEST(BoardBuild, TwoCharacterSolidMarksNoCell) {
     std::string xml = OnePuzzleXml("##CDE" + std::string(20, 'A'), 5);
     xml.replace(xml.find("solid=\"#\""), 9, "solid=\"##\"");
     game.Open(xml);
-    EXPECT_EQ(game.Cell("1-1").theBackgroundObject->color(), platform::Color::White());
+    // "#" is a letter here, so 1-1 is the first letter cell: the board opens with it selected.
+    EXPECT_EQ(game.Grid().selectedCell, &game.Cell("1-1"));
+    EXPECT_EQ(game.Cell("1-1").theBackgroundObject->color(), game.Grid().selectedPrimary);
     EXPECT_EQ(game.Cell("1-1").cellNumeredWith, 1);
 }
 

@@ -89,7 +89,9 @@ TEST(Checking, WordCheckMarksRightLettersChargesTwoAndClosesTheHintMenu) {
 
 TEST(Checking, WordCheckWithNothingSelectedChargesNothing) {
     PlayFixture game;
-    game.OpenFile(play_test::RUMAH5);
+    // The game opens on a word; this check is about a board with no word selected.
+    game.OpenFile(play_test::RUMAH5, 0, play_test::Opening::NothingSelected);
+    ASSERT_TRUE(game.Grid().selectedWordCells.empty());
     game.Grid().OnChnageErrorDisplay();
     EXPECT_FALSE(game.store->HasKey("keyOpen"));
 }

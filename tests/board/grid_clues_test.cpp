@@ -12,6 +12,7 @@ bool Flashing(PlayFixture& game) {
 TEST(Clues, LineShowsTheSelectedWordsClueForDirectionAndType) {
     PlayFixture game;
     game.OpenFile(play_test::RUMAH5);
+    EXPECT_EQ(game.Clue(), "1. Tempat tinggal"); // the opening word's
     game.Run("tap 3-3");
     EXPECT_EQ(game.Clue(), "9. Cahaya di langit saat badai");
     game.Run("tap ClueToggle");
@@ -33,8 +34,9 @@ TEST(Clues, LineShowsTheSelectedWordsClueForDirectionAndType) {
 
 TEST(Clues, EverySwitchToAlternateCountsAndFlashesBriefly) {
     PlayFixture game;
-    game.OpenFile(play_test::RUMAH5);
-    // Nothing selected: the line keeps its text, the switch still counts and flashes.
+    // Nothing selected (the board opens without its first selection): the line keeps its text,
+    // the switch still counts and flashes.
+    game.OpenFile(play_test::RUMAH5, 0, play_test::Opening::NothingSelected);
     game.Run("tap ClueToggle");
     EXPECT_EQ(game.Clue(), "");
     EXPECT_EQ(game.Grid().currentStatistics.altUsed, 1);

@@ -66,7 +66,9 @@ TEST(Entry, SwitchingPenAndPencilLeavesPlacedLettersAlone) {
 
 TEST(Entry, KeysWithoutCursorOrOnAHintCellPlaceNothingButStillCheck) {
     PlayFixture game;
-    game.OpenFile(play_test::RUMAH5);
+    // Keys with no cursor: the board opens without its first selection.
+    game.OpenFile(play_test::RUMAH5, 0, play_test::Opening::NothingSelected);
+    ASSERT_EQ(game.Grid().selectedCell, nullptr);
     game.Run("key R");
     EXPECT_TRUE(game.store->Entries().empty());
     EXPECT_EQ(game.CountLogged("cek complite"), 1);
@@ -119,7 +121,12 @@ TEST(Entry, ClearedCellsStayEmptyAfterReopeningAndRestWhite) {
     game.OpenFile(play_test::RUMAH5);
     EXPECT_EQ(game.Cell("1-1").inputValue, "");
     EXPECT_EQ(game.Cell("1-2").inputValue, "");
-    EXPECT_EQ(game.Cell("1-1").theBackgroundObject->color(), platform::Color::White());
+    // The board opens on 1-1's word; once the selection moves on, the cleared cells rest white.
+    EXPECT_EQ(game.Cell("1-1").theBackgroundObject->color(), theme::SELECTED_PRIMARY);
+    game.Run("tap 3-3");
+    for (const char* cell : {"1-1", "1-2", "1-3"}) {
+        EXPECT_EQ(game.Cell(cell).theBackgroundObject->color(), platform::Color::White()) << cell;
+    }
 }
 
 TEST(Entry, OneCellWordKeepsTheClearStateItWasSelectedWith) {

@@ -110,7 +110,9 @@ TEST(Hints, WordHintRevealsTheRestInPenForSixCoins) {
 
 TEST(Hints, HintsWithNothingSelectedChargeNothing) {
     PlayFixture game;
-    game.OpenFile(play_test::RUMAH5);
+    // The game opens on a word; these hints are about a board with nothing selected.
+    game.OpenFile(play_test::RUMAH5, 0, play_test::Opening::NothingSelected);
+    ASSERT_EQ(game.Grid().selectedCell, nullptr);
     game.Grid().OnGiveHintLetter();
     game.Grid().OnGiveHintWord();
     EXPECT_FALSE(game.store->HasKey("keyOpen"));

@@ -19,10 +19,11 @@ TEST(Selection, TapDirectionFollowsTheCellsDownStartMark) {
     EXPECT_EQ(game.Word(), "1-1,2-1,3-1,4-1,5-1");
     EXPECT_EQ(game.Grid().selectedCell, &game.Cell("3-1"));
     EXPECT_EQ(game.Grid().selectedWordPuzzleIndex, 1);
-    // The across pass came first, then the down one: two history entries.
-    ASSERT_EQ(game.Grid().selectionHistory.size(), 2u);
-    EXPECT_EQ(game.Grid().selectionHistory[0], &game.Cell("3-1"));
-    EXPECT_EQ(game.Grid().selectionHistory[1], &game.Cell("1-1"));
+    // After the opening word (1 across), the across pass came first, then the down one.
+    ASSERT_EQ(game.Grid().selectionHistory.size(), 3u);
+    EXPECT_EQ(game.Grid().selectionHistory[0], &game.Cell("1-1"));
+    EXPECT_EQ(game.Grid().selectionHistory[1], &game.Cell("3-1"));
+    EXPECT_EQ(game.Grid().selectionHistory[2], &game.Cell("1-1"));
 
     // 3-3 carries no mark: across again, the run stops at the board's edges.
     game.Run("tap 3-3");
@@ -41,7 +42,9 @@ TEST(Selection, TapDirectionFollowsTheCellsDownStartMark) {
 
 TEST(Selection, SolidTapsAndNoCursorChangeNothing) {
     PlayFixture game;
-    game.OpenFile(play_test::RUMAH5);
+    // No cursor is the point here: the board opens without its first selection.
+    game.OpenFile(play_test::RUMAH5, 0, play_test::Opening::NothingSelected);
+    ASSERT_EQ(game.Grid().selectedCell, nullptr);
     game.Run("tap 2-2");
     EXPECT_EQ(game.Grid().selectedCell, nullptr);
     EXPECT_TRUE(game.Grid().selectionHistory.empty());
@@ -70,19 +73,20 @@ TEST(Selection, StoredLettersRestAsSavedAndShowTheSelectionWhileSelected) {
     store->SetString("RUMAH05 ** 1-2", "U");
     PlayFixture game(std::move(store));
     game.OpenFile(play_test::RUMAH5);
-    EXPECT_EQ(game.Cell("1-2").theBackgroundObject->color(), theme::SELECTED_SECONDARY_AUTOLOAD);
-    game.Run("tap 1-1");
+    // 1-2 lies in the opening word (1 across).
     EXPECT_EQ(game.Cell("1-2").theBackgroundObject->color(), theme::SELECTED_SECONDARY);
     game.Run("tap 3-3");
     EXPECT_EQ(game.Cell("1-2").theBackgroundObject->color(), theme::SELECTED_SECONDARY_AUTOLOAD);
     EXPECT_EQ(game.Cell("1-3").theBackgroundObject->color(), Color::White());
+    game.Run("tap 1-1");
+    EXPECT_EQ(game.Cell("1-2").theBackgroundObject->color(), theme::SELECTED_SECONDARY);
 }
 
 TEST(Selection, ClearButtonIsOffExactlyOnAnEmptyFirstCell) {
     PlayFixture game;
     game.OpenFile(play_test::RUMAH5);
     const input::InputKeyboard& keyboard = game.Keyboard();
-    EXPECT_FALSE(keyboard.canPressClearButton); // nothing selected yet
+    EXPECT_FALSE(keyboard.canPressClearButton); // the board opens on the empty 1-1
     struct Case {
         const char* cell;
         bool filled;
@@ -121,8 +125,9 @@ TEST(Selection, StripMirrorsTheWordsCells) {
 TEST(Selection, SameWordTwiceAddsOneHistoryEntry) {
     PlayFixture game;
     game.OpenFile(play_test::RUMAH5);
-    game.Run("tap 1-2\ntap 1-3\ntap 1-4");
-    EXPECT_EQ(game.Grid().selectionHistory.size(), 1u);
+    // Word 9 across: the opening word 1 is the only entry before it.
+    game.Run("tap 3-2\ntap 3-3\ntap 3-4");
+    EXPECT_EQ(game.Grid().selectionHistory.size(), 2u);
 }
 
 // Across words of the 5×5 fixture: 1 (row 1), 9 (row 3), 15 (row 5).
@@ -130,17 +135,18 @@ TEST(Selection, PreviousWordWalksTheHistoryInBoardOrder) {
     PlayFixture game;
     game.OpenFile(play_test::RUMAH5);
     board::GridManager& grid = game.Grid();
-    // History 15 then current 9: one press re-selects 9, drops it, reaches 15 later in the walk.
+    // History 1 (the opening word), 15, then current 9: one press re-selects 9, drops it, and
+    // reaches 15 later in the walk; the opening word, earlier on the board, stays.
     grid.OnSetSelectedCell(&game.Cell("5-3"));
     grid.OnSetSelectedCell(&game.Cell("3-3"));
     game.Run("tap PrevWordButton");
     EXPECT_EQ(grid.selectedWordPuzzleIndex, 15);
     EXPECT_EQ(grid.selectedCell, &game.Cell("5-1"));
-    EXPECT_TRUE(grid.selectionHistory.empty());
+    ASSERT_EQ(grid.selectionHistory.size(), 1u);
+    EXPECT_EQ(grid.selectionHistory[0], &game.Cell("1-1"));
     EXPECT_EQ(game.CountLogged("Working case!"), 2);
 
-    // History 1 then current 9: the first press stays on 9, the second goes to 1.
-    grid.OnSetSelectedCell(&game.Cell("1-3"));
+    // History 1 (still there) then current 9: the first press stays on 9, the second goes to 1.
     grid.OnSetSelectedCell(&game.Cell("3-3"));
     game.Run("tap PrevWordButton");
     EXPECT_EQ(grid.selectedWordPuzzleIndex, 9);
@@ -155,12 +161,22 @@ TEST(Selection, PreviousWordWalksTheHistoryInBoardOrder) {
 }
 
 TEST(Selection, NextWordGoesToTheNextRunInNumberOrderAndWraps) {
+    {
+        // With no cursor at all (a board opened without its first selection), the press goes to
+        // the first across word.
+        PlayFixture unselected;
+        unselected.OpenFile(play_test::RUMAH5, 0, play_test::Opening::NothingSelected);
+        ASSERT_EQ(unselected.Grid().selectedCell, nullptr);
+        unselected.Run("tap NextWordButton");
+        EXPECT_EQ(unselected.Grid().selectedCell, &unselected.Cell("1-1"));
+        EXPECT_EQ(unselected.Grid().selectedWordPuzzleIndex, 1);
+    }
     PlayFixture game;
     game.OpenFile(play_test::RUMAH5);
     board::GridManager& grid = game.Grid();
-    // Nothing selected: the first across word.
-    game.Run("tap NextWordButton");
+    // The board opens on the first across word.
     EXPECT_EQ(grid.selectedCell, &game.Cell("1-1"));
+    EXPECT_EQ(grid.selectedWordPuzzleIndex, 1);
     std::string across;
     for (int i = 0; i < 3; ++i) {
         game.Run("tap NextWordButton");

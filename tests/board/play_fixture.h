@@ -1,12 +1,13 @@
 // A game screen played through the scenario runner: real screens, real taps and keys, memory store.
 #pragma once
 
+#include "opening.h"
+
 #include "board/grid_manager.h"
 #include "input/input_keyboard.h"
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
-#include "puzzle/xml_parser.h"
 #include "scenario/scenario_runner.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace play_test {
+
+using board_test::Opening;
 
 inline const std::string RUMAH5 = std::string(TTS_FIXTURES_DIR) + "/rumah5.xml";
 
@@ -34,18 +37,18 @@ public:
         std::istringstream in(script);
         EXPECT_EQ(runner->Run(in), 0) << errors.str();
     }
-    void OpenFile(const std::string& file, int index = 0) {
-        Run("puzzle " + file + " " + std::to_string(index));
+    // Opens a magazine file with the runner's own command; a board with nothing selected is opened
+    // the same way by hand, since the command always plays the screen's design as it is.
+    void OpenFile(const std::string& file, int index = 0, Opening opening = Opening::FirstCellSelected) {
+        if (opening == Opening::FirstCellSelected) {
+            Run("puzzle " + file + " " + std::to_string(index));
+        } else {
+            board_test::OpenGameScreen(App(), file, index, opening);
+        }
     }
     // Opens the game screen on a puzzle given as text.
-    void OpenXml(const std::string& xml, int index = 0) {
-        puzzle::XMLParser& loader = *puzzle::XMLParser::Instance;
-        loader.puzzles.clear();
-        loader.xmlFile = platform::TextAsset{"test.xml", xml};
-        App().Guard("test parse", [&] { loader.BreakdownXML(); });
-        loader.puzzleToLoad = index;
-        App().LoadScreen("InGame1");
-        runner->RunFrames(1, 1.0f / 60.0f);
+    void OpenXml(const std::string& xml, int index = 0, Opening opening = Opening::FirstCellSelected) {
+        board_test::OpenGameScreen(App(), platform::TextAsset{"test.xml", xml}, index, opening);
     }
 
     platform::Application& App() { return runner->App(); }

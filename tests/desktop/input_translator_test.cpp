@@ -1,6 +1,7 @@
 // The desktop's input translation on the real game screen: mouse and touch taps, and the physical
 // keyboard pressing the same on-screen controls a finger would.
 #include "board/grid_manager.h"
+#include "board/opening.h"
 #include "desktop/input_translator.h"
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
@@ -15,12 +16,17 @@ namespace {
 
 class Game {
 public:
-    Game()
+    explicit Game(board_test::Opening opening = board_test::Opening::FirstCellSelected)
         : m_store(platform::MakeMemorySettingsStore()),
           m_runner(std::make_unique<scenario::ScenarioRunner>(*m_store, m_out, m_errors)),
           m_translator(m_runner->App()) {
         Run("screen 540 960");
-        Run("puzzle " + std::string(TTS_FIXTURES_DIR) + "/mini5.xml 0");
+        const std::string magazine = std::string(TTS_FIXTURES_DIR) + "/mini5.xml";
+        if (opening == board_test::Opening::FirstCellSelected) {
+            Run("puzzle " + magazine + " 0");
+        } else {
+            board_test::OpenGameScreen(App(), magazine, 0, opening);
+        }
     }
 
     void Run(const std::string& line) {
@@ -162,9 +168,15 @@ TEST(InputTranslation, TabAndSpaceFlipTheDirectionThroughTheToggle) {
 }
 
 TEST(InputTranslation, ArrowsSelectTheNeighbouringLetterCellInTheirAxis) {
+    {
+        // A board opened without its first selection: an arrow picks the first letter cell.
+        Game unselected(board_test::Opening::NothingSelected);
+        ASSERT_EQ(unselected.Selected(), "");
+        unselected.Press(SDLK_RIGHT);
+        EXPECT_EQ(unselected.Selected(), "1-1");
+    }
     Game game;
-    game.Press(SDLK_RIGHT);
-    EXPECT_EQ(game.Selected(), "1-1") << "with nothing selected an arrow picks the first letter cell";
+    EXPECT_EQ(game.Selected(), "1-1") << "the board opens on its first letter cell";
     game.Press(SDLK_RIGHT);
     EXPECT_EQ(game.Selected(), "1-2");
     EXPECT_TRUE(game.Grid().acrossSelecion);

@@ -57,10 +57,17 @@ TEST(GameScreenRender, SolidCellsAreBlackAndLetterCellsWhite) {
             const std::string& name = cell->gameObject().name;
             const bool solid = IsSolid(game.Grid(), *cell);
             solids += solid ? 1 : 0;
+            // The board opens on 1-1 with its across word, row 1 (KAPAL), highlighted.
+            platform::Color expected = screens::theme::CELL_RESTING;
+            if (solid) {
+                expected = platform::Color::Black();
+            } else if (name == "1-1") {
+                expected = screens::theme::SELECTED_PRIMARY;
+            } else if (name.rfind("1-", 0) == 0) {
+                expected = screens::theme::SELECTED_SECONDARY;
+            }
             // Off the number label, in the lower middle of the cell.
-            EXPECT_TRUE(SameColour(game.PixelIn(name, 0.5f, 0.75f),
-                                   solid ? platform::Color::Black() : screens::theme::CELL_RESTING))
-                << name;
+            EXPECT_TRUE(SameColour(game.PixelIn(name, 0.5f, 0.75f), expected)) << name;
         }
         EXPECT_GT(solids, 0);
     }
