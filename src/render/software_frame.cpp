@@ -43,11 +43,27 @@ void SoftwareFrame::Resize(int width, int height) {
     if (m_surface == nullptr) {
         throw std::runtime_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
     }
+    // A frame whose construction fails here is never destroyed: what was made so far goes now.
+    auto release = [this] {
+        if (m_renderer != nullptr) {
+            SDL_DestroyRenderer(m_renderer);
+            m_renderer = nullptr;
+        }
+        SDL_FreeSurface(m_surface);
+        m_surface = nullptr;
+    };
     m_renderer = SDL_CreateSoftwareRenderer(m_surface);
     if (m_renderer == nullptr) {
-        throw std::runtime_error(std::string("cannot start the software renderer: ") + SDL_GetError());
+        const std::string why = SDL_GetError();
+        release();
+        throw std::runtime_error("cannot start the software renderer: " + why);
     }
-    m_canvas = std::make_unique<SdlCanvas>(m_renderer, m_fonts, m_surface);
+    try {
+        m_canvas = std::make_unique<SdlCanvas>(m_renderer, m_fonts, m_surface);
+    } catch (...) {
+        release();
+        throw;
+    }
     m_width = width;
     m_height = height;
 }
