@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as a magazine file must load, build and number boards, or fail with a
 // logged game error; never crash, hang or leak.
+#include "board/grid_manager.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
@@ -51,7 +52,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         loader.puzzleToLoad = static_cast<int32_t>(index);
         app.LoadScreen("InGame1");
         app.Frame(1.0f / 60.0f);
+        // Play a little on whatever was built, each step contained as the platform does.
+        if (board::GridManager* grid = board::GridManager::Instance) {
+            const uint8_t steps = size > 0 ? data[0] : 0;
+            app.Guard("fuzz key", [&] { grid->OnKeyboardInputValue(steps & 1 ? "A" : "Z"); });
+            app.Guard("fuzz next word", [&] { grid->OnMoveToTheNextWord(); });
+            app.Guard("fuzz direction", [&] { grid->OnChangeSelectionType(); });
+            app.Guard("fuzz clear", [&] { grid->OnClearButtonPressed(); });
+            if (steps & 2) {
+                app.Guard("fuzz info", [&] { grid->OnDisplayInfoScreen(true); });
+            }
+            if (steps & 4) {
+                app.Guard("fuzz hint", [&] { grid->OnGiveHintWord(); });
+            }
+            if (steps & 8) {
+                app.Guard("fuzz check", [&] { grid->OnCheckTTS(); });
+            }
+        }
         app.Frame(0.5f);
     }
+    // Letters typed here must not pile up in memory from one input to the next.
+    game.store->DeleteAll();
     return 0;
 }
