@@ -75,4 +75,7 @@ private:
     std::unique_ptr<detail::XmlDocumentState> m_state;
 };
 
+// Text made safe to stand inside an element or a quoted attribute of a written XML file.
+std::string EscapeXml(std::string_view text);
+
 } // namespace platform

@@ -1,5 +1,6 @@
 // Tests that a failing game step (handler, Awake, Start, Update, OnDestroy, screen builder) is logged
 // with its type and message and that the frame, and the frames after it, go on.
+#include "case_name.h"
 #include "platform/application.h"
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
@@ -54,16 +55,6 @@ public:
     int laterRuns = 0;
 };
 
-// Readable case names in the test list.
-template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.name;
-    for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) {
-            ch = '_';
-        }
-    }
-    return name;
-}
 
 struct ContainmentCase {
     const char* name;

@@ -1,5 +1,6 @@
 // Tests for input: hit testing of overlay and world elements, press/drag/release/click dispatch,
 // buttons and toggles, touch phases over frames, the camera's mapping and the overlay's scaling.
+#include "case_name.h"
 #include "platform/application.h"
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
@@ -49,16 +50,6 @@ protected:
     Application app{Services{*store, log, {}}};
 };
 
-// Readable case names in the test list.
-template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.name;
-    for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) {
-            ch = '_';
-        }
-    }
-    return name;
-}
 
 struct HitCase {
     const char* name;

@@ -1,5 +1,6 @@
 // Tests for the scene graph: placement through parents, re-parenting, sibling order, scoped search,
 // visibility through the hierarchy and the end-of-frame destroy.
+#include "case_name.h"
 #include "platform/application.h"
 #include "platform/settings_store.h"
 
@@ -25,16 +26,6 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, const std::string& wha
     EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what << " z";
 }
 
-// Readable case names in the test list.
-template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.name;
-    for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) {
-            ch = '_';
-        }
-    }
-    return name;
-}
 
 struct PlacementCase {
     const char* name;

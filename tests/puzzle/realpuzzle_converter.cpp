@@ -1,6 +1,8 @@
 // Reads the normalised JSON of a real published crossword and writes it as a magazine XML text.
 #include "puzzle/realpuzzle_converter.h"
 
+#include "platform/xml_document.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -267,32 +269,6 @@ std::vector<std::string> CodePoints(std::string_view text) {
     return out;
 }
 
-std::string EscapeXml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 const JsonValue& Member(const JsonValue& object, const std::string& key, JsonValue::Type type) {
     const JsonValue* found = object.Find(key);
@@ -465,17 +441,17 @@ std::optional<std::string> RealPuzzleToXml(const RealPuzzle& puzzle, std::string
         return std::nullopt;
     }
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<magazine>\n";
-    xml += "  <crossword_puzzle number=\"1\" difficulty=\"real\" tag=\"REAL-" + EscapeXml(puzzle.source) +
+    xml += "  <crossword_puzzle number=\"1\" difficulty=\"real\" tag=\"REAL-" + platform::EscapeXml(puzzle.source) +
            "\">\n";
-    xml += "    <title>" + EscapeXml(puzzle.title) + "</title>\n";
+    xml += "    <title>" + platform::EscapeXml(puzzle.title) + "</title>\n";
     xml += "    <grid size=\"" + std::to_string(puzzle.width) + "\" cutout=\"0\" solid=\"" +
-           std::string(RealPuzzle::BLOCK) + "\">" + EscapeXml(puzzle.GridText()) + "</grid>\n";
+           std::string(RealPuzzle::BLOCK) + "\">" + platform::EscapeXml(puzzle.GridText()) + "</grid>\n";
     for (const auto& [element, clues] :
          {std::pair{"across", &puzzle.across}, std::pair{"down", &puzzle.down}}) {
         xml += std::string("    <") + element + ">\n";
         for (const PublishedClue& published : *clues) {
-            xml += "      <clue number=\"" + EscapeXml(published.number) + "\"><primary>" +
-                   EscapeXml(published.text) + "</primary></clue>\n";
+            xml += "      <clue number=\"" + platform::EscapeXml(published.number) + "\"><primary>" +
+                   platform::EscapeXml(published.text) + "</primary></clue>\n";
         }
         xml += std::string("    </") + element + ">\n";
     }

@@ -1,6 +1,8 @@
 // Building a magazine: one seeded pattern and fill per puzzle, the clues, the XML, and a safe file write.
 #include "magazine.h"
 
+#include "platform/xml_document.h"
+
 #include <cstdio>
 #include <fstream>
 #include <ostream>
@@ -21,28 +23,7 @@ uint64_t Mix(uint64_t seed, uint64_t a, uint64_t b) {
     return random.Next();
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
+std::string Escaped(const std::string& text) { return platform::EscapeXml(text); }
 
 std::string TwoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
