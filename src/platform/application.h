@@ -167,7 +167,6 @@ private:
         Vec2 lastPosition;
     };
     std::map<int, Press> m_presses;
-    std::map<int, Vec2> m_fingerPositions;
 
     friend class GameObject;
     friend class Component;

@@ -58,6 +58,4 @@ int32_t ParseDecimalInt(const std::optional<std::string>& text, std::string_view
     return ParseDecimalInt(std::string_view(*text), what);
 }
 
-std::string ToDecimal(int64_t value) { return std::to_string(value); }
-
 } // namespace platform

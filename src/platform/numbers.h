@@ -26,7 +26,4 @@ inline int32_t ParseDecimalInt(const char* text, std::string_view what) {
     return ParseDecimalInt(std::string_view(text), what);
 }
 
-// Decimal text of an integer.
-std::string ToDecimal(int64_t value);
-
 } // namespace platform

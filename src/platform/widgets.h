@@ -68,8 +68,6 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     // Release over the pressed object.
     virtual void OnPointerClick(const PointerEvent&) {}
-    // Whether this object would take a press now (a disabled button still swallows it).
-    virtual bool BlocksPointer() const { return true; }
 };
 
 class Button : public PointerReceiver {

@@ -562,10 +562,6 @@ XmlNode XmlDocument::Root() const {
     return XmlNode(m_state->document.document_element().internal_object(), m_state.get());
 }
 
-int XmlDocument::LineOfOffset(std::ptrdiff_t offset) const {
-    return m_state->LineOf(offset);
-}
-
 std::string EscapeXml(std::string_view text) {
     std::string out;
     out.reserve(text.size());

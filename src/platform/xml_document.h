@@ -67,9 +67,6 @@ public:
     // The root element.
     XmlNode Root() const;
 
-    // 1-based line of a byte offset into the parsed text.
-    int LineOfOffset(std::ptrdiff_t offset) const;
-
 private:
     XmlDocument();
     std::unique_ptr<detail::XmlDocumentState> m_state;
