@@ -35,7 +35,15 @@ public:
     virtual void DeleteAll() = 0;
     // Every entry, sorted by key.
     virtual std::vector<SettingEntry> Entries() const = 0;
+
+    // Adds `delta` to the integer stored under `key` now (`absentValue` when the key is absent),
+    // saturating at the 32-bit limits, stores the sum and returns it. Every coin change goes
+    // through here, so a charge or an award never works from a stale copy of the balance.
+    virtual int32_t AddIntSaturated(std::string_view key, int32_t delta, int32_t absentValue);
 };
+
+// The saturating sum the store keeps: never wraps past the 32-bit limits.
+int32_t SaturatingAdd(int32_t value, int32_t delta);
 
 // Kept in memory only; for tests and the scenario runner without --store.
 std::unique_ptr<SettingsStore> MakeMemorySettingsStore();

@@ -1,9 +1,24 @@
 // The settings store kept in memory only: the whole store for tests, and the read copy behind the file store.
 #include "platform/settings_store.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 namespace platform {
+
+int32_t SaturatingAdd(int32_t value, int32_t delta) {
+    const int64_t sum = static_cast<int64_t>(value) + delta;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+int32_t SettingsStore::AddIntSaturated(std::string_view key, int32_t delta, int32_t absentValue) {
+    const int32_t now = HasKey(key) ? GetInt(key) : absentValue;
+    const int32_t sum = SaturatingAdd(now, delta);
+    SetInt(key, sum);
+    return sum;
+}
 
 namespace {
 
