@@ -6,7 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
-#include "puzzle/xml_parser.h"
+#include "puzzle/open_magazine.h"
 #include "render/scene_renderer.h"
 #include "render/sdl_canvas.h"
 #include "screens/game_screens.h"
@@ -178,38 +178,15 @@ std::optional<std::filesystem::path> FirstBundledPuzzle() {
 }
 
 bool OpenPuzzle(platform::Application& app, const std::filesystem::path& file, int index) {
-    puzzle::XMLParser* loader = puzzle::XMLParser::Instance;
-    if (loader == nullptr) {
-        app.GetLog().Error("puzzle file " + file.string() + " not opened: the puzzle loader is missing");
-        return false;
-    }
     std::string why;
     auto text = platform::LoadTextAsset(file, &why);
     if (!text) {
         app.GetLog().Error("puzzle file " + why);
         return false;
     }
-    // What is on show keeps its puzzles when the new file turns out bad.
-    std::vector<puzzle::aPuzzle> previous = std::move(loader->puzzles);
-    std::optional<platform::TextAsset> previousFile = std::move(loader->xmlFile);
-    const int previousIndex = loader->puzzleToLoad;
-    loader->puzzles.clear();
-    loader->xmlFile = std::move(text);
-    const bool parsed = app.Guard("puzzle file " + file.string(), [loader] { loader->BreakdownXML(); });
-    if (!parsed || index >= static_cast<int>(loader->puzzles.size())) {
-        if (parsed) {
-            app.GetLog().Error("puzzle file " + file.string() + " has " +
-                               std::to_string(loader->puzzles.size()) + " puzzles: there is no puzzle " +
-                               std::to_string(index) + " (counted from 0)");
-        } else {
-            app.GetLog().Error("puzzle file " + file.string() + " not opened: it does not load");
-        }
-        loader->puzzles = std::move(previous);
-        loader->xmlFile = std::move(previousFile);
-        loader->puzzleToLoad = previousIndex;
+    if (!puzzle::OpenMagazine(app, std::move(*text), index)) {
         return false;
     }
-    loader->puzzleToLoad = index;
     app.LoadScreen(screens::GAME_SCREEN);
     return true;
 }

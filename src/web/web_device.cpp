@@ -1,0 +1,51 @@
+// What the browser tells of the device: its user agent, cores and memory.
+#include "web/web_device.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// clang-format off
+EM_JS(char*, tts_device_text, (int which), {
+    const nav = navigator;
+    const values = [
+        'browser ' + (nav.userAgentData && nav.userAgentData.brands
+            ? nav.userAgentData.brands.map((b) => b.brand + ' ' + b.version).join(', ') : nav.userAgent),
+        nav.userAgentData && nav.userAgentData.platform ? nav.userAgentData.platform : (nav.platform || ""),
+        "",
+    ];
+    return allocateUTF8(values[which] || "");
+});
+EM_JS(int, tts_device_number, (int which), {
+    if (which === 0) return navigator.hardwareConcurrency || 0;
+    if (which === 1) return Math.round((navigator.deviceMemory || 0) * 1024);
+    return Math.round((window.devicePixelRatio || 1) * 96);
+});
+// clang-format on
+
+std::string Take(char* text) {
+    std::string copy = text != nullptr ? text : "";
+    std::free(text);
+    return copy;
+}
+
+} // namespace
+
+namespace web {
+
+platform::DeviceInfo QueryBrowserDevice() {
+    platform::DeviceInfo info;
+    info.platformVersion = Take(tts_device_text(0));
+    info.operatingSystem = Take(tts_device_text(1));
+    info.processorType = "WebAssembly";
+    info.processorCount = tts_device_number(0);
+    info.systemMemoryMegabytes = tts_device_number(1);
+    info.graphicsDeviceName = "canvas 2d";
+    info.dpi = static_cast<float>(tts_device_number(2));
+    return info;
+}
+
+} // namespace web

@@ -1,0 +1,127 @@
+// The browser build in Debian's Chromium, on a 390x844 phone screen at device pixel ratio 3
+// with touch: it starts cleanly, taps type letters, a reload keeps them, and the screens are
+// written as screenshots for a person to look at. Prints "N passed, N failed".
+import fs from 'node:fs';
+import path from 'node:path';
+import {execFileSync} from 'node:child_process';
+import puppeteer from 'puppeteer-core';
+import {serve} from './serve.mjs';
+
+const buildDir = path.resolve(process.argv[2] || 'build-web');
+const shots = path.join(buildDir, 'screenshots');
+fs.mkdirSync(shots, {recursive: true});
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], {encoding: 'utf8'}).trim();
+    } catch {}
+  }
+  throw new Error('no Chromium found: install Debian\'s chromium or set CHROMIUM');
+}
+
+const results = [];
+async function check(name, body) {
+  try {
+    await body();
+    results.push([name, null]);
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push([name, error]);
+    console.log(`FAIL ${name}: ${error && error.stack || error}`);
+  }
+}
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+const locate = (page, name) => page.evaluate((name) => {
+  const pointer = Module.ccall('tts_locate', 'number', ['string'], [name]);
+  const text = UTF8ToString(pointer);
+  Module._free(pointer);
+  return JSON.parse(text);
+}, name);
+
+async function waitForObject(page, name, timeout = 10000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const found = await locate(page, name).catch(() => ({}));
+    if (found.left !== undefined) return found;
+    if (Date.now() > end) throw new Error(`"${name}" never showed`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+async function tapObject(page, name) {
+  const box = await waitForObject(page, name);
+  await page.touchscreen.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  await new Promise((resolve) => setTimeout(resolve, 120));
+}
+
+const server = await serve(buildDir);
+const address = `http://127.0.0.1:${server.address().port}/index.html`;
+const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const userDataDir = fs.mkdtempSync(path.join(buildDir, 'chromium-profile-'));
+const browser = await puppeteer.launch({executablePath: chromiumPath(), args, userDataDir});
+const page = await browser.newPage();
+await page.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                    userAgent: await browser.userAgent()});
+const problems = [];
+page.on('console', (message) => {
+  if (message.type() === 'error') problems.push(message.text());
+});
+page.on('pageerror', (error) => problems.push(String(error)));
+
+try {
+  await check('the page starts without errors and draws the game', async () => {
+    await page.goto(address, {waitUntil: 'load'});
+    await waitForObject(page, 'Board');
+    await page.screenshot({path: path.join(shots, 'game.png')});
+    expect(problems.length === 0, `console errors: ${problems.join(' | ')}`);
+  });
+
+  let typed = null;
+  await check('taps on a cell and a key type a letter', async () => {
+    await tapObject(page, '1-1');
+    const key = await waitForObject(page, 'KeyA');
+    expect(key.text === 'A' || key.text === '', `KeyA shows "${key.text}"`);
+    await tapObject(page, 'KeyA');
+    typed = await locate(page, '1-1');
+    expect(typed.text === 'A', `cell 1-1 shows "${typed.text}" after tapping A`);
+  });
+
+  await check('a reload brings the letter back', async () => {
+    await page.reload({waitUntil: 'load'});
+    await waitForObject(page, 'Board');
+    const cell = await waitForObject(page, '1-1');
+    expect(cell.text === 'A', `cell 1-1 shows "${cell.text}" after a reload`);
+  });
+
+  await check('the phone screen shows the whole board and keyboard', async () => {
+    const first = await waitForObject(page, '1-1');
+    let last = null;
+    for (let n = 25; n >= 1 && !last; n--) {
+      const found = await locate(page, `${n}-${n}`);
+      if (found.left !== undefined) last = found;
+    }
+    const board = {left: first.left, top: first.top, right: last.right, bottom: last.bottom};
+    const keyboard = await waitForObject(page, 'KeyboardPanel');
+    for (const [name, box] of [['board', board], ['keyboard', keyboard]]) {
+      expect(box.left >= -0.5 && box.top >= -0.5 && box.right <= 390.5 && box.bottom <= 844.5,
+             `${name} is off screen: ${JSON.stringify(box)}`);
+    }
+    expect(board.bottom <= keyboard.top + 0.5, `board ${JSON.stringify(board)} overlaps keyboard ${JSON.stringify(keyboard)}`);
+  });
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(userDataDir, {recursive: true, force: true});
+}
+
+const failed = results.filter(([, error]) => error).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+console.log(`screenshots in ${shots}`);
+process.exit(failed === 0 ? 0 : 1);
