@@ -100,6 +100,14 @@ std::string JsonEscaped(const std::string& text) {
     return out;
 }
 
+// Timings the page's tests read: page load to the first drawn frame, and the last input to
+// the frame that showed it.
+EM_JS(void, tts_report_frame, (double inputAt, double drawnAt), {
+    if (Module.ttsFirstFrameMs === undefined) Module.ttsFirstFrameMs = drawnAt;
+    if (inputAt > 0) Module.ttsInputToFrameMs = drawnAt - inputAt;
+    Module.ttsFramesDrawn = (Module.ttsFramesDrawn || 0) + 1;
+});
+
 class BrowserLog final : public platform::Log {
 public:
     void Write(platform::LogLevel level, std::string_view text) override {
@@ -118,6 +126,8 @@ struct Game {
     bool mustDraw = true;
     bool looping = false;
     double lastFrameMs = 0;
+    // When the oldest input not yet shown arrived (0: none waiting).
+    double inputAt = 0;
     // Browser pointer id → the game's finger id (the lowest free one; 0 is the primary pointer).
     std::map<long, int> fingers;
 };
@@ -156,6 +166,8 @@ void Step(Game& game, double nowMs) {
         render::DrawScene(game.canvas, *game.app);
         game.drawnChange = game.app->ChangeCount();
         game.mustDraw = false;
+        tts_report_frame(game.inputAt, emscripten_get_now());
+        game.inputAt = 0;
     }
 }
 
@@ -231,6 +243,9 @@ EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float 
         return;
     }
     game.app->GetInput().Queue({known->second, touchPhase, {x, y}});
+    if (game.inputAt == 0) {
+        game.inputAt = emscripten_get_now();
+    }
     if (touchPhase == platform::TouchPhase::Ended || touchPhase == platform::TouchPhase::Canceled) {
         game.fingers.erase(known);
     }

@@ -4,6 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {execFileSync} from 'node:child_process';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {serve} from './serve.mjs';
 
@@ -22,6 +23,7 @@ function chromiumPath() {
 }
 
 const results = [];
+const figures = [];
 async function check(name, body) {
   try {
     await body();
@@ -115,12 +117,78 @@ try {
     }
     expect(board.bottom <= keyboard.top + 0.5, `board ${JSON.stringify(board)} overlaps keyboard ${JSON.stringify(keyboard)}`);
   });
+  await check('the game starts offline once it has been loaded', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The first visit's worker takes the page over; then the network goes away.
+    await page.reload({waitUntil: 'load'});
+    await page.setOfflineMode(true);
+    try {
+      await page.reload({waitUntil: 'load'});
+      const cell = await waitForObject(page, '1-1');
+      expect(cell.text === 'A', `offline, cell 1-1 shows "${cell.text}"`);
+    } finally {
+      await page.setOfflineMode(false);
+    }
+  });
+
+  await check('a browser that refuses storage still plays, and says progress is not kept', async () => {
+    const refusing = await browser.newPage();
+    await refusing.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                            userAgent: await browser.userAgent()});
+    await refusing.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'localStorage', {get() { throw new DOMException('storage refused', 'SecurityError'); }});
+    });
+    const said = [];
+    refusing.on('console', (message) => said.push(message.text()));
+    await refusing.goto(address, {waitUntil: 'load'});
+    await waitForObject(refusing, 'Board');
+    await tapObject(refusing, '1-1');
+    await tapObject(refusing, 'KeyA');
+    const cell = await locate(refusing, '1-1');
+    expect(cell.text === 'A', `without storage, cell 1-1 shows "${cell.text}"`);
+    expect(said.some((line) => line.includes('progress will not be kept')),
+           `no word that progress is not kept; the console said: ${said.join(' | ')}`);
+    await refusing.close();
+  });
+
+  await check('figures: download size, first frame, tap to frame, idle CPU', async () => {
+    let compressed = 0;
+    for (const file of ['tts.wasm', 'tts.js', 'tts.data']) {
+      compressed += zlib.gzipSync(fs.readFileSync(path.join(buildDir, file)), {level: 9}).length;
+    }
+    figures.push(['compressed download (wasm + js + data, gzip -9)', `${(compressed / 1024 / 1024).toFixed(2)} MB`]);
+    await page.reload({waitUntil: 'load'});
+    await waitForObject(page, '1-1');
+    figures.push(['page load to first drawn frame',
+                  `${(await page.evaluate(() => Module.ttsFirstFrameMs)).toFixed(0)} ms`]);
+    const latencies = [];
+    for (const name of ['2-2', 'KeyB', '3-3', 'KeyC', '1-1', 'KeyA', '2-2', 'KeyD', '3-3']) {
+      const box = await waitForObject(page, name);
+      const before = await page.evaluate(() => Module.ttsFramesDrawn);
+      await page.touchscreen.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+      await page.waitForFunction((before) => Module.ttsFramesDrawn > before, {}, before);
+      await new Promise((resolve) => setTimeout(resolve, 60));
+      latencies.push(await page.evaluate(() => Module.ttsInputToFrameMs));
+    }
+    latencies.sort((a, b) => a - b);
+    figures.push(['tap to next drawn frame (median of 9)', `${latencies[4].toFixed(1)} ms`]);
+    const session = await page.createCDPSession();
+    await session.send('Performance.enable');
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const busy = async () => (await session.send('Performance.getMetrics')).metrics
+      .find((metric) => metric.name === 'TaskDuration').value;
+    const start = await busy();
+    const seconds = 5;
+    await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+    figures.push(['idle CPU of the tab (main thread)', `${((await busy() - start) / seconds * 100).toFixed(2)} % of a core`]);
+  });
 } finally {
   await browser.close();
   server.close();
   fs.rmSync(userDataDir, {recursive: true, force: true});
 }
 
+for (const [name, value] of figures) console.log(`figure: ${name}: ${value}`);
 const failed = results.filter(([, error]) => error).length;
 console.log(`${results.length - failed} passed, ${failed} failed`);
 console.log(`screenshots in ${shots}`);
