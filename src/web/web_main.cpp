@@ -2,6 +2,7 @@
 // the browser's animation frames, drawn only when something changed; idle, it wakes twice a
 // second so the play timer's text stays current.
 #include "platform/application.h"
+#include "platform/frame_step.h"
 #include "platform/log.h"
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
@@ -25,9 +26,7 @@
 
 namespace {
 
-constexpr double IDLE_WAKE_MS = 500;
-// A frame after a long stall (a hidden tab) counts this much at most.
-constexpr float LONGEST_FRAME = 0.5f;
+constexpr double IDLE_WAKE_MS = platform::FrameStep::IDLE_WAKE_SECONDS * 1000.0;
 constexpr const char* FIRST_MAGAZINE = TTS_RESOURCES_DIR "/puzzles/santai-1.xml";
 
 // clang-format off
@@ -121,9 +120,8 @@ struct Game {
     BrowserLog log;
     web::OpenedStore store;
     std::unique_ptr<platform::Application> app;
+    std::unique_ptr<platform::FrameStep> step;
     web::WebCanvas canvas;
-    unsigned long drawnChange = 0;
-    bool mustDraw = true;
     bool looping = false;
     double lastFrameMs = 0;
     // When the oldest input not yet shown arrived (0: none waiting).
@@ -152,20 +150,15 @@ void OpenFirstScreen(Game& game) {
 }
 
 bool Busy(const Game& game) {
-    return game.mustDraw || game.app->HasTimedWork() || !game.fingers.empty() ||
-           game.app->ChangeCount() != game.drawnChange;
+    return game.step->WantsFrames(!game.fingers.empty());
 }
 
 void Step(Game& game, double nowMs) {
-    const float seconds =
-        game.lastFrameMs > 0 ? std::clamp(static_cast<float>((nowMs - game.lastFrameMs) / 1000.0), 0.0f, LONGEST_FRAME)
-                             : 0.0f;
+    const float seconds = game.lastFrameMs > 0 ? static_cast<float>((nowMs - game.lastFrameMs) / 1000.0) : 0.0f;
     game.lastFrameMs = nowMs;
-    game.app->Frame(seconds);
-    if (game.mustDraw || game.app->ChangeCount() != game.drawnChange) {
+    if (game.step->Step(seconds)) {
         render::DrawScene(game.canvas, *game.app);
-        game.drawnChange = game.app->ChangeCount();
-        game.mustDraw = false;
+        game.step->Drawn();
         tts_report_frame(game.inputAt, emscripten_get_now());
         game.inputAt = 0;
     }
@@ -215,7 +208,7 @@ EMSCRIPTEN_KEEPALIVE void tts_resize(int width, int height) {
     if (width != g_game->app->ScreenWidth() || height != g_game->app->ScreenHeight()) {
         g_game->app->SetScreenSize(width, height);
     }
-    g_game->mustDraw = true;
+    g_game->step->Invalidate();
     Wake();
 }
 
@@ -290,6 +283,7 @@ int main() {
     game.store = web::OpenBrowserSettingsStore(game.log);
     game.app = std::make_unique<platform::Application>(
         platform::Services{*game.store.store, game.log, web::QueryBrowserDevice()});
+    game.step = std::make_unique<platform::FrameStep>(*game.app);
     tts_page_start();
     screens::RegisterGameScreens(*game.app);
     screens::CreatePersistentObjects(*game.app);
