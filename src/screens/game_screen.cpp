@@ -98,6 +98,7 @@ void BuildGameScreen(platform::Application& app) {
     BuildBoard(app);
     auto* grid = board::GridManager::Instance;
     BuildOverlay(app, *grid);
+    game_parts::PlaceTouchBehaviours(app, *grid);
 }
 
 } // namespace screens
