@@ -96,10 +96,21 @@ void ZoomPanView::Update() {
         return t.phase == platform::TouchPhase::Canceled || !Finite(t.position) || !Finite(t.deltaPosition);
     });
     if (!cancelled) {
-        if (input.touchCount() == 2) {
-            Pinch(input.GetTouch(0), input.GetTouch(1));
-        } else if (input.touchCount() == 1) {
-            Pan(input.GetTouch(0));
+        // Fingers lifting this frame are no longer down: the end of a pinch keeps its size.
+        const platform::Touch* down[2] = {nullptr, nullptr};
+        int downCount = 0;
+        for (const platform::Touch& touch : input.Touches()) {
+            if (touch.phase != platform::TouchPhase::Ended) {
+                if (downCount < 2) {
+                    down[downCount] = &touch;
+                }
+                ++downCount;
+            }
+        }
+        if (downCount == 2) {
+            Pinch(*down[0], *down[1]);
+        } else if (downCount == 1) {
+            Pan(*down[0]);
         }
     }
     if (input.ZoomDelta() != 0) {
