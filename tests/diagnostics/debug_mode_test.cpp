@@ -127,3 +127,37 @@ TEST(DebugMode, ScenarioDumpAndSwitch) {
 }
 
 } // namespace
+
+namespace {
+
+// The debug button covers nothing the player presses, on phone and landscape screens.
+TEST(DebugMode, TheButtonCoversNothingThePlayerNeeds) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{1080, 1920}, Case{1080, 2340}, Case{1920, 1080}, Case{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        DebugFixture game;
+        game.Run("debug on\nscreen " + std::to_string(c.width) + " " + std::to_string(c.height) + "\npuzzle " +
+                 MINI5 + " 0");
+        platform::Application& app = game.App();
+        const platform::Application::ScreenRect button = app.ScreenRectOf(*app.Find("DebugButton"));
+        EXPECT_GE(button.left, 0);
+        EXPECT_LE(button.bottom, static_cast<float>(c.height));
+        std::vector<platform::PointerReceiver*> receivers;
+        for (platform::GameObject* root : app.RootsInDrawOrder()) {
+            if (root->name != "DebugOverlay") {
+                root->GetComponentsInChildren<platform::PointerReceiver>(receivers);
+            }
+        }
+        ASSERT_GT(receivers.size(), 30u);
+        for (const platform::PointerReceiver* receiver : receivers) {
+            const platform::Application::ScreenRect other = app.ScreenRectOf(receiver->gameObject());
+            const bool overlaps = other.left < button.right && button.left < other.right &&
+                                  other.top < button.bottom && button.top < other.bottom;
+            EXPECT_FALSE(overlaps) << receiver->gameObject().name;
+        }
+    }
+}
+
+} // namespace
