@@ -6,7 +6,9 @@
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
+#include "scenario/debug_commands.h"
 #include "scenario/play_commands.h"
+#include "scenario/touch_commands.h"
 #include "screens/game_screens.h"
 
 #include <algorithm>
@@ -128,6 +130,8 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     screens::CreatePersistentObjects(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
+    AddTouchCommands(*this);
+    AddDebugCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;
