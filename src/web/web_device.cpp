@@ -22,7 +22,8 @@ EM_JS(char*, tts_device_text, (int which), {
 EM_JS(int, tts_device_number, (int which), {
     if (which === 0) return navigator.hardwareConcurrency || 0;
     if (which === 1) return Math.round((navigator.deviceMemory || 0) * 1024);
-    return Math.round((window.devicePixelRatio || 1) * 96);
+    const ratio = window.devicePixelRatio || 1;
+    return Math.round((which === 2 ? screen.width : screen.height) * ratio);
 });
 // clang-format on
 
@@ -41,10 +42,16 @@ platform::DeviceInfo QueryBrowserDevice() {
     info.platformVersion = Take(tts_device_text(0));
     info.operatingSystem = Take(tts_device_text(1));
     info.processorType = "WebAssembly";
-    info.processorCount = tts_device_number(0);
-    info.systemMemoryMegabytes = tts_device_number(1);
+    // Browsers that keep a figure to themselves report 0: that is "unknown", not zero.
+    if (const int cores = tts_device_number(0); cores > 0) {
+        info.processorCount = cores;
+    }
+    if (const int megabytes = tts_device_number(1); megabytes > 0) {
+        info.systemMemoryMegabytes = megabytes;
+    }
     info.graphicsDeviceName = "canvas 2d";
-    info.dpi = static_cast<float>(tts_device_number(2));
+    info.displayWidth = tts_device_number(2);
+    info.displayHeight = tts_device_number(3);
     return info;
 }
 
