@@ -1,6 +1,8 @@
 // Small widget builders the game screen's design is made of.
 #include "screens/game_screen_parts.h"
 
+#include "input/physical_keys.h"
+
 #include "screens/theme.h"
 
 namespace screens::game_parts {
@@ -73,6 +75,7 @@ platform::GameObject& MakeShade(platform::GameObject& ui, std::string name, std:
     AddPicture(shade, theme::SHADE, "panel");
     auto& button = shade.AddComponent<platform::Button>();
     button.AddOnClick(std::move(onTap));
+    shade.AddComponent<input::MenuShade>();
     shade.SetActive(false);
     return shade;
 }

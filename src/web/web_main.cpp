@@ -1,6 +1,7 @@
 // The browser front end: the page's canvas in, pointer and key events in, frames out through
 // the browser's animation frames, drawn only when something changed; idle, it wakes twice a
 // second so the play timer's text stays current.
+#include "input/physical_keys.h"
 #include "platform/application.h"
 #include "platform/frame_step.h"
 #include "platform/log.h"
@@ -17,6 +18,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,9 +72,26 @@ EM_JS(void, tts_page_start, (), {
     canvas.addEventListener('pointercancel', send(4));
     canvas.addEventListener('wheel', (event) => {
         event.preventDefault();
-        Module._tts_wheel(-event.deltaY / 100);
+        const [x, y] = at(event);
+        Module._tts_wheel(-event.deltaY / 100, x, y);
     }, {passive: false});
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+    // Physical keys in the game's neutral terms (the order of input::NeutralKey).
+    const named = {Backspace: 1, ArrowLeft: 2, ArrowRight: 3, ArrowUp: 4, ArrowDown: 5, Tab: 6, ' ': 7,
+                   Escape: 8, '+': 9, '=': 9, '-': 10, '0': 11};
+    const ids = {};
+    let nextId = 1;
+    const key = (down) => (event) => {
+        const letter = event.key.length === 1 && /[a-z]/i.test(event.key) ? event.key.toLowerCase() : "";
+        const kind = letter ? 0 : named[event.key];
+        if (kind === undefined && down) return;
+        const id = ids[event.code] || (ids[event.code] = nextId++);
+        if (kind !== undefined && !event.ctrlKey && !event.metaKey) event.preventDefault();
+        Module._tts_key(down ? 1 : 0, id, kind || 0, letter ? letter.charCodeAt(0) : 0, event.ctrlKey ? 1 : 0,
+                        event.altKey ? 1 : 0, event.metaKey ? 1 : 0, event.repeat ? 1 : 0);
+    };
+    window.addEventListener('keydown', key(true));
+    window.addEventListener('keyup', key(false));
     fit();
 });
 // clang-format on
@@ -121,6 +140,7 @@ struct Game {
     web::OpenedStore store;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<platform::FrameStep> step;
+    std::unique_ptr<input::PhysicalKeys> keys;
     web::WebCanvas canvas;
     bool looping = false;
     double lastFrameMs = 0;
@@ -268,9 +288,22 @@ EMSCRIPTEN_KEEPALIVE char* tts_locate(const char* name) {
     return copy;
 }
 
-EMSCRIPTEN_KEEPALIVE void tts_wheel(float steps) {
-    if (g_game != nullptr && steps != 0) {
-        g_game->app->GetInput().QueueZoom(steps);
+EMSCRIPTEN_KEEPALIVE void tts_key(int down, long keyId, int key, int letter, int ctrl, int alt, int gui, int repeat) {
+    if (g_game == nullptr) {
+        return;
+    }
+    if (down == 0) {
+        g_game->keys->KeyUp(keyId);
+    } else if (key >= 0 && key <= static_cast<int>(input::NeutralKey::ZoomReset)) {
+        g_game->keys->KeyDown(keyId, static_cast<input::NeutralKey>(key), static_cast<char>(letter),
+                              {ctrl != 0, alt != 0, gui != 0}, repeat != 0);
+    }
+    Wake();
+}
+
+EMSCRIPTEN_KEEPALIVE void tts_wheel(float steps, float x, float y) {
+    if (g_game != nullptr && steps != 0 && std::isfinite(steps)) {
+        g_game->app->GetInput().QueueZoom(steps, {x, y});
         Wake();
     }
 }
@@ -284,6 +317,7 @@ int main() {
     game.app = std::make_unique<platform::Application>(
         platform::Services{*game.store.store, game.log, web::QueryBrowserDevice()});
     game.step = std::make_unique<platform::FrameStep>(*game.app);
+    game.keys = std::make_unique<input::PhysicalKeys>(*game.app);
     tts_page_start();
     screens::RegisterGameScreens(*game.app);
     screens::CreatePersistentObjects(*game.app);

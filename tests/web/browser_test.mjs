@@ -95,6 +95,38 @@ try {
     expect(typed.text === 'A', `cell 1-1 shows "${typed.text}" after tapping A`);
   });
 
+  await check('the physical keyboard types too', async () => {
+    await tapObject(page, '1-1');
+    await page.keyboard.press('b');
+    await new Promise((resolve) => setTimeout(resolve, 120));
+    const cell = await locate(page, '1-1');
+    expect(cell.text === 'B', `cell 1-1 shows "${cell.text}" after the key b`);
+    await tapObject(page, '1-1');
+    await tapObject(page, 'KeyA');
+  });
+
+  await check('a two-finger pinch zooms the board in', async () => {
+    const before = await waitForObject(page, '2-2');
+    const centre = {x: (before.left + before.right) / 2, y: (before.top + before.bottom) / 2 + 80};
+    const session = await page.createCDPSession();
+    const fingers = (spread) => [{x: centre.x - spread, y: centre.y, id: 1}, {x: centre.x + spread, y: centre.y, id: 2}];
+    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: fingers(30)});
+    for (let spread = 40; spread <= 150; spread += 10) {
+      await session.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: fingers(spread)});
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    const after = await locate(page, '2-2');
+    const width = (box) => box.right - box.left;
+    expect(after.left !== undefined && width(after) > width(before) * 1.3,
+           `cell 2-2 was ${width(before).toFixed(1)} px wide, after the pinch ${after.left === undefined ? 'gone' : width(after).toFixed(1)}`);
+    await page.screenshot({path: path.join(shots, 'game-zoomed.png')});
+    // Back to the whole board for the checks after this one.
+    await page.keyboard.press('0');
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  });
+
   await check('a reload brings the letter back', async () => {
     await page.reload({waitUntil: 'load'});
     await waitForObject(page, 'Board');
