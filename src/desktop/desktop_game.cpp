@@ -10,6 +10,7 @@
 #include "render/scene_renderer.h"
 #include "render/sdl_canvas.h"
 #include "screens/game_screens.h"
+#include "screens/store_notice.h"
 
 #include <SDL.h>
 
@@ -301,6 +302,7 @@ int RunGame(const Options& options) {
     fitToWindow();
     screens::RegisterGameScreens(app);
     screens::CreatePersistentObjects(app);
+    screens::ShowStoreNoticeIfNeeded(app);
     app.Frame(0);
     if (options.puzzleFile) {
         OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);

@@ -8,6 +8,7 @@
 #include "puzzle/xml_parser.h"
 #include "scenario/play_commands.h"
 #include "screens/game_screens.h"
+#include "screens/store_notice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +127,7 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     m_app = std::make_unique<platform::Application>(platform::Services{store, m_log, platform::QueryHostDevice()});
     screens::RegisterGameScreens(*m_app);
     screens::CreatePersistentObjects(*m_app);
+    screens::ShowStoreNoticeIfNeeded(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
 }

@@ -71,3 +71,13 @@ inline constexpr float TOOLBAR_HEIGHT = 100;
 inline constexpr float COMPLETION_BANNER_HEIGHT = 150;
 
 } // namespace screens::theme
+
+// The notice that progress will not be kept this run (the store file could not be used).
+namespace screens::theme {
+
+inline constexpr Color STORE_NOTICE{0.55f, 0.10f, 0.10f, 0.92f};
+inline constexpr Color STORE_NOTICE_TEXT = Color::White();
+inline constexpr float STORE_NOTICE_TOP = 150;
+inline constexpr float STORE_NOTICE_HEIGHT = 64;
+
+} // namespace screens::theme
