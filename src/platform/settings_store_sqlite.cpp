@@ -12,12 +12,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <ctime>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -308,6 +310,20 @@ bool LoadValues(OpenedFile& opened, Log& log, const fs::path& file) {
     return true;
 }
 
+// Switching the journal needs the file to itself for a moment, and SQLite does not wait for that
+// through the busy handler: a second copy of the game reading the store at the same time makes
+// it fail at once. So it is tried again for as long as opening may wait.
+int SwitchToWriteAheadJournal(sqlite3* db, std::string& mode) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(OPEN_BUSY_TIMEOUT_MS);
+    for (;;) {
+        const int code = QueryText(db, "PRAGMA journal_mode=WAL", mode);
+        if (!IsLock(code) || std::chrono::steady_clock::now() >= until) {
+            return code;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 // The file as a URI that asks SQLite to read it as it stands, touching nothing beside it.
 std::string ImmutableUri(const fs::path& file) {
     std::string uri = "file:";
@@ -389,7 +405,7 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
     if (!readOnly) {
         // Known to be ours now: the write-ahead journal may be switched on.
         std::string mode;
-        code = QueryText(db, "PRAGMA journal_mode=WAL", mode);
+        code = SwitchToWriteAheadJournal(db, mode);
         if (code != SQLITE_OK) {
             Fail(opened, code, "cannot start its write-ahead journal", file);
             return opened;
@@ -497,11 +513,22 @@ PathCheck CheckPath(const fs::path& file) {
     if (stat(file.c_str(), &status) != 0) {
         if (errno != ENOENT) {
             result.problem = std::string("cannot look at it (") + std::strerror(errno) + ")";
-        } else if (struct stat link {}; lstat(file.c_str(), &link) == 0) {
+            return result;
+        }
+        struct stat link {};
+        if (lstat(file.c_str(), &link) != 0) {
+            return result;
+        }
+        if (S_ISLNK(link.st_mode)) {
             result.exists = true;
             result.problem = "it is a symbolic link to nothing";
+            return result;
         }
-        return result;
+        // Made a moment ago, by a second copy of the game starting at the same time.
+        if (stat(file.c_str(), &status) != 0) {
+            result.problem = std::string("cannot look at it (") + std::strerror(errno) + ")";
+            return result;
+        }
     }
     result.exists = true;
     if (!S_ISREG(status.st_mode)) {
