@@ -31,7 +31,8 @@ private:
 };
 
 std::string InMegabytes(size_t bytes) {
-    return std::to_string(bytes / (1024 * 1024)) + " MB";
+    constexpr size_t MEGABYTE = 1024 * 1024;
+    return bytes % MEGABYTE == 0 ? std::to_string(bytes / MEGABYTE) + " MB" : std::to_string(bytes) + " bytes";
 }
 
 } // namespace
