@@ -248,7 +248,11 @@ int RunGame(const Options& options) {
     store = platform::OpenSqliteSettingsStore(storePath, log);
 
     std::string why;
-    const auto fonts = render::FindFont(store.get(), why);
+    std::string fontWarning;
+    const auto fonts = render::FindFont(store.get(), why, &fontWarning);
+    if (!fontWarning.empty()) {
+        log.Warning(fontWarning);
+    }
     if (!fonts) {
         std::cerr << "tts: " << why << "\n";
         return 1;
