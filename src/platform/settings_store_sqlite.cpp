@@ -561,16 +561,28 @@ PathCheck CheckPath(const fs::path& file) {
     return result;
 }
 
-// One write that could not be stored yet, kept in the order the game made it.
-struct PendingWrite {
-    enum class Kind { Set, Add, DeleteAll };
-    Kind kind = Kind::Set;
-    std::string key;
+enum class WriteKind { Set, Add, DeleteAll };
+
+// One write the game asked for: `Write` points at the caller's texts for the moment it is
+// stored; a `PendingWrite` owns them while it waits, kept in the order the game made it.
+template <class Texts> struct BasicWrite {
+    WriteKind kind = WriteKind::Set;
+    Texts key;
     SettingType type = SettingType::Integer;
     int32_t integer = 0; // the value set, or the delta added
     int32_t absentValue = 0;
-    std::string text;
+    Texts text;
 };
+using Write = BasicWrite<std::string_view>;
+using PendingWrite = BasicWrite<std::string>;
+
+Write View(const PendingWrite& write) {
+    return {write.kind, write.key, write.type, write.integer, write.absentValue, write.text};
+}
+
+PendingWrite Own(const Write& write) {
+    return {write.kind, std::string(write.key), write.type, write.integer, write.absentValue, std::string(write.text)};
+}
 
 class SqliteSettingsStore final : public SettingsStore {
 public:
@@ -586,7 +598,7 @@ public:
             std::string keys;
             for (const PendingWrite& write : m_pending) {
                 keys += keys.empty() ? "" : ", ";
-                keys += write.kind == PendingWrite::Kind::DeleteAll ? "(delete all)" : "\"" + write.key + "\"";
+                keys += write.kind == WriteKind::DeleteAll ? "(delete all)" : "\"" + write.key + "\"";
             }
             m_log.Error("settings store " + Quoted(m_file) + ": " + std::to_string(m_pending.size()) +
                         " changes could not be saved before the game ended (" + m_lastProblem + "): " + keys);
@@ -602,8 +614,7 @@ public:
 
     void SetInt(std::string_view key, int32_t value) override {
         m_opened.values->SetInt(key, value);
-        PendingWrite write{PendingWrite::Kind::Set, std::string(key), SettingType::Integer, value, 0, {}};
-        Store(std::move(write));
+        Store(Write{WriteKind::Set, key, SettingType::Integer, value, 0, {}});
     }
 
     void SetString(std::string_view key, std::string_view value) override {
@@ -613,21 +624,20 @@ public:
                         "\": the text is too long");
             return;
         }
-        PendingWrite write{PendingWrite::Kind::Set, std::string(key), SettingType::Text, 0, 0, std::string(value)};
-        Store(std::move(write));
+        Store(Write{WriteKind::Set, key, SettingType::Text, 0, 0, value});
     }
 
     void DeleteAll() override {
         m_opened.values->DeleteAll();
         // Nothing that waits matters any more: the delete wipes it.
         m_pending.clear();
-        Store(PendingWrite{PendingWrite::Kind::DeleteAll, {}, SettingType::Integer, 0, 0, {}});
+        Store(Write{WriteKind::DeleteAll, {}, SettingType::Integer, 0, 0, {}});
     }
 
     // Reads the balance in the file inside the write's transaction, so two copies of the game
     // charging at once both count.
     int32_t AddIntSaturated(std::string_view key, int32_t delta, int32_t absentValue) override {
-        PendingWrite write{PendingWrite::Kind::Add, std::string(key), SettingType::Integer, delta, absentValue, {}};
+        const Write write{WriteKind::Add, key, SettingType::Integer, delta, absentValue, {}};
         if (m_pending.empty()) {
             int32_t stored = 0;
             const int code = InTransaction([&] { return Apply(write, stored); });
@@ -645,7 +655,7 @@ public:
         const int32_t now = HasKey(key) ? GetInt(key) : absentValue;
         const int32_t sum = SaturatingAdd(now, delta);
         m_opened.values->SetInt(key, sum);
-        Queue(std::move(write));
+        Queue(Own(write));
         Flush();
         return GetInt(key);
     }
@@ -659,7 +669,7 @@ public:
 private:
     // Stores one write now, or keeps it (in order) for the frame loop when the file is locked or
     // full. Writes queue behind earlier ones that still wait, so the file sees them in order.
-    void Store(PendingWrite write) {
+    void Store(const Write& write) {
         if (m_pending.empty()) {
             int32_t unused = 0;
             const int code = Apply(write, unused);
@@ -671,18 +681,18 @@ private:
                 return;
             }
             ReportWaiting(write, code);
-            Queue(std::move(write));
+            Queue(Own(write));
             return;
         }
-        Queue(std::move(write));
+        Queue(Own(write));
         Flush();
     }
 
     void Queue(PendingWrite write) {
-        if (write.kind == PendingWrite::Kind::Set) {
+        if (write.kind == WriteKind::Set) {
             // A later set replaces whatever waited for the same key.
             std::erase_if(m_pending, [&](const PendingWrite& earlier) {
-                return earlier.kind != PendingWrite::Kind::DeleteAll && earlier.key == write.key;
+                return earlier.kind != WriteKind::DeleteAll && earlier.key == write.key;
             });
         }
         m_pending.push_back(std::move(write));
@@ -712,15 +722,15 @@ private:
         const int code = InTransaction([&] {
             for (size_t i = 0; i < m_pending.size(); ++i) {
                 int32_t stored = 0;
-                const int applied = Apply(m_pending[i], stored);
+                const int applied = Apply(View(m_pending[i]), stored);
                 if (applied == SQLITE_OK) {
-                    if (m_pending[i].kind == PendingWrite::Kind::Add) {
+                    if (m_pending[i].kind == WriteKind::Add) {
                         added.emplace_back(m_pending[i].key, stored);
                     }
                 } else if (IsRetryable(applied)) {
                     return applied;
                 } else {
-                    ReportLost(m_pending[i], applied);
+                    ReportLost(View(m_pending[i]), applied);
                     rejected.push_back(i);
                 }
             }
@@ -744,12 +754,12 @@ private:
 
     // One write against the file, inside or outside a transaction. An add reads the stored value
     // first and hands back the sum it stored.
-    int Apply(const PendingWrite& write, int32_t& stored) {
-        if (write.kind == PendingWrite::Kind::DeleteAll) {
+    int Apply(const Write& write, int32_t& stored) {
+        if (write.kind == WriteKind::DeleteAll) {
             return Step(m_opened.deleteAll.get());
         }
         int32_t value = write.integer;
-        if (write.kind == PendingWrite::Kind::Add) {
+        if (write.kind == WriteKind::Add) {
             int32_t now = write.absentValue;
             sqlite3_stmt* select = m_opened.selectOne.get();
             BindText(select, 1, write.key);
@@ -795,13 +805,13 @@ private:
         return code == SQLITE_DONE ? SQLITE_OK : code;
     }
 
-    static std::string Describe(const PendingWrite& write) {
-        return write.kind == PendingWrite::Kind::DeleteAll ? "the deletion of every setting"
-                                                           : "key \"" + write.key + "\"";
+    static std::string Describe(const Write& write) {
+        return write.kind == WriteKind::DeleteAll ? "the deletion of every setting"
+                                                  : "key \"" + std::string(write.key) + "\"";
     }
 
     // Once per spell of waiting: a lock is a warning, a full disk or an I/O fault an error.
-    void ReportWaiting(const PendingWrite& write, int code) {
+    void ReportWaiting(const Write& write, int code) {
         m_lastProblem = ErrorText(m_opened.db.get(), code);
         const std::string text = "settings store " + Quoted(m_file) + ": could not save " + Describe(write) +
                                  " yet (" + m_lastProblem +
@@ -813,7 +823,7 @@ private:
         }
     }
 
-    void ReportLost(const PendingWrite& write, int code) {
+    void ReportLost(const Write& write, int code) {
         m_log.Error("settings store " + Quoted(m_file) + ": could not save " + Describe(write) + ": " +
                     ErrorText(m_opened.db.get(), code) + "; it is kept for this run only");
     }
