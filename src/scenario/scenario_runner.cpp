@@ -6,6 +6,7 @@
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
+#include "scenario/debug_commands.h"
 #include "scenario/play_commands.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
@@ -130,6 +131,7 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     screens::ShowStoreNoticeIfNeeded(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
+    AddDebugCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;
