@@ -103,8 +103,9 @@ std::vector<GameObject*> Application::RootsInDrawOrder() const {
                 order.push_back(root.get());
             }
         }
-        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.end(),
-                         [](const GameObject* a, const GameObject* b) { return a->sortOrder < b->sortOrder; });
+        std::stable_sort(
+            order.begin() + static_cast<std::ptrdiff_t>(first), order.end(),
+            [](const GameObject* a, const GameObject* b) { return a->sortOrder < b->sortOrder; });
     }
     return order;
 }

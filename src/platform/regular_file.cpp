@@ -32,7 +32,8 @@ private:
 
 std::string InMegabytes(size_t bytes) {
     constexpr size_t MEGABYTE = 1024 * 1024;
-    return bytes % MEGABYTE == 0 ? std::to_string(bytes / MEGABYTE) + " MB" : std::to_string(bytes) + " bytes";
+    return bytes % MEGABYTE == 0 ? std::to_string(bytes / MEGABYTE) + " MB"
+                                 : std::to_string(bytes) + " bytes";
 }
 
 } // namespace

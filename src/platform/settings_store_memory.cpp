@@ -10,8 +10,8 @@ namespace platform {
 
 int32_t SaturatingAdd(int32_t value, int32_t delta) {
     const int64_t sum = static_cast<int64_t>(value) + delta;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t SettingsStore::AddIntSaturated(std::string_view key, int32_t delta, int32_t absentValue) {
@@ -108,7 +108,7 @@ std::unique_ptr<SettingsStore> MakeMemorySettingsStore() {
 std::unique_ptr<SettingsStore> MakeFallbackSettingsStore(std::string reason,
                                                          const std::vector<SettingEntry>& readFromFile) {
     auto store = std::make_unique<FallbackSettingsStore>(reason.empty() ? "the store file cannot be used"
-                                                                         : std::move(reason));
+                                                                        : std::move(reason));
     for (const SettingEntry& entry : readFromFile) {
         if (entry.type == SettingType::Integer) {
             store->SetInt(entry.key, entry.integer);

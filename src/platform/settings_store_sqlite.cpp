@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -187,10 +187,12 @@ void Fail(OpenedFile& opened, int code, std::string_view what, const fs::path& f
             opened.problem = std::string(what) + ": " + detail;
         } else {
             opened.verdict = Verdict::Unusable;
-            opened.problem = primary == SQLITE_NOTADB
-                                 ? "it is not a SQLite database, so not a settings store of this game"
-                                 : "it is a damaged SQLite database with no sign of being a settings store of "
-                                   "this game (" + detail + ")";
+            opened.problem =
+                primary == SQLITE_NOTADB
+                    ? "it is not a SQLite database, so not a settings store of this game"
+                    : "it is a damaged SQLite database with no sign of being a settings store of "
+                      "this game (" +
+                          detail + ")";
         }
         return;
     }
@@ -265,11 +267,12 @@ bool CheckSchema(OpenedFile& opened, const fs::path& file) {
     }
     if (layout != "key* type intValue textValue ") {
         opened.verdict = Verdict::Unusable;
-        opened.problem = layout.empty() ? "it is a SQLite database of another program, not a settings store of "
-                                          "this game: it holds no settings table"
-                                        : "it is a SQLite database of another program, not a settings store of "
-                                          "this game: its settings table has other columns (" +
-                                              layout + ")";
+        opened.problem = layout.empty()
+                             ? "it is a SQLite database of another program, not a settings store of "
+                               "this game: it holds no settings table"
+                             : "it is a SQLite database of another program, not a settings store of "
+                               "this game: its settings table has other columns (" +
+                                   layout + ")";
         return false;
     }
     return true;
@@ -352,8 +355,8 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
         code = sqlite3_open_v2(ImmutableUri(file).c_str(), &raw,
                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     } else {
-        code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+        code = sqlite3_open_v2(file.c_str(), &raw,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     }
     opened.db.reset(raw);
     if (code != SQLITE_OK) {
@@ -411,8 +414,8 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
             return opened;
         }
         if (mode != "wal") {
-            log.Warning("settings store " + Quoted(file) + ": write-ahead journal unavailable, using \"" + mode +
-                        "\"");
+            log.Warning("settings store " + Quoted(file) + ": write-ahead journal unavailable, using \"" +
+                        mode + "\"");
         }
         code = sqlite3_exec(db, SYNCHRONOUS_SQL, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
@@ -424,10 +427,10 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
         return opened;
     }
     if (!readOnly) {
-        for (auto [statement, sql] : {std::pair{&opened.insert, INSERT_SQL}, std::pair{&opened.selectOne, SELECT_ONE_SQL},
-                                      std::pair{&opened.deleteAll, DELETE_ALL_SQL},
-                                      std::pair{&opened.begin, "BEGIN IMMEDIATE"}, std::pair{&opened.commit, "COMMIT"},
-                                      std::pair{&opened.rollback, "ROLLBACK"}}) {
+        for (auto [statement, sql] :
+             {std::pair{&opened.insert, INSERT_SQL}, std::pair{&opened.selectOne, SELECT_ONE_SQL},
+              std::pair{&opened.deleteAll, DELETE_ALL_SQL}, std::pair{&opened.begin, "BEGIN IMMEDIATE"},
+              std::pair{&opened.commit, "COMMIT"}, std::pair{&opened.rollback, "ROLLBACK"}}) {
             *statement = Prepare(db, sql, code);
             if (code != SQLITE_OK) {
                 Fail(opened, code, "cannot prepare its statements", file);
@@ -556,7 +559,8 @@ PathCheck CheckPath(const fs::path& file) {
     // The journal files are made beside the store.
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        result.readOnly = "its folder " + Quoted(folder) + " cannot be written (" + std::strerror(errno) + ")";
+        result.readOnly =
+            "its folder " + Quoted(folder) + " cannot be written (" + std::strerror(errno) + ")";
     }
     return result;
 }
@@ -581,7 +585,8 @@ Write View(const PendingWrite& write) {
 }
 
 PendingWrite Own(const Write& write) {
-    return {write.kind, std::string(write.key), write.type, write.integer, write.absentValue, std::string(write.text)};
+    return {write.kind,    std::string(write.key), write.type,
+            write.integer, write.absentValue,      std::string(write.text)};
 }
 
 class SqliteSettingsStore final : public SettingsStore {
@@ -699,8 +704,7 @@ private:
     }
 
     // Runs `body` between BEGIN IMMEDIATE and COMMIT; any failure rolls it back.
-    template <typename Body>
-    int InTransaction(Body body) {
+    template <typename Body> int InTransaction(Body body) {
         int code = Step(m_opened.begin.get());
         if (code == SQLITE_OK) {
             code = body();
@@ -840,8 +844,7 @@ private:
 std::unique_ptr<SettingsStore> OpenSqliteSettingsStore(const fs::path& file, Log& log) {
     const auto inMemory = [&](const std::string& why, bool leftAlone,
                               const std::vector<SettingEntry>& readFromFile = {}) {
-        log.Error("settings store " + Quoted(file) + ": " + why +
-                  (leftAlone ? "; it is left as it is" : "") +
+        log.Error("settings store " + Quoted(file) + ": " + why + (leftAlone ? "; it is left as it is" : "") +
                   (readFromFile.empty() ? "" : "; the progress in it is shown") +
                   ", and progress is kept in memory only this time: it will not survive a restart");
         return MakeFallbackSettingsStore(why, readFromFile);
@@ -872,7 +875,8 @@ std::unique_ptr<SettingsStore> OpenSqliteSettingsStore(const fs::path& file, Log
             return std::make_unique<SqliteSettingsStore>(file, std::move(opened), log);
         }
         if (opened.verdict == Verdict::Unusable) {
-            return inMemory(readOnly ? path.readOnly + ", and " + opened.problem : opened.problem, Exists(file));
+            return inMemory(readOnly ? path.readOnly + ", and " + opened.problem : opened.problem,
+                            Exists(file));
         }
         problem = opened.problem;
         // Leaving scope closes the connection before the file is renamed.

@@ -9,8 +9,8 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace render {
@@ -75,13 +75,15 @@ std::filesystem::path BoldBeside(const std::filesystem::path& regular) {
     std::filesystem::path bold = regular;
     bold.replace_filename(regular.stem().string() + "-Bold" + regular.extension().string());
     std::error_code error;
-    return std::filesystem::is_regular_file(bold, error) && FontProblem(bold).empty() ? bold
-                                                                                       : std::filesystem::path{};
+    return std::filesystem::is_regular_file(bold, error) && FontProblem(bold).empty()
+               ? bold
+               : std::filesystem::path{};
 }
 
 } // namespace
 
-std::optional<FontFiles> FindFont(const platform::SettingsStore* store, std::string& why, std::string* warning) {
+std::optional<FontFiles> FindFont(const platform::SettingsStore* store, std::string& why,
+                                  std::string* warning) {
     std::string chosen;
     std::string source;
     if (const char* fromEnvironment = std::getenv(FONT_ENVIRONMENT);

@@ -33,7 +33,8 @@ bool ShowStoreNoticeIfNeeded(platform::Application& app) {
     if (store.IsPersistent() || store.NotPersistentReason().empty()) {
         return false;
     }
-    platform::GameObject& root = app.CreateRoot(std::string(STORE_NOTICE_NAME), platform::RenderSpace::Overlay);
+    platform::GameObject& root =
+        app.CreateRoot(std::string(STORE_NOTICE_NAME), platform::RenderSpace::Overlay);
     root.DontDestroyOnLoad();
     root.sortOrder = NOTICE_SORT_ORDER;
     root.size = app.OverlaySize();

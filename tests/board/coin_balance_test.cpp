@@ -37,7 +37,8 @@ TEST(CoinBalance, EveryChangeStartsFromTheBalanceStoredNow) {
     const Case cases[] = {
         {"letter hint", [](PlayFixture& game) { game.Run("tap 1-2\ntap HintButton\ntap HintLetterButton"); },
          100 - 3},
-        {"word hint", [](PlayFixture& game) { game.Run("tap 1-1\ntap HintButton\ntap HintWordButton"); }, 100 - 6},
+        {"word hint", [](PlayFixture& game) { game.Run("tap 1-1\ntap HintButton\ntap HintWordButton"); },
+         100 - 6},
         {"completion award", Solve, 100 + 10},
         {"RewardCoint", [](PlayFixture& game) { game.Grid().RewardCoint(); }, 100 + 20},
     };

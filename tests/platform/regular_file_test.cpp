@@ -20,7 +20,7 @@ struct PathCase {
     fs::path (*prepare)(const fs::path& folder);
     size_t limit;
     bool readable;
-    const char* why; // part of the error when not readable
+    const char* why;   // part of the error when not readable
     const char* bytes; // what is read when readable
 };
 

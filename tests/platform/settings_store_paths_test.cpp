@@ -106,9 +106,11 @@ Outcome OpenAndPlayAsNobody(const fs::path& file) {
             _exit(4);
         }
         const Outcome outcome = OpenAndPlay(file);
-        const std::string report = std::to_string(outcome.persistent) + "\n" + std::to_string(outcome.entries) +
-                                   "\n" + outcome.reason + "\n" + outcome.log;
-        const bool written = write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        const std::string report = std::to_string(outcome.persistent) + "\n" +
+                                   std::to_string(outcome.entries) + "\n" + outcome.reason + "\n" +
+                                   outcome.log;
+        const bool written =
+            write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
         _exit(written ? 0 : 3);
     }
     close(fds[1]);
@@ -135,11 +137,11 @@ Outcome OpenAndPlayAsNobody(const fs::path& file) {
 }
 
 enum class Expect {
-    FreshStore,            // a new store is made there and keeps what is set
-    KeptStore,             // the sound store opens and keeps what is set
-    MovedAside,            // our damaged store goes to a .damaged- name, a fresh one starts
-    InMemory,              // left as it is; nothing read
-    InMemoryWithProgress,  // left as it is; what it holds is shown, nothing new is kept
+    FreshStore,           // a new store is made there and keeps what is set
+    KeptStore,            // the sound store opens and keeps what is set
+    MovedAside,           // our damaged store goes to a .damaged- name, a fresh one starts
+    InMemory,             // left as it is; nothing read
+    InMemoryWithProgress, // left as it is; what it holds is shown, nothing new is kept
 };
 
 struct StorePath {
@@ -168,7 +170,8 @@ const StorePath STORE_PATHS[] = {
     {"DeviceNode",
      [](const fs::path& folder) {
          // A copy of /dev/null: the store must never rename or write the system's devices.
-         EXPECT_EQ(mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno);
+         EXPECT_EQ(mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0)
+             << std::strerror(errno);
          return folder / "null";
      },
      false, Expect::InMemory, "character device"},
@@ -182,8 +185,9 @@ const StorePath STORE_PATHS[] = {
      true, Expect::InMemory, "cannot be read (Permission denied)"},
     {"ForeignSqliteFile",
      [](const fs::path& folder) {
-         WriteForeignDatabase(folder / "notes.db", "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT);"
-                                                    "INSERT INTO notes(body) VALUES('buy milk'), ('call home');");
+         WriteForeignDatabase(folder / "notes.db",
+                              "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT);"
+                              "INSERT INTO notes(body) VALUES('buy milk'), ('call home');");
          return folder / "notes.db";
      },
      false, Expect::InMemory, "another program"},
@@ -195,8 +199,9 @@ const StorePath STORE_PATHS[] = {
      false, Expect::InMemory, "another program"},
     {"ForeignSettingsTable",
      [](const fs::path& folder) {
-         WriteForeignDatabase(folder / "other.db",
-                              "CREATE TABLE settings(name TEXT, value TEXT); INSERT INTO settings VALUES('a', 'b');");
+         WriteForeignDatabase(
+             folder / "other.db",
+             "CREATE TABLE settings(name TEXT, value TEXT); INSERT INTO settings VALUES('a', 'b');");
          return folder / "other.db";
      },
      false, Expect::InMemory, "another program"},
@@ -258,7 +263,8 @@ const StorePath STORE_PATHS[] = {
      [](const fs::path& folder) {
          fs::permissions(folder, fs::perms::all);
          WriteRealStore(folder / "store.db");
-         fs::permissions(folder / "store.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         fs::permissions(folder / "store.db",
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          return folder / "store.db";
      },
      true, Expect::InMemoryWithProgress, "cannot be written"},
@@ -268,9 +274,9 @@ const StorePath STORE_PATHS[] = {
          WriteRealStore(folder / "locked" / "store.db");
          fs::permissions(folder / "locked" / "store.db", fs::perms::all);
          fs::permissions(folder, fs::perms::all);
-         fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                                fs::perms::group_exec | fs::perms::others_read |
-                                                fs::perms::others_exec);
+         fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec |
+                                                fs::perms::group_read | fs::perms::group_exec |
+                                                fs::perms::others_read | fs::perms::others_exec);
          return folder / "locked" / "store.db";
      },
      true, Expect::InMemoryWithProgress, "cannot be written"},

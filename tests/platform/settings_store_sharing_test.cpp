@@ -106,7 +106,8 @@ public:
     explicit HeldLock(const fs::path& file) {
         EXPECT_EQ(sqlite3_open(file.c_str(), &m_db), SQLITE_OK);
         sqlite3_busy_timeout(m_db, 1000);
-        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(m_db);
+        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(m_db);
     }
     ~HeldLock() {
         Release();
@@ -117,12 +118,15 @@ public:
 
     // Changes the balance inside the held transaction, as another copy earning coins would.
     void SetCoins(int coins) {
-        const std::string sql = "INSERT OR REPLACE INTO settings VALUES('keyOpen', 0, " + std::to_string(coins) + ", NULL)";
-        EXPECT_EQ(sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(m_db);
+        const std::string sql =
+            "INSERT OR REPLACE INTO settings VALUES('keyOpen', 0, " + std::to_string(coins) + ", NULL)";
+        EXPECT_EQ(sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(m_db);
     }
     void Release() {
         if (m_held) {
-            EXPECT_EQ(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(m_db);
+            EXPECT_EQ(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(m_db);
             m_held = false;
         }
     }
@@ -144,7 +148,7 @@ TEST(SharedStore, WritesThatMeetAHeldLockWaitInOrderAndLandWhenItIsReleased) {
         for (size_t i = 0; i < word.size(); ++i) {
             store->SetString("T01 ** 1-" + std::to_string(i + 1), word.substr(i, 1));
         }
-        store->SetString("T01 ** 1-5", "");  // cleared again: the later write wins
+        store->SetString("T01 ** 1-5", ""); // cleared again: the later write wins
         EXPECT_EQ(store->AddIntSaturated("keyOpen", -3, 50), 47) << "the game plays on with its own copy";
         EXPECT_EQ(store->GetString("T01 ** 1-1"), "R") << "reads see what waits";
         EXPECT_EQ(store->PendingWrites(), 6U);
@@ -198,7 +202,7 @@ TEST(SharedStore, WhatStillWaitsAtTheEndOfTheRunLandsWhenTheLockGoesSoon) {
 
     store->SetString("T01 ** 1-1", "Q");
     EXPECT_EQ(store->PendingWrites(), 1U);
-    store.reset();  // the game is closed while the write still waits
+    store.reset(); // the game is closed while the write still waits
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

@@ -203,12 +203,14 @@ TEST_P(SettingsStoreContract, AddingSaturatesAtTheIntegerLimitsAndStartsFromTheA
         EXPECT_EQ(m_store->GetInt("keyOpen"), c.expected);
     }
     m_store->SetString("keyOpen", "a text");
-    EXPECT_EQ(m_store->AddIntSaturated("keyOpen", 3, 50), 3) << "a text under the key counts as 0, as a read does";
+    EXPECT_EQ(m_store->AddIntSaturated("keyOpen", 3, 50), 3)
+        << "a text under the key counts as 0, as a read does";
 }
 
 TEST_P(SettingsStoreContract, SaysWhetherItKeepsProgressAndHasNothingWaiting) {
     EXPECT_EQ(m_store->IsPersistent(), GetParam() == StoreKind::Sqlite);
-    EXPECT_EQ(m_store->NotPersistentReason(), "") << "a store in memory by choice gives no reason for a notice";
+    EXPECT_EQ(m_store->NotPersistentReason(), "")
+        << "a store in memory by choice gives no reason for a notice";
     m_store->SetInt("levelReached", 1);
     m_store->RetryPendingWrites();
     EXPECT_EQ(m_store->PendingWrites(), 0U);

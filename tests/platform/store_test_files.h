@@ -30,7 +30,8 @@ public:
     ~TempFolder() {
         std::error_code error;
         // Folders a test made read-only must be opened up again to be emptied.
-        for (fs::recursive_directory_iterator it(m_path, error), end; !error && it != end; it.increment(error)) {
+        for (fs::recursive_directory_iterator it(m_path, error), end; !error && it != end;
+             it.increment(error)) {
             if (it->is_directory(error) && !it->is_symlink(error)) {
                 fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
             }

@@ -34,8 +34,8 @@ TEST(PuzzlePaths, DevicesFifosAndFoldersAreRefusedAndTheRunGoesOn) {
     const std::string output = folder + "scenario-puzzle-paths.out";
     const std::string errors = folder + "scenario-puzzle-paths.err";
     // The time limit turns a read that never ends into a failure instead of a hung run.
-    const int status = std::system(("timeout 30 " + std::string(TTS_BIN_DIR) + "/tts-scenario " + script + " > " +
-                                    output + " 2> " + errors)
+    const int status = std::system(("timeout 30 " + std::string(TTS_BIN_DIR) + "/tts-scenario " + script +
+                                    " > " + output + " 2> " + errors)
                                        .c_str());
     std::filesystem::remove(fifo);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "124 means it hung";

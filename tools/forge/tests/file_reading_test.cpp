@@ -20,9 +20,9 @@ namespace {
 // Runs tts-forge with a time limit, so a read that never ends fails instead of hanging the run.
 std::pair<int, std::string> RunForgeWithin(const std::string& arguments) {
     const std::string output = ::testing::TempDir() + "forge-file-reading-output.txt";
-    const int status = std::system(("timeout 20 " + std::string(FORGE_BIN_DIR) + "/tts-forge " + arguments + " > " +
-                                    output + " 2>&1")
-                                       .c_str());
+    const int status = std::system(
+        ("timeout 20 " + std::string(FORGE_BIN_DIR) + "/tts-forge " + arguments + " > " + output + " 2>&1")
+            .c_str());
     std::ifstream in(output);
     std::stringstream text;
     text << in.rdbuf();
@@ -51,18 +51,21 @@ TEST(ForgeFiles, ADeviceOrAFifoIsRefusedAtOnce) {
     const std::string out = ::testing::TempDir() + "forge-words.txt";
     const auto [wordsStatus, words] = RunForgeWithin("words --out " + out + " --thesaurus /dev/zero");
     EXPECT_NE(wordsStatus, 0);
-    EXPECT_NE(words.find("/dev/zero: cannot open the file (it is a character device"), std::string::npos) << words;
-    const auto [fillStatus, fill] = RunForgeWithin("fill --out " + out +
-                                                   " --name x --title x --tag-prefix X --count 1 --pattern /dev/zero");
+    EXPECT_NE(words.find("/dev/zero: cannot open the file (it is a character device"), std::string::npos)
+        << words;
+    const auto [fillStatus, fill] = RunForgeWithin(
+        "fill --out " + out + " --name x --title x --tag-prefix X --count 1 --pattern /dev/zero");
     EXPECT_NE(fillStatus, 0);
-    EXPECT_NE(fill.find("/dev/zero: cannot open the pattern file: it is a character device"), std::string::npos)
+    EXPECT_NE(fill.find("/dev/zero: cannot open the pattern file: it is a character device"),
+              std::string::npos)
         << fill;
 }
 
 TEST(ForgeFiles, ARepeatedFaultIsReportedOnceWithACount) {
     std::string clues;
     for (int i = 0; i < 1002; ++i) {
-        clues += "      <clue number=\"1\"><primary>Sedikit</primary><alternate>Potongan</alternate></clue>\n";
+        clues +=
+            "      <clue number=\"1\"><primary>Sedikit</primary><alternate>Potongan</alternate></clue>\n";
     }
     const std::string magazine =
         "<crossword_magazine name=\"Uji\">\n"
