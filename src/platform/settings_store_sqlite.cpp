@@ -650,16 +650,20 @@ public:
                 m_opened.values->SetInt(key, stored);
                 return stored;
             }
+            // Counted on this run's copy: kept for the run when the file refuses it for good,
+            // and until it lands when the file is locked or full.
+            const int32_t sum = SaturatingAdd(HasKey(key) ? GetInt(key) : absentValue, delta);
+            m_opened.values->SetInt(key, sum);
             if (!IsRetryable(code)) {
                 ReportLost(write, code);
-                return SettingsStore::AddIntSaturated(key, delta, absentValue);
+                return sum;
             }
             ReportWaiting(write, code);
+            Queue(Own(write));
+            return sum;
         }
-        // Counted on this run's copy for now; the file's balance decides once it lands.
-        const int32_t now = HasKey(key) ? GetInt(key) : absentValue;
-        const int32_t sum = SaturatingAdd(now, delta);
-        m_opened.values->SetInt(key, sum);
+        // Behind writes that wait: queued after them, then all are tried again together.
+        m_opened.values->SetInt(key, SaturatingAdd(HasKey(key) ? GetInt(key) : absentValue, delta));
         Queue(Own(write));
         Flush();
         return GetInt(key);
