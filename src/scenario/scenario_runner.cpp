@@ -8,6 +8,7 @@
 #include "puzzle/xml_parser.h"
 #include "scenario/debug_commands.h"
 #include "scenario/play_commands.h"
+#include "scenario/touch_commands.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
 
@@ -131,6 +132,7 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     screens::ShowStoreNoticeIfNeeded(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
+    AddTouchCommands(*this);
     AddDebugCommands(*this);
 }
 
