@@ -10,6 +10,7 @@
 #include "puzzle/open_magazine.h"
 #include "render/scene_renderer.h"
 #include "screens/game_screens.h"
+#include "screens/store_notice.h"
 #include "web/web_canvas.h"
 #include "web/web_device.h"
 #include "web/web_store.h"
@@ -321,6 +322,7 @@ int main() {
     tts_page_start();
     screens::RegisterGameScreens(*game.app);
     screens::CreatePersistentObjects(*game.app);
+    screens::ShowStoreNoticeIfNeeded(*game.app);
     game.app->Frame(0);
     OpenFirstScreen(game);
     Wake();

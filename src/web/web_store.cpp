@@ -99,6 +99,8 @@ public:
     std::string GetString(std::string_view key) const override { return m_copy->GetString(key); }
     bool HasKey(std::string_view key) const override { return m_copy->HasKey(key); }
     std::vector<platform::SettingEntry> Entries() const override { return m_copy->Entries(); }
+    bool IsPersistent() const override { return m_failure.empty(); }
+    std::string NotPersistentReason() const override { return m_failure; }
 
     void SetInt(std::string_view key, int32_t value) override {
         m_copy->SetInt(key, value);
@@ -121,7 +123,7 @@ public:
 
 private:
     void Write(std::string_view key, const std::string& encoded) {
-        if (m_failed) {
+        if (!m_failure.empty()) {
             return;
         }
         const std::string terminated(key);
@@ -132,13 +134,14 @@ private:
 
     // A storage that stops taking writes (quota) keeps the game playable on the memory copy.
     void Fail(const std::string& what, const std::string& why) {
-        m_failed = true;
+        m_failure = what + " (" + why + ")";
         m_log.Error("settings store: " + what + " (" + why + "); progress is kept only until the page closes");
     }
 
     std::unique_ptr<platform::SettingsStore> m_copy;
     platform::Log& m_log;
-    bool m_failed = false;
+    // Why the browser stopped taking writes; empty while it takes them.
+    std::string m_failure;
 };
 
 } // namespace
@@ -152,7 +155,7 @@ OpenedStore OpenBrowserSettingsStore(platform::Log& log) {
         opened.why = failure.str();
         log.Error("settings store: the browser refuses its storage (" + opened.why +
                   "); progress will not be kept this time");
-        opened.store = std::move(copy);
+        opened.store = platform::MakeFallbackSettingsStore("the browser refuses its storage (" + opened.why + ")");
         return opened;
     }
     const int count = tts_storage_count();

@@ -180,6 +180,9 @@ try {
     expect(cell.text === 'A', `without storage, cell 1-1 shows "${cell.text}"`);
     expect(said.some((line) => line.includes('progress will not be kept')),
            `no word that progress is not kept; the console said: ${said.join(' | ')}`);
+    const notice = await locate(refusing, 'StoreNotice');
+    expect(notice.left !== undefined, 'no notice on screen that progress is not kept');
+    await refusing.screenshot({path: path.join(shots, 'storage-refused.png')});
     await refusing.close();
   });
 
