@@ -16,7 +16,7 @@ platform::Button* UnitButton(const platform::Image* logo) {
 } // namespace
 
 std::string CoverWords(const std::string& caption) {
-    for (std::string_view prefix : {"Majalah ", "Tumpukan "}) {
+    for (std::string_view prefix : {"Majalah TTS ", "Tumpukan TTS ", "Majalah ", "Tumpukan ", "TTS "}) {
         if (caption.size() > prefix.size() && caption.compare(0, prefix.size(), prefix) == 0) {
             return caption.substr(prefix.size());
         }
@@ -27,6 +27,9 @@ std::string CoverWords(const std::string& caption) {
 void MagazineUnit::Start() {
     if (platform::Button* button = UnitButton(logoDisplay); button != nullptr && isLocked) {
         button->interactable = false;
+    }
+    if (lockBadge != nullptr) {
+        lockBadge->SetActive(isLocked);
     }
 }
 

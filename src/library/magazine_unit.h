@@ -29,6 +29,8 @@ public:
     bool isLocked = false;
     // The caption on the cover (design: the logo carries the magazine's name).
     platform::Text* coverCaption = nullptr;
+    // Shown on a locked unit's cover.
+    platform::GameObject* lockBadge = nullptr;
 
     // A locked unit's button cannot be pressed from its first frame on.
     void Start() override;
@@ -40,7 +42,7 @@ public:
     bool Pressable() const;
 };
 
-// The caption as the cover prints it: without a leading "Majalah " or "Tumpukan ".
+// The caption as the cover prints it: without a leading "Majalah", "Tumpukan" or "TTS" (the cover says TTS already).
 std::string CoverWords(const std::string& caption);
 
 } // namespace library
