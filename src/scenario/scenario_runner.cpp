@@ -171,7 +171,7 @@ bool ScenarioRunner::RunLine(const std::string& rawLine, int lineNumber) {
     // A script that does not open a puzzle or a screen first starts where the game starts.
     if (!m_startDecided && command != "screen") {
         m_startDecided = true;
-        if (command != "puzzle" && command != "load") {
+        if (command != "puzzle" && command != "load" && m_app->CurrentScreen().empty()) {
             m_app->LoadScreen(screens::HOME_SCREEN);
             RunFrames(1, 1.0f / 60.0f);
         }

@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 
+#include <string>
 #include <string_view>
 
 namespace screens {
@@ -26,5 +27,7 @@ void BuildHomeScreen(platform::Application& app);
 // list the game was opened from.
 void BuildLibraryScreen(platform::Application& app);
 void BuildLibraryReturnScreen(platform::Application& app);
+// The catalogue the library screens read: resources/catalogue.xml unless a test names another.
+void SetCatalogueFile(std::string file);
 
 } // namespace screens

@@ -247,8 +247,13 @@ void BuildMessage(platform::GameObject& ui, PuzzleLibrary& library) {
     message.SetActive(false);
 }
 
+std::string& CatalogueFile() {
+    static std::string file = (std::filesystem::path(TTS_RESOURCES_DIR) / "catalogue.xml").string();
+    return file;
+}
+
 void BuildLibrary(platform::Application& app, bool returning) {
-    const std::filesystem::path catalogue = std::filesystem::path(TTS_RESOURCES_DIR) / "catalogue.xml";
+    const std::filesystem::path catalogue = CatalogueFile();
 
     platform::GameObject& world = app.CreateRoot("LibraryWorld");
     platform::GameObject& controller = world.CreateChild("Library");
@@ -335,6 +340,8 @@ void BuildLibrary(platform::Application& app, bool returning) {
 }
 
 } // namespace
+
+void SetCatalogueFile(std::string file) { CatalogueFile() = std::move(file); }
 
 void BuildLibraryScreen(platform::Application& app) { BuildLibrary(app, false); }
 
