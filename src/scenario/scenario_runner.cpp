@@ -6,8 +6,10 @@
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
+#include "scenario/debug_commands.h"
 #include "scenario/library_commands.h"
 #include "scenario/play_commands.h"
+#include "scenario/touch_commands.h"
 #include "screens/game_screens.h"
 
 #include <algorithm>
@@ -129,6 +131,8 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     screens::CreatePersistentObjects(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
+    AddTouchCommands(*this);
+    AddDebugCommands(*this);
     AddLibraryCommands(*this);
 }
 
@@ -172,8 +176,9 @@ bool ScenarioRunner::RunLine(const std::string& rawLine, int lineNumber) {
     if (!m_startDecided && command != "screen") {
         m_startDecided = true;
         if (command != "puzzle" && command != "load" && m_app->CurrentScreen().empty()) {
+            // Built at once: the command's own frames start it, as they would have played.
             m_app->LoadScreen(screens::HOME_SCREEN);
-            RunFrames(1, 1.0f / 60.0f);
+            m_app->ApplyPendingScreenLoad();
         }
     }
     bool ok = true;

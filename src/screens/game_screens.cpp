@@ -1,6 +1,7 @@
 // Screen registry and the surviving objects.
 #include "screens/game_screens.h"
 
+#include "diagnostics/log_manager.h"
 #include "puzzle/xml_parser.h"
 
 namespace screens {
@@ -19,6 +20,8 @@ void CreatePersistentObjects(platform::Application& app) {
     }
     platform::GameObject& loader = app.CreateRoot("PuzzleLoader");
     loader.AddComponent<puzzle::XMLParser>();
+    // The log front lives as long as the loader's root.
+    loader.AddComponent<diagnostics::LogManager>();
 }
 
 } // namespace screens
