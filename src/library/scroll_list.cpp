@@ -130,8 +130,7 @@ void ScrollList::Update() {
     if (wheel == 0 || (axis == Axis::Horizontal && HasVerticalListAbove(gameObject()))) {
         return;
     }
-    const platform::Vec2 pointer = App().GetInput().PrimaryPointerPosition();
-    if (App().ScreenRectOf(gameObject()).Contains(pointer)) {
+    if (App().ScreenRectOf(gameObject()).Contains(App().GetInput().ZoomCentre())) {
         SetOffset(m_offset - wheel * wheelStep);
     }
 }
@@ -141,7 +140,7 @@ void ScrollList::OnPointerDown(const platform::PointerEvent&) { m_dragTarget = n
 void ScrollList::OnDrag(const platform::PointerEvent& event) {
     const platform::Vec2 moved{event.position.x - event.pressPosition.x, event.position.y - event.pressPosition.y};
     if (m_dragTarget == nullptr) {
-        if (Length(moved) < DRAG_THRESHOLD_PIXELS) {
+        if (Length(moved) <= App().GetInput().TapSlop()) {
             return;
         }
         m_dragTarget = ForDrag(gameObject(), moved);
@@ -160,7 +159,7 @@ void ListButton::OnPointerDown(const platform::PointerEvent& event) {
 void ListButton::OnDrag(const platform::PointerEvent& event) {
     const platform::Vec2 moved{event.position.x - event.pressPosition.x, event.position.y - event.pressPosition.y};
     if (!m_dragged) {
-        if (Length(moved) < ScrollList::DRAG_THRESHOLD_PIXELS) {
+        if (Length(moved) <= App().GetInput().TapSlop()) {
             return;
         }
         m_dragged = true;

@@ -17,9 +17,6 @@ public:
     // World units one wheel step moves.
     float wheelStep = 0.6f;
 
-    // Movement of a finger, in screen pixels, before a press counts as a drag.
-    static constexpr float DRAG_THRESHOLD_PIXELS = 14.0f;
-
     // The content's place when the list is scrolled to its start (set by the screen layout).
     void SetRestPosition(const platform::Vec3& rest);
     // Scrolled distance from the start, in world units, kept within the content.
@@ -49,7 +46,8 @@ private:
     ScrollList* m_dragTarget = nullptr;
 };
 
-// A button on a scrolling list: a press that turns into a drag scrolls the list and is no tap.
+// A button on a scrolling list: a press that moves past the tap slop scrolls the list and is no
+// tap.
 class ListButton : public platform::Button {
 public:
     void OnPointerDown(const platform::PointerEvent& event) override;

@@ -42,12 +42,14 @@ TEST(Scroll, TheWheelStepsTheListUnderThePointer) {
     library::ScrollList& list = *game.Library().magazineTilesList;
     ASSERT_GT(list.MaxOffset(), 2 * list.wheelStep);
     platform::Input& input = game.App().GetInput();
-    input.Queue({0, platform::TouchPhase::Began, {540, 1200}});
-    input.Queue({0, platform::TouchPhase::Canceled, {540, 1200}});
-    input.QueueZoom(-2);
+    input.QueueZoom(-2, {540, 1200});
     game.Run("frames 1");
     EXPECT_NEAR(list.Offset(), 2 * list.wheelStep, 1e-4f);
-    input.QueueZoom(5);
+    // Over the bars, the wheel leaves the list alone.
+    input.QueueZoom(1, {540, 20});
+    game.Run("frames 1");
+    EXPECT_NEAR(list.Offset(), 2 * list.wheelStep, 1e-4f);
+    input.QueueZoom(5, {540, 1200});
     game.Run("frames 1");
     EXPECT_FLOAT_EQ(list.Offset(), 0);
 }
