@@ -44,6 +44,9 @@ void PuzzleLibrary::OnClosedTileTapped(PuzzleButton& tile) {
     const int32_t opensAt = OpeningLevel(tile);
     // Only the tile one more level opens: any other would lock again when the list is rebuilt.
     if (opensAt == levelReached + 1) {
+        if (lockMessage != nullptr) {
+            lockMessage->SetActive(false);
+        }
         OnLockMenuDisplay(true);
         return;
     }

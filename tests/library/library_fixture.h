@@ -21,7 +21,7 @@
 
 namespace library_test {
 
-struct PuzzleSpec {
+struct TestPuzzle {
     std::string number;
     std::string tag;
     int size = 5;
@@ -38,9 +38,9 @@ inline std::string GridText(int size) {
     return grid;
 }
 
-inline std::string MagazineXml(const std::vector<PuzzleSpec>& puzzles) {
+inline std::string MagazineXml(const std::vector<TestPuzzle>& puzzles) {
     std::string xml = "<magazine>";
-    for (const PuzzleSpec& p : puzzles) {
+    for (const TestPuzzle& p : puzzles) {
         xml += "<crossword_puzzle number=\"" + p.number + "\" difficulty=\"1\" tag=\"" + p.tag + "\"><title>Uji " +
                p.number + "</title><grid size=\"" + std::to_string(p.size) + "\" cutout=\"0\" solid=\"#\">" +
                GridText(p.size) + "</grid></crossword_puzzle>";
@@ -49,8 +49,8 @@ inline std::string MagazineXml(const std::vector<PuzzleSpec>& puzzles) {
 }
 
 // Puzzles numbered from `first`, tagged PREFIX01, PREFIX02, ...
-inline std::vector<PuzzleSpec> Puzzles(int count, const std::string& prefix, int first = 1, int size = 5) {
-    std::vector<PuzzleSpec> puzzles;
+inline std::vector<TestPuzzle> Puzzles(int count, const std::string& prefix, int first = 1, int size = 5) {
+    std::vector<TestPuzzle> puzzles;
     for (int i = 0; i < count; ++i) {
         const std::string n = std::to_string(i + 1);
         puzzles.push_back({std::to_string(first + i), prefix + (n.size() < 2 ? "0" : "") + n, size});
