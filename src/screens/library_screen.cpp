@@ -191,10 +191,10 @@ Header BuildHeader(platform::GameObject& ui, PuzzleLibrary& library) {
                                          {ui.size.x, theme::HEADER_HEIGHT});
     AddPicture(header, theme::HEADER, "bar");
     Header parts;
-    platform::GameObject& entriesBack = Place(header, "EntriesBackButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {230, 84});
-    MakeButton(entriesBack, "< Semua", 34, theme::BUTTON, [&library] { library.OnLoadLibraryMagazinesList(); });
-    platform::GameObject& stackBack = Place(header, "StackBackButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {230, 84});
-    MakeButton(stackBack, "< Tumpukan", 34, theme::BUTTON, [&library] { library.OnLoadStackMagazinesList(); });
+    platform::GameObject& entriesBack = Place(header, "EntriesBackButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {250, 84});
+    MakeButton(entriesBack, "< Semua", 32, theme::BUTTON, [&library] { library.OnLoadLibraryMagazinesList(); });
+    platform::GameObject& stackBack = Place(header, "StackBackButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {250, 84});
+    MakeButton(stackBack, "< Tumpukan", 32, theme::BUTTON, [&library] { library.OnLoadStackMagazinesList(); });
     platform::GameObject& title = Place(header, "ViewTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 0, 0}, {560, 90});
     parts.title = &AddLabel(title, "", 38, theme::TEXT_DARK, true);
     platform::GameObject& level = Place(header, "LevelLabel", {1, 0.5f}, {1, 0.5f}, {-30, 0, 0}, {170, 80});
