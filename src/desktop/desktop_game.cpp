@@ -12,6 +12,7 @@
 #include "render/scene_renderer.h"
 #include "render/sdl_canvas.h"
 #include "screens/game_screens.h"
+#include "screens/store_notice.h"
 
 #include <SDL.h>
 
@@ -278,7 +279,11 @@ int RunGame(const Options& options) {
     store = platform::OpenSqliteSettingsStore(storePath, log);
 
     std::string why;
-    const auto fonts = render::FindFont(store.get(), why);
+    std::string fontWarning;
+    const auto fonts = render::FindFont(store.get(), why, &fontWarning);
+    if (!fontWarning.empty()) {
+        log.Warning(fontWarning);
+    }
     if (!fonts) {
         std::cerr << "tts: " << why << "\n";
         return 1;
@@ -339,6 +344,7 @@ int RunGame(const Options& options) {
     fitToWindow();
     screens::RegisterGameScreens(app);
     screens::CreatePersistentObjects(app);
+    screens::ShowStoreNoticeIfNeeded(app);
     app.Frame(0);
     if (options.puzzleFile) {
         OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);

@@ -99,11 +99,15 @@ GameObject* Application::Find(std::string_view name) const {
 std::vector<GameObject*> Application::RootsInDrawOrder() const {
     std::vector<GameObject*> order;
     for (RenderSpace space : {RenderSpace::World, RenderSpace::Overlay}) {
+        const size_t first = order.size();
         for (const auto& root : m_roots) {
             if (root->Space() == space && !root->IsDestroyPending()) {
                 order.push_back(root.get());
             }
         }
+        std::stable_sort(
+            order.begin() + static_cast<std::ptrdiff_t>(first), order.end(),
+            [](const GameObject* a, const GameObject* b) { return a->sortOrder < b->sortOrder; });
     }
     return order;
 }
@@ -465,6 +469,8 @@ void Application::Frame(float deltaSeconds) {
             root->size = OverlaySize();
         }
     }
+    // Settings that met another program's lock or a full disk land as soon as they can.
+    m_services.store.RetryPendingWrites();
     StartPendingComponents();
     ProcessInput();
     RunUpdates();

@@ -11,6 +11,7 @@
 #include "scenario/play_commands.h"
 #include "scenario/touch_commands.h"
 #include "screens/game_screens.h"
+#include "screens/store_notice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,6 +130,7 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     m_app = std::make_unique<platform::Application>(platform::Services{store, m_log, platform::QueryHostDevice()});
     screens::RegisterGameScreens(*m_app);
     screens::CreatePersistentObjects(*m_app);
+    screens::ShowStoreNoticeIfNeeded(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
     AddTouchCommands(*this);
