@@ -69,6 +69,31 @@ struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
 
+// Quitting closes the window as its close button does; addresses go to the system's browser
+// or store app (never through a shell), except on a window-less driver, where they are logged.
+class SdlAppControl final : public platform::AppControl {
+public:
+    explicit SdlAppControl(platform::Log& log) : m_log(log) {}
+    void Quit() override {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    }
+    void OpenUrl(std::string_view address) override {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+            m_log.Info("no display to open " + std::string(address) + " on");
+            return;
+        }
+        if (SDL_OpenURL(std::string(address).c_str()) != 0) {
+            m_log.Warning("cannot open " + std::string(address) + ": " + SDL_GetError());
+        }
+    }
+
+private:
+    platform::Log& m_log;
+};
+
 void OpenFirstScreen(platform::Application& app) {
     if (app.HasScreen("home")) {
         app.LoadScreen("home");
@@ -269,6 +294,8 @@ int RunGame(const Options& options) {
     }
 
     platform::Application app(platform::Services{*store, log, QuerySdlDevice(window.get(), renderer.get())});
+    SdlAppControl control(log);
+    app.SetAppControl(&control);
     // Without --debug the store's setting decides.
     if (options.debug) {
         diagnostics::ProgramDebugSwitches().debugMode = true;
