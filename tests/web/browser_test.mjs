@@ -78,8 +78,25 @@ page.on('console', (message) => {
 page.on('pageerror', (error) => problems.push(String(error)));
 
 try {
-  await check('the page starts without errors and draws the game', async () => {
+  // The road a player takes: home, the library, the first magazine, its first tile.
+  const openFirstPuzzle = async () => {
+    await tapObject(page, 'PlayButton');
+    await tapObject(page, 'mag-Majalah TTS Santai 1');
+    await tapObject(page, 'TTS-1');
+    await waitForObject(page, 'Board');
+  };
+
+  await check('the page starts without errors on the home screen, and the library opens a puzzle', async () => {
     await page.goto(address, {waitUntil: 'load'});
+    await waitForObject(page, 'PlayButton');
+    await page.screenshot({path: path.join(shots, 'home.png')});
+    await tapObject(page, 'PlayButton');
+    await waitForObject(page, 'mag-Majalah TTS Santai 1');
+    await page.screenshot({path: path.join(shots, 'library.png')});
+    await tapObject(page, 'mag-Majalah TTS Santai 1');
+    await waitForObject(page, 'TTS-1');
+    await page.screenshot({path: path.join(shots, 'library-magazine.png')});
+    await tapObject(page, 'TTS-1');
     await waitForObject(page, 'Board');
     await page.screenshot({path: path.join(shots, 'game.png')});
     expect(problems.length === 0, `console errors: ${problems.join(' | ')}`);
@@ -129,7 +146,7 @@ try {
 
   await check('a reload brings the letter back', async () => {
     await page.reload({waitUntil: 'load'});
-    await waitForObject(page, 'Board');
+    await openFirstPuzzle();
     const cell = await waitForObject(page, '1-1');
     expect(cell.text === 'A', `cell 1-1 shows "${cell.text}" after a reload`);
   });
@@ -156,6 +173,7 @@ try {
     await page.setOfflineMode(true);
     try {
       await page.reload({waitUntil: 'load'});
+      await openFirstPuzzle();
       const cell = await waitForObject(page, '1-1');
       expect(cell.text === 'A', `offline, cell 1-1 shows "${cell.text}"`);
     } finally {
@@ -173,6 +191,7 @@ try {
     const said = [];
     refusing.on('console', (message) => said.push(message.text()));
     await refusing.goto(address, {waitUntil: 'load'});
+    for (const name of ['PlayButton', 'mag-Majalah TTS Santai 1', 'TTS-1']) await tapObject(refusing, name);
     await waitForObject(refusing, 'Board');
     await tapObject(refusing, '1-1');
     await tapObject(refusing, 'KeyA');
@@ -193,9 +212,10 @@ try {
     }
     figures.push(['compressed download (wasm + js + data, gzip -9)', `${(compressed / 1024 / 1024).toFixed(2)} MB`]);
     await page.reload({waitUntil: 'load'});
-    await waitForObject(page, '1-1');
+    await waitForObject(page, 'PlayButton');
     figures.push(['page load to first drawn frame',
                   `${(await page.evaluate(() => Module.ttsFirstFrameMs)).toFixed(0)} ms`]);
+    await openFirstPuzzle();
     const latencies = [];
     for (const name of ['2-2', 'KeyB', '3-3', 'KeyC', '1-1', 'KeyA', '2-2', 'KeyD', '3-3']) {
       const box = await waitForObject(page, name);
