@@ -125,6 +125,8 @@ bool ParseArguments(int argc, const char* const* argv, Options& options, std::st
             }
         } else if (argument == "--verbose") {
             options.verbose = true;
+        } else if (argument == "--no-ads") {
+            options.noAds = true;
         } else if (argument == "--quit-after-first-frame") {
             options.quitAfterFirstFrame = true;
         } else if (argument == "--quit-after") {
@@ -300,6 +302,9 @@ int RunGame(const Options& options) {
     };
     fitToWindow();
     screens::RegisterGameScreens(app);
+    if (!options.noAds) {
+        screens::InstallHouseAdNetwork(app);
+    }
     screens::CreatePersistentObjects(app);
     app.Frame(0);
     if (options.puzzleFile) {

@@ -27,12 +27,37 @@ void Application::SetScreenSize(int width, int height) {
     m_screenHeight = height;
     m_camera.SetScreenSize(width, height);
     // Overlay layout follows at once, so hit tests before the next frame see the new size.
+    LayOutOverlayRoots();
+    MarkChanged();
+}
+
+void Application::SetBottomInset(float referencePixels) {
+    const float inset = std::max(0.0f, referencePixels);
+    if (inset == m_bottomInset) {
+        return;
+    }
+    m_bottomInset = inset;
+    LayOutOverlayRoots();
+    MarkChanged();
+}
+
+void Application::LayOutOverlayRoots() {
+    const Vec2 full = OverlaySize();
+    // An inset taller than the screen leaves nothing: keep at least the screen's upper half.
+    const float inset = std::min(m_bottomInset, full.y / 2.0f);
+    m_camera.SetViewportBottom(inset * OverlayScale());
     for (const auto& root : m_roots) {
-        if (root->Space() == RenderSpace::Overlay) {
-            root->size = OverlaySize();
+        if (root->Space() != RenderSpace::Overlay) {
+            continue;
+        }
+        if (root->ignoresBottomInset) {
+            root->size = full;
+            root->localPosition = {};
+        } else {
+            root->size = {full.x, full.y - inset};
+            root->localPosition = {0, inset / 2.0f, 0};
         }
     }
-    MarkChanged();
 }
 
 float Application::OverlayScale() const {
@@ -73,11 +98,11 @@ Application::ScreenRect Application::ScreenRectOf(const GameObject& object) cons
 GameObject& Application::CreateRoot(std::string name, RenderSpace space) {
     auto root = std::make_unique<GameObject>(*this, std::move(name));
     root->SetSpace(space);
-    if (space == RenderSpace::Overlay) {
-        root->size = OverlaySize();
-    }
     GameObject& ref = *root;
     m_roots.push_back(std::move(root));
+    if (space == RenderSpace::Overlay) {
+        LayOutOverlayRoots();
+    }
     MarkChanged();
     return ref;
 }
@@ -97,11 +122,14 @@ GameObject* Application::Find(std::string_view name) const {
 std::vector<GameObject*> Application::RootsInDrawOrder() const {
     std::vector<GameObject*> order;
     for (RenderSpace space : {RenderSpace::World, RenderSpace::Overlay}) {
+        const size_t first = order.size();
         for (const auto& root : m_roots) {
             if (root->Space() == space && !root->IsDestroyPending()) {
                 order.push_back(root.get());
             }
         }
+        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.end(),
+                         [](const GameObject* a, const GameObject* b) { return a->sortingOrder < b->sortingOrder; });
     }
     return order;
 }
@@ -144,6 +172,8 @@ void Application::ApplyPendingScreenLoad() {
     DestroyPending();
     m_currentScreen = name;
     Guard("screen " + name, [&] { it->second(*this); });
+    // A builder sizes its roots to the whole screen; the banner's strip stays free from the start.
+    LayOutOverlayRoots();
     MarkChanged();
 }
 
@@ -456,11 +486,7 @@ void Application::Frame(float deltaSeconds) {
     m_time.time += static_cast<double>(m_time.deltaTime);
     m_time.realtimeSinceStartup += static_cast<double>(deltaSeconds);
     ++m_time.frameCount;
-    for (const auto& root : m_roots) {
-        if (root->Space() == RenderSpace::Overlay) {
-            root->size = OverlaySize();
-        }
-    }
+    LayOutOverlayRoots();
     StartPendingComponents();
     ProcessInput();
     RunUpdates();

@@ -76,6 +76,12 @@ public:
     RenderSpace Space() const;
     void SetSpace(RenderSpace space) { m_space = space; }
 
+    // On a root: roots of one space are drawn (and hit) in this order, lowest first; equal orders
+    // keep their creation order. Ads sit above every screen.
+    int sortingOrder = 0;
+    // On an overlay root: it spans the whole screen, also the strip kept for the banner.
+    bool ignoresBottomInset = false;
+
     // Placement in the space the object lives in.
     Vec3 WorldPosition() const;
     Vec3 WorldScale() const;

@@ -6,6 +6,7 @@
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
+#include "scenario/ad_commands.h"
 #include "scenario/play_commands.h"
 #include "screens/game_screens.h"
 
@@ -125,9 +126,12 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     m_log.SetEcho(echo);
     m_app = std::make_unique<platform::Application>(platform::Services{store, m_log, platform::QueryHostDevice()});
     screens::RegisterGameScreens(*m_app);
+    // Scripts play with the house ads under their control (every format fills until told not to).
+    screens::InstallHouseAdNetwork(*m_app);
     screens::CreatePersistentObjects(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
+    AddAdCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;

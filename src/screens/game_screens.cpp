@@ -1,6 +1,7 @@
 // Screen registry and the surviving objects.
 #include "screens/game_screens.h"
 
+#include "ads/ad_manager.h"
 #include "puzzle/xml_parser.h"
 
 namespace screens {
@@ -10,12 +11,20 @@ void RegisterGameScreens(platform::Application& app) {
     app.RegisterScreen(std::string(DELUXE_GAME_SCREEN), BuildGameScreen);
 }
 
-void CreatePersistentObjects(platform::Application& app) {
+void CreatePersistentObjects(platform::Application& app, const AdSettings& ads) {
     if (puzzle::XMLParser::Instance != nullptr && puzzle::XMLParser::_created) {
         return;
     }
     platform::GameObject& loader = app.CreateRoot("PuzzleLoader");
     loader.AddComponent<puzzle::XMLParser>();
+    platform::GameObject& adRoot = app.CreateRoot("AdManager");
+    adRoot.AddConfiguredComponent<ads::AdManager>([&ads](ads::AdManager& manager) {
+        manager.enableTestMode = ads.enableTestMode;
+        manager.appID = ads.appID;
+        manager.bannerID = ads.bannerID;
+        manager.interstitialID = ads.interstitialID;
+        manager.rewardedVideoAdsID = ads.rewardedVideoAdsID;
+    });
 }
 
 } // namespace screens

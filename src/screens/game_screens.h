@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/application.h"
+#include "screens/ad_settings.h"
 
 #include <string_view>
 
@@ -13,8 +14,9 @@ inline constexpr std::string_view DELUXE_GAME_SCREEN = "InGame";
 // Registers every screen builder the game has.
 void RegisterGameScreens(platform::Application& app);
 
-// The puzzle loader lives on a surviving root; made once at start-up.
-void CreatePersistentObjects(platform::Application& app);
+// The puzzle loader and the ad manager live on surviving roots; made once at start-up. The ad
+// manager uses the app's ad network, if one was put in before.
+void CreatePersistentObjects(platform::Application& app, const AdSettings& ads = {});
 
 // Screen builders.
 void BuildGameScreen(platform::Application& app);
