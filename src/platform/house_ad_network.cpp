@@ -92,7 +92,7 @@ void HouseAdNetwork::BuildBanner(GameObject& root) {
     GameObject& picture =
         Place(content, "AdPicture", {0, 0.5f}, {0, 0.5f}, {24, 0, 0}, {height * 0.8f, height * 0.8f});
     Image& art = Picture(picture, Color::White(), "", false);
-    GameObject& badge = Place(content, "AdBadge", {0, 1}, {0, 1}, {4, -4, 0}, {84, 36});
+    GameObject& badge = Place(content, "AdBadge", {1, 1}, {1, 1}, {-84, -10, 0}, {84, 36});
     Picture(badge, {1, 0.8f, 0.2f, 1}, "", false).cornerRadius = 0.3f;
     Label(badge, 24, {0.1f, 0.1f, 0.1f, 1}, true).SetText(m_design.adBadge);
     const float textLeft = 40 + height * 0.8f;
@@ -128,7 +128,7 @@ void HouseAdNetwork::BuildFullScreen(GameObject& root, Panel& panel, const std::
     Picture(badge, {1, 0.8f, 0.2f, 1}, "", false).cornerRadius = 0.3f;
     Label(badge, 30, {0.1f, 0.1f, 0.1f, 1}, true).SetText(m_design.adBadge);
     GameObject& close = Place(card, "AdCloseButton", {1, 1}, {1, 1}, {-30, -24, 0}, {300, 84});
-    Picture(close, {0, 0, 0, 0.55f}, "button", true).cornerRadius = 0.3f;
+    Picture(close, {0.15f, 0.16f, 0.2f, 1}, "", true).cornerRadius = 0.5f;
     panel.close = &close.AddComponent<Button>();
     panel.closeCaption = &Label(close, 34, Color::White(), true);
     GameObject& picture = Place(card, "AdPicture", {0.5f, 1}, {0.5f, 1}, {0, -140, 0}, {620, 620});
