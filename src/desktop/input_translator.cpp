@@ -28,6 +28,13 @@ bool Shown(const platform::GameObject& object) {
     return !object.IsDestroyPending() && object.activeInHierarchy();
 }
 
+// An interstitial or a video covers the game: input reaches only the ad.
+bool FullScreenAdShown(const platform::Application& app) {
+    const platform::AdNetwork* ads = app.Ads();
+    return ads != nullptr &&
+           (ads->Shown() == platform::ShownAd::Interstitial || ads->Shown() == platform::ShownAd::RewardedVideo);
+}
+
 // Every receiver on the object, in component order.
 std::vector<platform::PointerReceiver*> ReceiversOf(platform::GameObject& object) {
     std::vector<platform::PointerReceiver*> receivers;
@@ -207,6 +214,12 @@ void InputTranslator::Tap(platform::GameObject& object, Reach reach) {
 
 void InputTranslator::HandleKeyDown(const SDL_KeyboardEvent& key) {
     const SDL_Keycode code = key.keysym.sym;
+    // Letters and Backspace are pressed as a finger would, which the ad's shade stops; the
+    // arrows and Escape reach the board and its menus directly, so they wait for the ad to go.
+    if (FullScreenAdShown(m_app) &&
+        (code == SDLK_LEFT || code == SDLK_RIGHT || code == SDLK_UP || code == SDLK_DOWN || code == SDLK_ESCAPE)) {
+        return;
+    }
     switch (code) {
     case SDLK_LEFT:
         SelectNeighbour(0, -1);

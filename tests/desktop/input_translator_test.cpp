@@ -210,3 +210,25 @@ TEST(InputTranslation, EscapeClosesTheOpenMenuAndAMenuCoversTheKeys) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(InputTranslation, UnderAFullScreenAdNoKeyReachesTheBoard) {
+    Game game;
+    game.Run("tap 1-1");
+    game.Run("frames 10");
+    game.Grid().ShowInterstitialAdmob();
+    game.Run("frames 1");
+    ASSERT_EQ(game.App().Ads()->Shown(), platform::ShownAd::Interstitial);
+    const std::string board = game.Board();
+    for (SDL_Keycode key : {SDLK_k, SDLK_BACKSPACE, SDLK_RIGHT, SDLK_DOWN, SDLK_TAB, SDLK_ESCAPE}) {
+        game.Press(key);
+    }
+    EXPECT_EQ(game.Board(), board);
+    EXPECT_EQ(game.Selected(), "1-1");
+    game.Run("ads close");
+    game.Press(SDLK_RIGHT);
+    EXPECT_EQ(game.Selected(), "1-2");
+}
+
+} // namespace
