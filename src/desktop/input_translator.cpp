@@ -214,10 +214,9 @@ void InputTranslator::Tap(platform::GameObject& object, Reach reach) {
 
 void InputTranslator::HandleKeyDown(const SDL_KeyboardEvent& key) {
     const SDL_Keycode code = key.keysym.sym;
-    // Letters and Backspace are pressed as a finger would, which the ad's shade stops; the
-    // arrows and Escape reach the board and its menus directly, so they wait for the ad to go.
-    if (FullScreenAdShown(m_app) &&
-        (code == SDLK_LEFT || code == SDLK_RIGHT || code == SDLK_UP || code == SDLK_DOWN || code == SDLK_ESCAPE)) {
+    // Every other key presses what a finger would, which the ad's shade stops; Escape reaches the
+    // menus' shades directly, so it waits for the ad to go.
+    if (code == SDLK_ESCAPE && FullScreenAdShown(m_app)) {
         return;
     }
     switch (code) {

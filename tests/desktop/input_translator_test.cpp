@@ -213,22 +213,23 @@ TEST(InputTranslation, EscapeClosesTheOpenMenuAndAMenuCoversTheKeys) {
 
 namespace {
 
-TEST(InputTranslation, UnderAFullScreenAdNoKeyReachesTheBoard) {
+TEST(InputTranslation, UnderAFullScreenAdNoKeyReachesTheGame) {
     Game game;
     game.Run("tap 1-1");
     game.Run("frames 10");
-    game.Grid().ShowInterstitialAdmob();
-    game.Run("frames 1");
-    ASSERT_EQ(game.App().Ads()->Shown(), platform::ShownAd::Interstitial);
+    game.Run("tap OptionsButton");
+    game.Run("tap WatchVideoButton");
+    ASSERT_EQ(game.App().Ads()->Shown(), platform::ShownAd::RewardedVideo);
     const std::string board = game.Board();
     for (SDL_Keycode key : {SDLK_k, SDLK_BACKSPACE, SDLK_RIGHT, SDLK_DOWN, SDLK_TAB, SDLK_ESCAPE}) {
         game.Press(key);
     }
     EXPECT_EQ(game.Board(), board);
     EXPECT_EQ(game.Selected(), "1-1");
+    EXPECT_TRUE(game.Shown("OptionsMenu")) << "Escape leaves the menu under the video alone";
     game.Run("ads close");
-    game.Press(SDLK_RIGHT);
-    EXPECT_EQ(game.Selected(), "1-2");
+    game.Press(SDLK_ESCAPE);
+    EXPECT_FALSE(game.Shown("OptionsMenu"));
 }
 
 } // namespace
