@@ -174,7 +174,21 @@ void HouseAdNetwork::LayOut() {
     }
 }
 
+bool HouseAdNetwork::WantsFrames() const {
+    return LoadsInFlight() || Shown() == ShownAd::Interstitial || Shown() == ShownAd::RewardedVideo;
+}
+
+Sequence HouseAdNetwork::KeepFramesComing() {
+    // A running sequence is timed work: a window that sleeps while idle keeps its frames coming.
+    while (WantsFrames()) {
+        co_await NextFrame{};
+    }
+}
+
 void HouseAdNetwork::Update() {
+    if (WantsFrames() && !HasRunningCoroutines()) {
+        StartCoroutine(KeepFramesComing());
+    }
     AdvanceFrame();
     LayOut();
     if (Shown() == ShownAd::Interstitial || Shown() == ShownAd::RewardedVideo) {

@@ -95,6 +95,9 @@ private:
     void LayOut();
     void Refresh();
     void OnClosePressed(AdFormat format);
+    // Loads in flight and full-screen ads with their timers want every frame.
+    bool WantsFrames() const;
+    Sequence KeepFramesComing();
 
     HouseAdDesign m_design;
     GameObject* m_root = nullptr;

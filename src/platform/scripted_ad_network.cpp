@@ -233,6 +233,10 @@ ScriptedAdNetwork::Slot* ScriptedAdNetwork::ShownBannerSlot() const {
     return nullptr;
 }
 
+bool ScriptedAdNetwork::LoadsInFlight() const {
+    return std::any_of(m_slots.begin(), m_slots.end(), [](const auto& slot) { return slot->framesToLoad > 0; });
+}
+
 bool ScriptedAdNetwork::BannerShown() const { return ShownBannerSlot() != nullptr; }
 
 bool ScriptedAdNetwork::RewardedVideoPaid() const { return m_videoSlot->showing && m_videoSlot->paid; }

@@ -76,6 +76,7 @@ protected:
     Slot* FullScreenSlot() const;
     Slot* ShownBannerSlot() const;
     Log& GetLog() const { return m_log; }
+    bool LoadsInFlight() const;
     // Something shown changed; the house network redraws.
     virtual void OnShownChanged() {}
     // The rewarded video on show pays out (the house network's countdown ends); it stays on show.
