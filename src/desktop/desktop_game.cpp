@@ -3,6 +3,8 @@
 #include "desktop/desktop_game.h"
 
 #include "desktop/input_translator.h"
+#include "desktop/sdl_device.h"
+#include "diagnostics/debug_mode.h"
 #include "platform/numbers.h"
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
@@ -125,6 +127,10 @@ bool ParseArguments(int argc, const char* const* argv, Options& options, std::st
             }
         } else if (argument == "--verbose") {
             options.verbose = true;
+        } else if (argument == "--debug") {
+            options.debug = true;
+        } else if (argument == "--auto-solve") {
+            options.autoSolve = true;
         } else if (argument == "--no-ads") {
             options.noAds = true;
         } else if (argument == "--quit-after-first-frame") {
@@ -282,7 +288,12 @@ int RunGame(const Options& options) {
         return 1;
     }
 
-    platform::Application app(platform::Services{*store, log, platform::QueryHostDevice()});
+    platform::Application app(platform::Services{*store, log, QuerySdlDevice(window.get(), renderer.get())});
+    // Without --debug the store's setting decides.
+    if (options.debug) {
+        diagnostics::ProgramDebugSwitches().debugMode = true;
+    }
+    diagnostics::ProgramDebugSwitches().autoSolve = options.autoSolve;
     InputTranslator translator(app);
     auto fitToWindow = [&] {
         int pixelWidth = 0;

@@ -7,6 +7,7 @@
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
 #include "scenario/ad_commands.h"
+#include "scenario/debug_commands.h"
 #include "scenario/play_commands.h"
 #include "screens/game_screens.h"
 
@@ -131,6 +132,7 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     screens::CreatePersistentObjects(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
+    AddDebugCommands(*this);
     AddAdCommands(*this);
 }
 

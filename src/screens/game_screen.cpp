@@ -1,5 +1,6 @@
 // The game screen's design: the board in world space and the overlay around it.
 #include "board/grid_manager.h"
+#include "screens/debug_overlay.h"
 #include "platform/widgets.h"
 #include "screens/game_screen_parts.h"
 #include "screens/game_screens.h"
@@ -98,6 +99,7 @@ void BuildGameScreen(platform::Application& app) {
     BuildBoard(app);
     auto* grid = board::GridManager::Instance;
     BuildOverlay(app, *grid);
+    PlaceDebugOverlay(app);
 }
 
 } // namespace screens

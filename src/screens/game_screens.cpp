@@ -2,6 +2,7 @@
 #include "screens/game_screens.h"
 
 #include "ads/ad_manager.h"
+#include "diagnostics/log_manager.h"
 #include "puzzle/xml_parser.h"
 
 namespace screens {
@@ -17,6 +18,8 @@ void CreatePersistentObjects(platform::Application& app, const AdSettings& ads) 
     }
     platform::GameObject& loader = app.CreateRoot("PuzzleLoader");
     loader.AddComponent<puzzle::XMLParser>();
+    // The log front lives as long as the loader's root.
+    loader.AddComponent<diagnostics::LogManager>();
     platform::GameObject& adRoot = app.CreateRoot("AdManager");
     adRoot.AddConfiguredComponent<ads::AdManager>([&ads](ads::AdManager& manager) {
         manager.enableTestMode = ads.enableTestMode;
