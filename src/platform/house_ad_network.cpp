@@ -90,12 +90,13 @@ void HouseAdNetwork::BuildBanner(GameObject& root) {
     GameObject& content =
         Place(strip, "AdContent", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {BANNER_CONTENT_WIDTH, height});
     GameObject& picture =
-        Place(content, "AdPicture", {0, 0.5f}, {0, 0.5f}, {24, 0, 0}, {height * 0.8f, height * 0.8f});
+        Place(content, "AdPicture", {0, 0.5f}, {0, 0.5f}, {40, 0, 0}, {height * 0.8f, height * 0.8f});
     Image& art = Picture(picture, Color::White(), "", false);
-    GameObject& badge = Place(content, "AdBadge", {1, 1}, {1, 1}, {-84, -10, 0}, {84, 36});
-    Picture(badge, {1, 0.8f, 0.2f, 1}, "", false).cornerRadius = 0.3f;
-    Label(badge, 24, {0.1f, 0.1f, 0.1f, 1}, true).SetText(m_design.adBadge);
-    const float textLeft = 40 + height * 0.8f;
+    // The ad mark sits in the corner, as the networks put theirs.
+    GameObject& badge = Place(content, "AdBadge", {0, 1}, {0, 1}, {}, {72, 30});
+    Picture(badge, {1, 0.8f, 0.2f, 1}, "", false);
+    Label(badge, 20, {0.1f, 0.1f, 0.1f, 1}, true).SetText(m_design.adBadge);
+    const float textLeft = 60 + height * 0.8f;
     GameObject& title =
         Place(content, "AdTitle", {0, 0.5f}, {0, 0.5f}, {textLeft, height * 0.18f, 0}, {560, height * 0.42f});
     m_banner.title = &Label(title, 40, Color::Black(), true, TextAlignment::Left);
