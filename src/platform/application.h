@@ -138,6 +138,9 @@ public:
     GameObject* HitTest(const Vec2& screenPoint) const;
     // The receiver that a press at this point would reach.
     GameObject* PointerTargetAt(const Vec2& screenPoint) const;
+    // Gives up the finger's press: its receivers get a cancelled release now, no click follows,
+    // and the rest of that finger's movement reaches no element until it lifts.
+    void CancelPress(int fingerId);
 
     // Anything that changes what is drawn bumps this; a window redraws when it moved.
     void MarkChanged() { ++m_changeCount; }

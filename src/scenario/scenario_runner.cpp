@@ -9,6 +9,7 @@
 #include "scenario/ad_commands.h"
 #include "scenario/debug_commands.h"
 #include "scenario/play_commands.h"
+#include "scenario/touch_commands.h"
 #include "screens/game_screens.h"
 
 #include <algorithm>
@@ -132,6 +133,7 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     screens::CreatePersistentObjects(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
+    AddTouchCommands(*this);
     AddDebugCommands(*this);
     AddAdCommands(*this);
 }

@@ -99,6 +99,7 @@ void BuildGameScreen(platform::Application& app) {
     BuildBoard(app);
     auto* grid = board::GridManager::Instance;
     BuildOverlay(app, *grid);
+    game_parts::PlaceTouchBehaviours(app, *grid);
     PlaceDebugOverlay(app);
 }
 

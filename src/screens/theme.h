@@ -71,3 +71,13 @@ inline constexpr float TOOLBAR_HEIGHT = 100;
 inline constexpr float COMPLETION_BANNER_HEIGHT = 150;
 
 } // namespace screens::theme
+
+// Touch behaviours of the game screen: the toggles' tint by state, and the double tap's wait.
+namespace screens::theme {
+
+inline constexpr Color TOGGLE_ON{0.09f, 0.30f, 0.55f, 1.0f};
+inline constexpr Color TOGGLE_OFF{0.30f, 0.34f, 0.42f, 1.0f};
+// A person's double tap takes up to about a third of a second.
+inline constexpr float DOUBLE_TAP_DELAY = 0.3f;
+
+} // namespace screens::theme
