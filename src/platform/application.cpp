@@ -47,7 +47,6 @@ void Application::LayOutOverlayRoots() {
     const Vec2 full = OverlaySize();
     // An inset taller than the screen leaves nothing: keep at least the screen's upper half.
     const float inset = std::min(m_bottomInset, full.y / 2.0f);
-    m_camera.SetViewportBottom(inset * OverlayScale());
     for (const auto& root : m_roots) {
         if (root->Space() != RenderSpace::Overlay) {
             continue;

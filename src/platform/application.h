@@ -68,8 +68,8 @@ public:
     Vec2 OverlayToScreen(const Vec3& overlay) const;
     Vec2 ScreenToOverlay(const Vec2& screen) const;
     // The strip at the bottom that the banner takes, in reference pixels (0 while no banner shows).
-    // Overlay roots are laid out above it (unless they ignore it) and the camera draws above it,
-    // so no screen puts anything under the banner.
+    // Overlay roots are laid out above it (unless they ignore it); a screen that fits the camera
+    // to its layout reads it to keep the world clear of the strip too.
     float BottomInset() const { return m_bottomInset; }
     void SetBottomInset(float referencePixels);
 

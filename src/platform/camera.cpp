@@ -1,8 +1,6 @@
 // World-to-screen mapping of the orthographic camera.
 #include "platform/camera.h"
 
-#include <algorithm>
-
 namespace platform {
 
 void Camera::SetOrthographicSize(float size) {
@@ -25,33 +23,20 @@ void Camera::SetScreenSize(int width, int height) {
     ++m_changeCount;
 }
 
-void Camera::SetViewportBottom(float pixels) {
-    if (pixels != m_viewportBottom) {
-        m_viewportBottom = pixels;
-        ++m_changeCount;
-    }
-}
-
-float Camera::ViewHeight() const {
-    return std::max(0.0f, static_cast<float>(m_screenHeight) - m_viewportBottom);
-}
-
 float Camera::UnitsPerPixel() const {
-    const float height = ViewHeight();
-    return height > 0 ? 2.0f * m_orthographicSize / height : 0.0f;
+    return m_screenHeight > 0 ? 2.0f * m_orthographicSize / static_cast<float>(m_screenHeight) : 0.0f;
 }
 
 Vec2 Camera::WorldToScreen(const Vec3& world) const {
-    const float height = ViewHeight();
-    const float pixelsPerUnit = m_orthographicSize > 0 ? height / (2.0f * m_orthographicSize) : 0.0f;
+    const float pixelsPerUnit = m_orthographicSize > 0 ? static_cast<float>(m_screenHeight) / (2.0f * m_orthographicSize) : 0.0f;
     return {static_cast<float>(m_screenWidth) / 2.0f + (world.x - m_position.x) * pixelsPerUnit,
-            height / 2.0f - (world.y - m_position.y) * pixelsPerUnit};
+            static_cast<float>(m_screenHeight) / 2.0f - (world.y - m_position.y) * pixelsPerUnit};
 }
 
 Vec3 Camera::ScreenToWorld(const Vec2& screen) const {
     const float unitsPerPixel = UnitsPerPixel();
     return {m_position.x + (screen.x - static_cast<float>(m_screenWidth) / 2.0f) * unitsPerPixel,
-            m_position.y - (screen.y - ViewHeight() / 2.0f) * unitsPerPixel, 0};
+            m_position.y - (screen.y - static_cast<float>(m_screenHeight) / 2.0f) * unitsPerPixel, 0};
 }
 
 } // namespace platform

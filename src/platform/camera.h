@@ -16,10 +16,6 @@ public:
     void Translate(const Vec3& delta) { SetPosition(m_position + delta); }
 
     void SetScreenSize(int width, int height);
-    // The camera draws into the screen above a strip of this many pixels at the bottom (the
-    // banner's), so nothing seen through it goes under the banner.
-    void SetViewportBottom(float pixels);
-    float ViewportBottom() const { return m_viewportBottom; }
 
     Vec2 WorldToScreen(const Vec3& world) const;
     Vec3 ScreenToWorld(const Vec2& screen) const;
@@ -29,14 +25,10 @@ public:
     unsigned changeCount() const { return m_changeCount; }
 
 private:
-    // The height of the part of the screen the camera draws into.
-    float ViewHeight() const;
-
     float m_orthographicSize = 5;
     Vec3 m_position{0, 0, -10};
     int m_screenWidth = 1080;
     int m_screenHeight = 1920;
-    float m_viewportBottom = 0;
     unsigned m_changeCount = 0;
 };
 

@@ -129,7 +129,9 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     m_app = std::make_unique<platform::Application>(platform::Services{store, m_log, platform::QueryHostDevice()});
     screens::RegisterGameScreens(*m_app);
     // Scripts play with the house ads under their control (every format fills until told not to).
-    screens::InstallHouseAdNetwork(*m_app);
+    // Loads finish in the script's first frame, so a script's taps and pixels meet the layout with
+    // the banner from its first command on; a first line "ads fill off" still comes in time.
+    screens::InstallHouseAdNetwork(*m_app).SetLoadFrames(2);
     screens::CreatePersistentObjects(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);

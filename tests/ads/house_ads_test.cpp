@@ -58,8 +58,9 @@ TEST_F(HouseAdsTest, TheBannerTakesItsOwnStripBelowTheKeyboardAndTheBoardAtEvery
         EXPECT_LE(Rect("KeyboardPanel").bottom, banner.top);
         EXPECT_LE(Rect("ClearButton").bottom, banner.top);
         EXPECT_LE(Rect("PlayToolbar").bottom, banner.top);
-        // The board's last row stays above the toolbar, out of the banner's way.
-        EXPECT_LE(Rect("5-5").bottom, Rect("PlayToolbar").top + 1);
+        // The board keeps its band: under the top bar, its last row above the toolbar.
+        EXPECT_LE(Rect("TopBar").bottom, Rect("1-1").top + 0.5f);
+        EXPECT_LE(Rect("5-5").bottom, Rect("PlayToolbar").top + 0.5f);
         // Every key and button still takes its tap.
         for (const char* name : {"KeyZ", "KeyM", "ClearButton", "AcrossToggle", "5-1", "CheckButton"}) {
             EXPECT_TRUE(TryTap(name)) << name;

@@ -236,7 +236,9 @@ float ViewSize() { return input::ZoomPanView::Instance->orthographicSize(); }
 
 TEST(InputTranslation, TheWheelZoomsAboutThePointer) {
     Game game;
-    const platform::Vec2 pointer = game.Centre("1-5");
+    // Mouse events carry whole pixels.
+    const platform::Vec2 centre = game.Centre("1-5");
+    const platform::Vec2 pointer{std::floor(centre.x), std::floor(centre.y)};
     game.Feed(MouseMotion(pointer, false));
     const platform::Vec3 under = game.App().MainCamera().ScreenToWorld(pointer);
     game.Feed(Wheel(2));

@@ -1,5 +1,5 @@
 // The strip kept at the bottom for a banner: overlay roots are laid out above it unless they ignore
-// it, the camera draws above it, and roots drawn later by sort order are hit first.
+// it, and roots drawn later by sort order are hit first.
 #include "platform/application.h"
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
@@ -16,7 +16,7 @@ protected:
     Application app{Services{*store, log, {}}};
 };
 
-TEST_F(BottomInsetTest, OverlayRootsAndTheCameraKeepClearOfTheStripAtEveryScreenShape) {
+TEST_F(BottomInsetTest, OverlayRootsKeepClearOfTheStripAtEveryScreenShape) {
     struct Size {
         int width;
         int height;
@@ -35,17 +35,6 @@ TEST_F(BottomInsetTest, OverlayRootsAndTheCameraKeepClearOfTheStripAtEveryScreen
         const float strip = 150 * app.OverlayScale();
         EXPECT_NEAR(app.ScreenRectOf(bottomBar).bottom, static_cast<float>(size.height) - strip, 0.01f);
         EXPECT_EQ(ads.size, app.OverlaySize());
-        // The world's lowest visible point sits on the strip's top edge, and points map both ways.
-        const Camera& camera = app.MainCamera();
-        const Vec2 top = camera.WorldToScreen({0, camera.position().y + camera.orthographicSize(), 0});
-        const Vec2 bottom = camera.WorldToScreen({0, camera.position().y - camera.orthographicSize(), 0});
-        EXPECT_NEAR(top.y, 0, 0.01f);
-        EXPECT_NEAR(bottom.y, static_cast<float>(size.height) - strip, 0.01f);
-        const Vec3 world = camera.ScreenToWorld({100, 300});
-        const Vec2 back = camera.WorldToScreen(world);
-        EXPECT_NEAR(back.x, 100, 0.01f);
-        EXPECT_NEAR(back.y, 300, 0.01f);
-
         app.SetBottomInset(0);
         EXPECT_NEAR(app.ScreenRectOf(bottomBar).bottom, static_cast<float>(size.height), 0.01f);
     }
