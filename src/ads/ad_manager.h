@@ -44,6 +44,10 @@ public:
     void HandleRewardBasedVideoRewarded(const void* sender, const platform::Reward& args);
     void HandleRewardBasedVideoClosed(const void* sender, const platform::AdEventArgs& args);
 
+    // Whether a show request would show something now (a button that has nothing to show can say so).
+    bool IsInterstitialLoaded();
+    bool IsRewardedVideoLoaded();
+
     // Whether this manager turned out to be a second one (it never starts and makes no ad).
     bool IsDuplicate() const { return m_duplicate; }
 

@@ -14,6 +14,16 @@ AdManager* AdManager::ShowingManager() {
     return this;
 }
 
+bool AdManager::IsInterstitialLoaded() {
+    AdManager* manager = ShowingManager();
+    return manager->interstitial != nullptr && manager->interstitial->IsLoaded();
+}
+
+bool AdManager::IsRewardedVideoLoaded() {
+    AdManager* manager = ShowingManager();
+    return manager->rewardVideoAd != nullptr && manager->rewardVideoAd->IsLoaded();
+}
+
 void AdManager::ShowBannerAdmob() {
     AdManager* manager = ShowingManager();
     if (manager->bannerView != nullptr) {
@@ -30,7 +40,7 @@ void AdManager::DestroyBannerAdmob() {
 
 void AdManager::ShowInterstitialAdmob() {
     AdManager* manager = ShowingManager();
-    if (manager->interstitial != nullptr && manager->interstitial->IsLoaded()) {
+    if (IsInterstitialLoaded()) {
         App().GetLog().Info("Interstitial was loaded succesfully!");
         manager->interstitial->Show();
     }
@@ -38,7 +48,7 @@ void AdManager::ShowInterstitialAdmob() {
 
 void AdManager::ShowRewardedVideoAdAdmob() {
     AdManager* manager = ShowingManager();
-    if (manager->rewardVideoAd != nullptr && manager->rewardVideoAd->IsLoaded()) {
+    if (IsRewardedVideoLoaded()) {
         App().GetLog().Info("Rewarded was loaded succesfully!");
         manager->rewardVideoAd->Show();
     }

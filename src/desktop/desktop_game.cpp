@@ -12,6 +12,7 @@
 #include "render/scene_renderer.h"
 #include "render/sdl_canvas.h"
 #include "screens/game_screens.h"
+#include "screens/store_notice.h"
 
 #include <SDL.h>
 
@@ -66,6 +67,31 @@ struct RendererCloser {
 };
 struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
+};
+
+// Quitting closes the window as its close button does; addresses go to the system's browser
+// or store app (never through a shell), except on a window-less driver, where they are logged.
+class SdlAppControl final : public platform::AppControl {
+public:
+    explicit SdlAppControl(platform::Log& log) : m_log(log) {}
+    void Quit() override {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    }
+    void OpenUrl(std::string_view address) override {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+            m_log.Info("no display to open " + std::string(address) + " on");
+            return;
+        }
+        if (SDL_OpenURL(std::string(address).c_str()) != 0) {
+            m_log.Warning("cannot open " + std::string(address) + ": " + SDL_GetError());
+        }
+    }
+
+private:
+    platform::Log& m_log;
 };
 
 void OpenFirstScreen(platform::Application& app) {
@@ -255,7 +281,11 @@ int RunGame(const Options& options) {
     store = platform::OpenSqliteSettingsStore(storePath, log);
 
     std::string why;
-    const auto fonts = render::FindFont(store.get(), why);
+    std::string fontWarning;
+    const auto fonts = render::FindFont(store.get(), why, &fontWarning);
+    if (!fontWarning.empty()) {
+        log.Warning(fontWarning);
+    }
     if (!fonts) {
         std::cerr << "tts: " << why << "\n";
         return 1;
@@ -289,6 +319,8 @@ int RunGame(const Options& options) {
     }
 
     platform::Application app(platform::Services{*store, log, QuerySdlDevice(window.get(), renderer.get())});
+    SdlAppControl control(log);
+    app.SetAppControl(&control);
     // Without --debug the store's setting decides.
     if (options.debug) {
         diagnostics::ProgramDebugSwitches().debugMode = true;
@@ -317,6 +349,7 @@ int RunGame(const Options& options) {
         screens::InstallHouseAdNetwork(app);
     }
     screens::CreatePersistentObjects(app);
+    screens::ShowStoreNoticeIfNeeded(app);
     app.Frame(0);
     if (options.puzzleFile) {
         OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);

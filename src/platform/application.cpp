@@ -129,8 +129,9 @@ std::vector<GameObject*> Application::RootsInDrawOrder() const {
                 order.push_back(root.get());
             }
         }
-        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.end(),
-                         [](const GameObject* a, const GameObject* b) { return a->sortingOrder < b->sortingOrder; });
+        std::stable_sort(
+            order.begin() + static_cast<std::ptrdiff_t>(first), order.end(),
+            [](const GameObject* a, const GameObject* b) { return a->sortOrder < b->sortOrder; });
     }
     return order;
 }
@@ -490,6 +491,8 @@ void Application::Frame(float deltaSeconds) {
     m_time.realtimeSinceStartup += static_cast<double>(deltaSeconds);
     ++m_time.frameCount;
     LayOutOverlayRoots();
+    // Settings that met another program's lock or a full disk land as soon as they can.
+    m_services.store.RetryPendingWrites();
     StartPendingComponents();
     ProcessInput();
     RunUpdates();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ad_network.h"
+#include "platform/app_control.h"
 #include "platform/camera.h"
 #include "platform/device_info.h"
 #include "platform/game_object.h"
@@ -147,6 +148,13 @@ public:
     unsigned long ChangeCount() const { return m_changeCount + m_camera.changeCount(); }
     bool HasTimedWork() const;
 
+    // Application control. Without a back end's control (headless), quitting only marks the
+    // request and an address is only logged.
+    void SetAppControl(AppControl* control) { m_control = control; }
+    void Quit();
+    void OpenUrl(std::string_view address);
+    bool QuitRequested() const { return m_quitRequested; }
+
     // Internal: components register for start, sequences run.
     void RegisterComponent(Component& component);
 
@@ -177,6 +185,8 @@ private:
     std::string m_pendingScreen;
     bool m_screenLoadPending = false;
     unsigned long m_changeCount = 0;
+    AppControl* m_control = nullptr;
+    bool m_quitRequested = false;
 
     struct Press {
         GameObject* target = nullptr;

@@ -39,6 +39,8 @@ public:
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchor{0.5f, 0.5f};
+    // Roots only: within its space, a root with a higher value is drawn (and hit) above the rest.
+    int sortOrder = 0;
 
     // Tree.
     GameObject* Parent() const { return m_parent; }
@@ -76,9 +78,6 @@ public:
     RenderSpace Space() const;
     void SetSpace(RenderSpace space) { m_space = space; }
 
-    // On a root: roots of one space are drawn (and hit) in this order, lowest first; equal orders
-    // keep their creation order. Ads sit above every screen.
-    int sortingOrder = 0;
     // On an overlay root: it spans the whole screen, also the strip kept for the banner.
     bool ignoresBottomInset = false;
 

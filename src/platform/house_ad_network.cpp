@@ -52,7 +52,7 @@ std::string WithSeconds(const std::string& prefix, float seconds, const std::str
 HouseAdNetwork& HouseAdNetwork::Install(Application& app, HouseAdDesign design) {
     GameObject& root = app.CreateRoot("HouseAds", RenderSpace::Overlay);
     root.DontDestroyOnLoad();
-    root.sortingOrder = SORTING_ORDER;
+    root.sortOrder = SORT_ORDER;
     root.ignoresBottomInset = true;
     auto& network = root.AddComponent<HouseAdNetwork>(app.GetLog(), std::move(design));
     app.SetAdNetwork(&network);

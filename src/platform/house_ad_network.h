@@ -60,7 +60,7 @@ struct HouseAdDesign {
 class HouseAdNetwork final : public Component, public ScriptedAdNetwork {
 public:
     // Draw order of the ads' root: above every screen.
-    static constexpr int SORTING_ORDER = 1000;
+    static constexpr int SORT_ORDER = 1000;
 
     // Puts the network on a root that survives screen changes and hands it to the app.
     static HouseAdNetwork& Install(Application& app, HouseAdDesign design);

@@ -10,6 +10,9 @@ namespace screens {
 void RegisterGameScreens(platform::Application& app) {
     app.RegisterScreen(std::string(GAME_SCREEN), BuildGameScreen);
     app.RegisterScreen(std::string(DELUXE_GAME_SCREEN), BuildGameScreen);
+    app.RegisterScreen(std::string(HOME_SCREEN), BuildHomeScreen);
+    app.RegisterScreen(std::string(LIBRARY_SCREEN), BuildLibraryScreen);
+    app.RegisterScreen(std::string(LIBRARY_RETURN_SCREEN), BuildLibraryReturnScreen);
 }
 
 void CreatePersistentObjects(platform::Application& app, const AdSettings& ads) {

@@ -81,3 +81,13 @@ inline constexpr Color TOGGLE_OFF{0.30f, 0.34f, 0.42f, 1.0f};
 inline constexpr float DOUBLE_TAP_DELAY = 0.3f;
 
 } // namespace screens::theme
+
+// The notice that progress will not be kept this run (the store file could not be used).
+namespace screens::theme {
+
+inline constexpr Color STORE_NOTICE{0.55f, 0.10f, 0.10f, 0.92f};
+inline constexpr Color STORE_NOTICE_TEXT = Color::White();
+inline constexpr float STORE_NOTICE_TOP = 150;
+inline constexpr float STORE_NOTICE_HEIGHT = 64;
+
+} // namespace screens::theme

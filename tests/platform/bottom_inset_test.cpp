@@ -42,7 +42,7 @@ TEST_F(BottomInsetTest, OverlayRootsKeepClearOfTheStripAtEveryScreenShape) {
 
 TEST_F(BottomInsetTest, AHigherSortingOrderIsDrawnAndHitAboveRootsMadeLater) {
     GameObject& top = app.CreateRoot("Top", RenderSpace::Overlay);
-    top.sortingOrder = 10;
+    top.sortOrder = 10;
     top.AddComponent<Image>();
     GameObject& screen = app.CreateRoot("Screen", RenderSpace::Overlay);
     screen.AddComponent<Image>();
