@@ -158,7 +158,7 @@ void ScriptedAdNetwork::StartLoad(const std::shared_ptr<Slot>& slot, const AdReq
     ++m_calls.loads[IndexOf(slot->format)];
     m_calls.requestsDefault = m_calls.requestsDefault && request.IsDefault();
     if (slot->showing) {
-        return; // the ad on show stays; a new load waits for nothing
+        return; // the ad on show stays as it is until it closes
     }
     slot->loaded = false;
     slot->framesToLoad = m_loadFrames;
