@@ -13,6 +13,7 @@
 #include "render/sdl_canvas.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
+#include "screens/game_start.h"
 
 #include <SDL.h>
 
@@ -157,6 +158,8 @@ bool ParseArguments(int argc, const char* const* argv, Options& options, std::st
             options.debug = true;
         } else if (argument == "--auto-solve") {
             options.autoSolve = true;
+        } else if (argument == "--no-ads") {
+            options.noAds = true;
         } else if (argument == "--quit-after-first-frame") {
             options.quitAfterFirstFrame = true;
         } else if (argument == "--quit-after") {
@@ -319,10 +322,7 @@ int RunGame(const Options& options) {
                                  static_cast<float>(pixelHeight) / static_cast<float>(windowHeight));
     };
     fitToWindow();
-    screens::RegisterGameScreens(app);
-    screens::CreatePersistentObjects(app);
-    screens::ShowStoreNoticeIfNeeded(app);
-    app.Frame(0);
+    screens::StartGame(app, {.houseAds = !options.noAds});
     if (options.puzzleFile) {
         OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);
     } else {

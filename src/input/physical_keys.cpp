@@ -7,6 +7,7 @@
 #include "board/single_cell.h"
 #include "input/input_keyboard.h"
 #include "input/zoom_pan_view.h"
+#include "platform/ad_network.h"
 #include "platform/widgets.h"
 
 #include <cctype>
@@ -55,6 +56,13 @@ platform::GameObject* LetterKey(const platform::Application& app, const std::str
     return nullptr;
 }
 
+// An interstitial or a video covers the game: input reaches only the ad.
+bool FullScreenAdShown(const platform::Application& app) {
+    const platform::AdNetwork* ads = app.Ads();
+    return ads != nullptr &&
+           (ads->Shown() == platform::ShownAd::Interstitial || ads->Shown() == platform::ShownAd::RewardedVideo);
+}
+
 } // namespace
 
 void PhysicalKeys::KeyDown(long keyId, NeutralKey key, char letter, KeyModifiers modifiers, bool repeat) {
@@ -72,7 +80,9 @@ void PhysicalKeys::KeyDown(long keyId, NeutralKey key, char letter, KeyModifiers
         SelectNeighbour(1, 0);
         return;
     case NeutralKey::Escape:
-        if (!repeat) {
+        // Every other key presses what a finger would, which the ad's shade stops; Escape reaches
+        // the menus' shades directly, so it waits for the ad to go.
+        if (!repeat && !FullScreenAdShown(m_app)) {
             CloseOpenMenu();
         }
         return;

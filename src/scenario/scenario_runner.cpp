@@ -6,12 +6,14 @@
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
+#include "scenario/ad_commands.h"
 #include "scenario/debug_commands.h"
 #include "scenario/library_commands.h"
 #include "scenario/play_commands.h"
 #include "scenario/touch_commands.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
+#include "screens/game_start.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,14 +130,15 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     : m_store(store), m_out(out), m_errors(errors) {
     m_log.SetEcho(echo);
     m_app = std::make_unique<platform::Application>(platform::Services{store, m_log, platform::QueryHostDevice()});
-    screens::RegisterGameScreens(*m_app);
-    screens::CreatePersistentObjects(*m_app);
-    screens::ShowStoreNoticeIfNeeded(*m_app);
-    m_app->Frame(0);
+    // Scripts play with the house ads under their control (every format fills until told not to).
+    // Loads finish in the script's first frame, so a script's taps and pixels meet the layout with
+    // the banner from its first command on; a first line "ads fill off" still comes in time.
+    screens::StartGame(*m_app, {.houseAds = true, .houseAdLoadFrames = 2});
     AddPlayCommands(*this);
     AddTouchCommands(*this);
     AddDebugCommands(*this);
     AddLibraryCommands(*this);
+    AddAdCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;

@@ -11,6 +11,7 @@
 #include "render/scene_renderer.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
+#include "screens/game_start.h"
 #include "web/web_canvas.h"
 #include "web/web_device.h"
 #include "web/web_store.h"
@@ -320,10 +321,7 @@ int main() {
     game.step = std::make_unique<platform::FrameStep>(*game.app);
     game.keys = std::make_unique<input::PhysicalKeys>(*game.app);
     tts_page_start();
-    screens::RegisterGameScreens(*game.app);
-    screens::CreatePersistentObjects(*game.app);
-    screens::ShowStoreNoticeIfNeeded(*game.app);
-    game.app->Frame(0);
+    screens::StartGame(*game.app, {.houseAds = true});
     OpenFirstScreen(game);
     Wake();
     return 0;
