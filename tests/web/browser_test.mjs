@@ -31,6 +31,9 @@ async function check(name, body) {
     console.log(`ok   ${name}`);
   } catch (error) {
     results.push([name, error]);
+    // What the page showed when it failed, for a person to look at.
+    await Promise.all(browser.pages ? (await browser.pages()).map((shown, index) =>
+      shown.screenshot({path: path.join(shots, `failed-${results.length}-${index}.png`)}).catch(() => {})) : []);
     console.log(`FAIL ${name}: ${error && error.stack || error}`);
   }
 }
@@ -55,7 +58,15 @@ async function waitForObject(page, name, timeout = 10000) {
   }
 }
 
+// The banner arrives a few frames after start and lifts every screen above its strip: taps wait
+// for it, so they land where the player would see the control.
+async function waitForBanner(page) {
+  await waitForObject(page, 'AdBanner');
+  await new Promise((resolve) => setTimeout(resolve, 100));
+}
+
 async function tapObject(page, name) {
+  await waitForBanner(page);
   const box = await waitForObject(page, name);
   await page.touchscreen.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   await new Promise((resolve) => setTimeout(resolve, 120));
