@@ -64,7 +64,7 @@ std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
 // Usable clue words of one sense: none gives the answer away, no repeats, familiar words first; with the
 // commonness lists, words in neither list only when the sense has fewer than three better ones.
 std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& candidates,
-                                    std::string_view answer, bool commonnessKnown) {
+                                    std::string_view answer, bool commonnessKnown, int* best = nullptr) {
     std::vector<const ClueCandidate*> kept;
     for (const ClueCandidate* candidate : candidates) {
         const bool givesAway =
@@ -91,7 +91,26 @@ std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& can
     for (const ClueCandidate* candidate : kept) {
         ordered.push_back(*candidate->text);
     }
+    if (best != nullptr) {
+        *best = kept.empty() ? 0 : kept.front()->familiarity;
+    }
     return ordered;
+}
+
+// With the commonness lists, a sense made only of words in neither list is no clue when the answer has a
+// sense with a common word ("Ogak-ogak" for BADUT, beside "Pelawak, bodor, komedian").
+void DropRareSenses(LexiconEntry& entry, std::vector<int>& familiarity) {
+    if (std::none_of(familiarity.begin(), familiarity.end(), [](int value) { return value > 0; })) {
+        return;
+    }
+    std::vector<std::vector<std::string>> kept;
+    for (size_t s = 0; s < entry.senses.size(); ++s) {
+        if (familiarity[s] > 0) {
+            kept.push_back(std::move(entry.senses[s]));
+        }
+    }
+    entry.senses = std::move(kept);
+    familiarity.assign(entry.senses.size(), 1);
 }
 
 std::vector<const ClueCandidate*> Pointers(const std::vector<ClueCandidate>& candidates) {
@@ -317,6 +336,7 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
     // Answers the family filter refuses: blocked themselves, or standing in a sense (their own, or one that
     // lists them) that lists a blocked word.
     std::unordered_set<std::string> refused;
+    std::unordered_map<std::string, std::vector<int>> senseFamiliarity; // per answer, one per sense
     auto entryFor = [&](const std::string& answer) -> LexiconEntry& {
         const auto [found, added] = lexicon.m_byAnswer.try_emplace(answer, lexicon.m_entries.size());
         if (added) {
@@ -353,7 +373,9 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
             if (SenseHasBlocked(sense, filters.blocked)) {
                 refused.insert(*answer);
             }
-            std::vector<std::string> words = CleanSense(Pointers(candidates[e][k]), *answer, commonnessKnown);
+            int best = 0;
+            std::vector<std::string> words =
+                CleanSense(Pointers(candidates[e][k]), *answer, commonnessKnown, &best);
             if (words.empty()) {
                 continue;
             }
@@ -361,6 +383,7 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
                 target.antonyms.insert(target.antonyms.end(), words.begin(), words.end());
             } else {
                 target.senses.push_back(std::move(words));
+                senseFamiliarity[*answer].push_back(best);
             }
         }
     }
@@ -395,9 +418,11 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
                         material.push_back(&others[o]);
                     }
                 }
-                std::vector<std::string> words = CleanSense(material, *answer, commonnessKnown);
+                int best = 0;
+                std::vector<std::string> words = CleanSense(material, *answer, commonnessKnown, &best);
                 if (!words.empty()) {
                     entryFor(*answer).senses.push_back(std::move(words));
+                    senseFamiliarity[*answer].push_back(best);
                 }
             }
         }
@@ -422,6 +447,9 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
     // order.
     std::vector<LexiconEntry> kept;
     for (LexiconEntry& entry : lexicon.m_entries) {
+        if (commonnessKnown) {
+            DropRareSenses(entry, senseFamiliarity[entry.answer]);
+        }
         const bool blocked = filters.blocked != nullptr && filters.blocked->BlockedIn(entry.answer).has_value();
         const bool rare = commonnessKnown && entry.band == CommonnessBand::Neither;
         if (!blocked && !rare && refused.count(entry.answer) == 0 && MakeClues(entry)) {
