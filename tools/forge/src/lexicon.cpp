@@ -92,25 +92,32 @@ std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& can
         ordered.push_back(*candidate->text);
     }
     if (best != nullptr) {
-        *best = kept.empty() ? 0 : kept.front()->familiarity;
+        // How familiar the words a clue would show are: the first three, each 0..2.
+        *best = 0;
+        for (size_t i = 0; i < kept.size() && i < MAX_CLUE_WORDS; ++i) {
+            *best += kept[i]->familiarity;
+        }
     }
     return ordered;
 }
 
-// With the commonness lists, a sense made only of words in neither list is no clue when the answer has a
-// sense with a common word ("Ogak-ogak" for BADUT, beside "Pelawak, bodor, komedian").
-void DropRareSenses(LexiconEntry& entry, std::vector<int>& familiarity) {
-    if (std::none_of(familiarity.begin(), familiarity.end(), [](int value) { return value > 0; })) {
-        return;
-    }
-    std::vector<std::vector<std::string>> kept;
+// With the commonness lists: a sense made only of words in neither list is no clue when the answer has a
+// sense with a common word ("Ogak-ogak" for BADUT, beside "Pelawak, bodor, komedian"), and the senses whose
+// clue words are most familiar come first (MEREKAM: "Menulis, mencatat" before the old "Menyulam").
+void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity) {
+    const bool anyFamiliar = std::any_of(familiarity.begin(), familiarity.end(), [](int value) { return value > 0; });
+    std::vector<size_t> order;
     for (size_t s = 0; s < entry.senses.size(); ++s) {
-        if (familiarity[s] > 0) {
-            kept.push_back(std::move(entry.senses[s]));
+        if (!anyFamiliar || familiarity[s] > 0) {
+            order.push_back(s);
         }
     }
-    entry.senses = std::move(kept);
-    familiarity.assign(entry.senses.size(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return familiarity[a] > familiarity[b]; });
+    std::vector<std::vector<std::string>> ranked;
+    for (const size_t s : order) {
+        ranked.push_back(std::move(entry.senses[s]));
+    }
+    entry.senses = std::move(ranked);
 }
 
 std::vector<const ClueCandidate*> Pointers(const std::vector<ClueCandidate>& candidates) {
@@ -448,7 +455,7 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
     std::vector<LexiconEntry> kept;
     for (LexiconEntry& entry : lexicon.m_entries) {
         if (commonnessKnown) {
-            DropRareSenses(entry, senseFamiliarity[entry.answer]);
+            RankSenses(entry, senseFamiliarity[entry.answer]);
         }
         const bool blocked = filters.blocked != nullptr && filters.blocked->BlockedIn(entry.answer).has_value();
         const bool rare = commonnessKnown && entry.band == CommonnessBand::Neither;

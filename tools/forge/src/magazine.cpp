@@ -21,7 +21,9 @@ namespace {
 // the same magazine from the same seed.
 constexpr uint64_t STEPS_PER_PATTERN = 60000;
 // Patterns a puzzle tries for its share of theme answers before it takes what it has.
-constexpr int THEME_PATTERNS = 12;
+constexpr int THEME_PATTERNS = 40;
+// Answers of this many letters or fewer come only from words in both commonness lists.
+constexpr size_t SHORT_ANSWER = 4;
 
 uint64_t Mix(uint64_t seed, uint64_t a, uint64_t b) {
     Random random(seed * 0x9E3779B97F4A7C15ULL + a * 0xC2B2AE3D27D4EB4FULL + b);
@@ -171,7 +173,11 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
     }
     std::vector<FillWord> words;
     for (const LexiconEntry& entry : lexicon.Entries()) {
-        if (entry.band >= plan.minBand && plan.excluded.count(entry.answer) == 0) {
+        // Short answers are where obscure words hide (UAI, LIK, NAT): with the commonness lists, they must
+        // be in both.
+        const bool shortAndRare = entry.commonnessKnown && entry.answer.size() <= SHORT_ANSWER &&
+                                  entry.band != CommonnessBand::Both;
+        if (entry.band >= plan.minBand && !shortAndRare && plan.excluded.count(entry.answer) == 0) {
             words.push_back({entry.answer, entry.Tier()});
         }
     }
@@ -189,6 +195,9 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
         std::optional<FillResult> filled;
         uint64_t steps = 0;
         int attempt = 0;
+        std::optional<FillResult> best; // of the fills so far, the one with the most theme answers
+        long bestThemed = 0;
+        int themeTries = 0;
         for (; !filled; ++attempt) {
             const auto now = std::chrono::steady_clock::now();
             if (now >= deadline) {
@@ -215,20 +224,27 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
             steps += result.nodes;
             switch (result.outcome) {
             case FillOutcome::Filled: {
-                // The theme's share, where the word list allows it: a few patterns are tried for it.
+                // The theme's share, where the word list allows it: the fill with the most theme answers of
+                // a few patterns is taken.
                 const auto themed = std::count_if(result.answers.begin(), result.answers.end(),
                                                   [&](const std::string& answer) { return plan.theme.count(answer); });
-                if (themed < plan.themePerPuzzle && attempt + 1 < THEME_PATTERNS && !plan.pattern) {
+                if (!best || themed > bestThemed) {
+                    best = std::move(result);
+                    bestThemed = themed;
+                }
+                if (bestThemed < plan.themePerPuzzle && ++themeTries < THEME_PATTERNS && !plan.pattern) {
                     break;
                 }
                 try {
                     std::string tag = plan.tagPrefix + TwoDigits(number);
-                    ForgedPuzzle puzzle = MakePuzzle(result, lexicon, number, std::move(tag),
+                    ForgedPuzzle puzzle = MakePuzzle(*best, lexicon, number, std::move(tag),
                                                      plan.puzzleTitle + " " + std::to_string(number), &primaries);
                     puzzles.push_back(std::move(puzzle));
-                    filled = std::move(result);
+                    filled = std::move(best);
                 } catch (const ClueSpentError& error) {
                     usedInMagazine.insert(error.spent);
+                    best.reset();
+                    themeTries = 0;
                 }
                 break;
             }
