@@ -9,6 +9,9 @@ namespace forge {
 namespace {
 
 constexpr size_t MAX_CLUE_WORDS = 3;
+// With the commonness lists, a sense is a clue when the words it shows are this familiar together (each
+// word counts 2 in both lists, 1 in one): one word in both, or two in one at least.
+constexpr int FAMILIAR_SENSE = 2;
 constexpr size_t MAX_CLUE_LENGTH = 42; // bytes; one line of the game's clue bar
 
 // The runs of letters of a text, lower case.
@@ -101,14 +104,13 @@ std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& can
     return ordered;
 }
 
-// With the commonness lists: a sense made only of words in neither list is no clue when the answer has a
-// sense with a common word ("Ogak-ogak" for BADUT, beside "Pelawak, bodor, komedian"), and the senses whose
-// clue words are most familiar come first (MEREKAM: "Menulis, mencatat" before the old "Menyulam").
+// With the commonness lists: a sense whose words are not familiar enough is no clue ("Ogak-ogak" for BADUT,
+// beside "Pelawak, bodor, komedian"), and the senses whose clue words are most familiar come first
+// (MEREKAM: "Menulis, mencatat" before the old "Menyulam").
 void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity) {
-    const bool anyFamiliar = std::any_of(familiarity.begin(), familiarity.end(), [](int value) { return value > 0; });
     std::vector<size_t> order;
     for (size_t s = 0; s < entry.senses.size(); ++s) {
-        if (!anyFamiliar || familiarity[s] > 0) {
+        if (familiarity[s] >= FAMILIAR_SENSE) {
             order.push_back(s);
         }
     }
@@ -455,7 +457,13 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
     std::vector<LexiconEntry> kept;
     for (LexiconEntry& entry : lexicon.m_entries) {
         if (commonnessKnown) {
-            RankSenses(entry, senseFamiliarity[entry.answer]);
+            // A clue of words no list knows leads nowhere (WOL by "Kamhar, laken").
+            const std::vector<int>& familiarity = senseFamiliarity[entry.answer];
+            if (std::none_of(familiarity.begin(), familiarity.end(),
+                             [](int value) { return value >= FAMILIAR_SENSE; })) {
+                continue;
+            }
+            RankSenses(entry, familiarity);
         }
         const bool blocked = filters.blocked != nullptr && filters.blocked->BlockedIn(entry.answer).has_value();
         const bool rare = commonnessKnown && entry.band == CommonnessBand::Neither;
