@@ -58,9 +58,9 @@ void WithoutOnePrefix(std::string_view word, std::vector<std::string>& out) {
         std::string_view restored; // letters the prefix may have swallowed ("" for none)
     };
     static constexpr Prefix PREFIXES[] = {
-        {"meny", "s"}, {"meng", "k"}, {"mem", "p"}, {"men", "t"}, {"me", ""},   {"peny", "s"}, {"peng", "k"},
-        {"pem", "p"},  {"pen", "t"},  {"per", ""},  {"pe", ""},   {"ber", ""},  {"be", ""},    {"ter", ""},
-        {"te", ""},    {"di", ""},    {"ke", ""},   {"se", ""},
+        {"meny", "s"}, {"meng", "k"}, {"mem", "p"}, {"men", "t"}, {"me", ""}, {"peny", "s"},
+        {"peng", "k"}, {"pem", "p"},  {"pen", "t"}, {"per", ""},  {"pe", ""}, {"ber", ""},
+        {"be", ""},    {"ter", ""},   {"te", ""},   {"di", ""},   {"ke", ""}, {"se", ""},
     };
     for (const Prefix& prefix : PREFIXES) {
         if (!StartsWith(word, prefix.text)) {

@@ -45,15 +45,17 @@ Commonness Commonness::Read(const std::string& corpusPath, const std::string& gl
         try {
             return ParseWordList(ReadSourceFile(path, package));
         } catch (const SourceError&) {
-            throw SourceError(path + ": cannot open the word list; tools/forge/regenerate.sh makes it from the "
-                                     "Debian package " +
+            throw SourceError(path +
+                              ": cannot open the word list; tools/forge/regenerate.sh makes it from the "
+                              "Debian package " +
                               std::string(package));
         }
     };
     return FromSets(read(corpusPath, "tesseract-ocr-ind"), read(glossaryPath, "dict-freedict-eng-ind"));
 }
 
-Commonness Commonness::FromSets(std::unordered_set<std::string> corpus, std::unordered_set<std::string> glossary) {
+Commonness Commonness::FromSets(std::unordered_set<std::string> corpus,
+                                std::unordered_set<std::string> glossary) {
     Commonness commonness;
     commonness.m_known = true;
     commonness.m_corpus = std::move(corpus);

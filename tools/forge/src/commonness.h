@@ -20,7 +20,8 @@ public:
     // Plain files, one word a line (any case; blank lines and "#" lines skipped). A missing file is an
     // error that names the package and the script that makes it.
     static Commonness Read(const std::string& corpusPath, const std::string& glossaryPath);
-    static Commonness FromSets(std::unordered_set<std::string> corpus, std::unordered_set<std::string> glossary);
+    static Commonness FromSets(std::unordered_set<std::string> corpus,
+                               std::unordered_set<std::string> glossary);
     static std::unordered_set<std::string> ParseWordList(std::string_view text);
 
     // False when no lists were given: every word is then in neither, and nothing may be ranked by it.

@@ -156,15 +156,17 @@ public:
                         Add(word.line, name + ": the answer is used already in this magazine, in puzzle " +
                                            first->second);
                     } else if (++collectionUses[word.answer] == MOST_USES_IN_COLLECTION + 1) {
-                        Add(word.line, name + ": the answer's " + std::to_string(MOST_USES_IN_COLLECTION + 1) +
+                        Add(word.line, name + ": the answer's " +
+                                           std::to_string(MOST_USES_IN_COLLECTION + 1) +
                                            "th magazine in the collection (at most " +
                                            std::to_string(MOST_USES_IN_COLLECTION) + ")");
                     }
                     if (!word.primary.empty()) {
-                        const auto [other, added] = primaryStandsFor.emplace(LowerText(word.primary), word.answer);
+                        const auto [other, added] =
+                            primaryStandsFor.emplace(LowerText(word.primary), word.answer);
                         if (!added && other->second != word.answer) {
-                            Add(word.line, name + ": the primary clue \"" + word.primary +
-                                               "\" stands for " + other->second + " already in this magazine");
+                            Add(word.line, name + ": the primary clue \"" + word.primary + "\" stands for " +
+                                               other->second + " already in this magazine");
                         }
                     }
                 }
@@ -194,8 +196,9 @@ private:
         if (puzzle.size < MIN_PATTERN_SIZE || puzzle.words.empty()) {
             return;
         }
-        const auto shortWords = std::count_if(puzzle.words.begin(), puzzle.words.end(),
-                                              [](const ReviewedWord& word) { return word.answer.size() == 3; });
+        const auto shortWords =
+            std::count_if(puzzle.words.begin(), puzzle.words.end(),
+                          [](const ReviewedWord& word) { return word.answer.size() == 3; });
         if (static_cast<double>(shortWords) > MOST_SHORT_SHARE * static_cast<double>(puzzle.words.size())) {
             Add(puzzle.line, "puzzle " + puzzle.tag + ": " + std::to_string(shortWords) + " of its " +
                                  std::to_string(puzzle.words.size()) +
@@ -213,10 +216,12 @@ private:
                 Add(word.line, name + ": the answer is a blocked word (\"" + *blocked + "\")");
             }
         }
-        for (const auto& [part, text] : {std::pair{"primary", &word.primary}, std::pair{"alternate", &word.alternate}}) {
+        for (const auto& [part, text] :
+             {std::pair{"primary", &word.primary}, std::pair{"alternate", &word.alternate}}) {
             if (m_rules.blocked != nullptr) {
                 if (const std::optional<std::string> blocked = m_rules.blocked->BlockedIn(*text)) {
-                    Add(word.line, name + ": the " + part + " clue shows the blocked word \"" + *blocked + "\"");
+                    Add(word.line,
+                        name + ": the " + part + " clue shows the blocked word \"" + *blocked + "\"");
                 }
             }
             if (ClueNamesAnswer(*text, word.answer)) {
@@ -235,7 +240,8 @@ private:
             if (band == CommonnessBand::Neither) {
                 Add(word.line, name + ": the answer is in neither commonness word list");
             } else if (puzzle.difficulty == "mudah" && band != CommonnessBand::Both) {
-                Add(word.line, name + ": an easy (mudah) puzzle's answer must be in both commonness word lists");
+                Add(word.line,
+                    name + ": an easy (mudah) puzzle's answer must be in both commonness word lists");
             }
         }
     }
@@ -270,7 +276,8 @@ std::vector<ReviewedMagazine> ReadForReview(const std::vector<MagazineText>& mag
         }
         const std::vector<EntryLines> lines = LinesOf(magazine.text);
         for (size_t i = 0; i < puzzles.size(); ++i) {
-            if (std::optional<ReviewedPuzzle> puzzle = Review(puzzles[i], i < lines.size() ? lines[i] : EntryLines{})) {
+            if (std::optional<ReviewedPuzzle> puzzle =
+                    Review(puzzles[i], i < lines.size() ? lines[i] : EntryLines{})) {
                 out.puzzles.push_back(std::move(*puzzle));
             }
         }
@@ -278,7 +285,8 @@ std::vector<ReviewedMagazine> ReadForReview(const std::vector<MagazineText>& mag
     return reviewed;
 }
 
-std::vector<Finding> ContentRefusals(const std::vector<ReviewedMagazine>& magazines, const ContentRules& rules) {
+std::vector<Finding> ContentRefusals(const std::vector<ReviewedMagazine>& magazines,
+                                     const ContentRules& rules) {
     return Reviewer(magazines, rules).Refusals();
 }
 
@@ -320,7 +328,8 @@ std::string ContentReport(const std::vector<ReviewedMagazine>& magazines, const 
         out << " (three letters: " << Percent(byLength[3], answers) << ")\n";
         if (rules.commonness != nullptr && rules.commonness->Known()) {
             out << "  by commonness:";
-            for (const CommonnessBand band : {CommonnessBand::Both, CommonnessBand::One, CommonnessBand::Neither}) {
+            for (const CommonnessBand band :
+                 {CommonnessBand::Both, CommonnessBand::One, CommonnessBand::Neither}) {
                 out << " " << BandName(band) << ":" << byBand[band] << " (" << Percent(byBand[band], answers)
                     << ")";
             }
@@ -338,8 +347,9 @@ std::string ContentReport(const std::vector<ReviewedMagazine>& magazines, const 
         for (const auto& [primary, answersOf] : answersOfPrimary) {
             sharedPrimaries += answersOf.size() > 1 ? 1 : 0;
         }
-        out << "  repeats: " << repeatedHere << " answers more than once in this magazine, " << sharedWithOthers
-            << " also in other magazines; " << sharedPrimaries << " primary clues stand for several answers\n";
+        out << "  repeats: " << repeatedHere << " answers more than once in this magazine, "
+            << sharedWithOthers << " also in other magazines; " << sharedPrimaries
+            << " primary clues stand for several answers\n";
     }
     size_t overLimit = 0;
     for (const auto& [answer, files] : magazinesOf) {

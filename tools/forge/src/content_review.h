@@ -29,7 +29,7 @@ struct ReviewedPuzzle {
     std::string difficulty;
     int size = 0;
     int line = 0;
-    std::string grid;       // size × size cells, '#' for solid ones
+    std::string grid;                // size × size cells, '#' for solid ones
     std::vector<ReviewedWord> words; // the clued words, across first
 };
 
@@ -48,7 +48,8 @@ struct ContentRules {
 };
 
 // Everything the rules refuse, as findings by file and line.
-std::vector<Finding> ContentRefusals(const std::vector<ReviewedMagazine>& magazines, const ContentRules& rules);
+std::vector<Finding> ContentRefusals(const std::vector<ReviewedMagazine>& magazines,
+                                     const ContentRules& rules);
 
 // Per magazine: answers by length and by commonness band, answers repeated across the collection, clue texts
 // used twice; then every refusal. Lines end in "\n".

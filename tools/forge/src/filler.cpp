@@ -26,7 +26,8 @@ struct LengthTable {
     }
 };
 
-LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t seed, const FillRequest& request) {
+LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t seed,
+                      const FillRequest& request) {
     const std::unordered_set<std::string>* discouraged = request.discouraged;
     struct Ranked {
         uint64_t key = 0;
@@ -464,8 +465,8 @@ FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) cons
             auto found = tables.find(length);
             if (found == tables.end()) {
                 found = tables
-                            .emplace(length,
-                                     MakeTable(m_byLength[length], static_cast<int>(length), trySeed, request))
+                            .emplace(length, MakeTable(m_byLength[length], static_cast<int>(length), trySeed,
+                                                       request))
                             .first;
             }
             slotTables.push_back(&found->second);

@@ -83,8 +83,8 @@ std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& can
     std::stable_sort(kept.begin(), kept.end(), [](const ClueCandidate* a, const ClueCandidate* b) {
         return a->familiarity > b->familiarity;
     });
-    const auto familiar = std::count_if(kept.begin(), kept.end(),
-                                        [](const ClueCandidate* candidate) { return candidate->familiarity > 0; });
+    const auto familiar = std::count_if(
+        kept.begin(), kept.end(), [](const ClueCandidate* candidate) { return candidate->familiarity > 0; });
     if (commonnessKnown && familiar >= 3) {
         kept.erase(std::remove_if(kept.begin(), kept.end(),
                                   [](const ClueCandidate* candidate) { return candidate->familiarity == 0; }),
@@ -114,7 +114,8 @@ void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity) {
             order.push_back(s);
         }
     }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return familiarity[a] > familiarity[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return familiarity[a] > familiarity[b]; });
     std::vector<std::vector<std::string>> ranked;
     for (const size_t s : order) {
         ranked.push_back(std::move(entry.senses[s]));
@@ -184,7 +185,8 @@ bool ClueNamesAnswer(std::string_view clue, std::string_view answer) {
 namespace {
 
 // The clue pair whose primary comes from the words `first` (one sense, maybe reordered) of sense `own`.
-std::optional<CluePair> CluesFrom(const LexiconEntry& entry, const std::vector<std::string>& first, size_t own) {
+std::optional<CluePair> CluesFrom(const LexiconEntry& entry, const std::vector<std::string>& first,
+                                  size_t own) {
     if (first.empty()) {
         return std::nullopt;
     }
@@ -325,9 +327,9 @@ private:
 };
 
 bool SenseHasBlocked(const Sense& sense, const BlockList* blocked) {
-    return blocked != nullptr && std::any_of(sense.words.begin(), sense.words.end(), [&](const std::string& word) {
-               return blocked->BlockedIn(word).has_value();
-           });
+    return blocked != nullptr &&
+           std::any_of(sense.words.begin(), sense.words.end(),
+                       [&](const std::string& word) { return blocked->BlockedIn(word).has_value(); });
 }
 
 } // namespace
@@ -465,7 +467,8 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
             }
             RankSenses(entry, familiarity);
         }
-        const bool blocked = filters.blocked != nullptr && filters.blocked->BlockedIn(entry.answer).has_value();
+        const bool blocked =
+            filters.blocked != nullptr && filters.blocked->BlockedIn(entry.answer).has_value();
         const bool rare = commonnessKnown && entry.band == CommonnessBand::Neither;
         if (!blocked && !rare && refused.count(entry.answer) == 0 && MakeClues(entry)) {
             kept.push_back(std::move(entry));

@@ -67,7 +67,8 @@ public:
     // that is blocked, or one of whose senses lists a blocked word, and, with the commonness lists, every
     // answer in neither list.
     static Lexicon Build(const std::vector<ThesaurusEntry>& thesaurus,
-                         const std::unordered_set<std::string>& dictionary, const LexiconFilters& filters = {});
+                         const std::unordered_set<std::string>& dictionary,
+                         const LexiconFilters& filters = {});
 
     const std::vector<LexiconEntry>& Entries() const { return m_entries; }
     const LexiconEntry* Find(std::string_view answer) const;

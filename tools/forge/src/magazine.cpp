@@ -30,7 +30,9 @@ uint64_t Mix(uint64_t seed, uint64_t a, uint64_t b) {
     return random.Next();
 }
 
-std::string Escaped(const std::string& text) { return platform::EscapeXml(text); }
+std::string Escaped(const std::string& text) {
+    return platform::EscapeXml(text);
+}
 
 std::string TwoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
@@ -226,8 +228,9 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
             case FillOutcome::Filled: {
                 // The theme's share, where the word list allows it: the fill with the most theme answers of
                 // a few patterns is taken.
-                const auto themed = std::count_if(result.answers.begin(), result.answers.end(),
-                                                  [&](const std::string& answer) { return plan.theme.count(answer); });
+                const auto themed =
+                    std::count_if(result.answers.begin(), result.answers.end(),
+                                  [&](const std::string& answer) { return plan.theme.count(answer); });
                 if (!best || themed > bestThemed) {
                     best = std::move(result);
                     bestThemed = themed;
@@ -237,8 +240,9 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
                 }
                 try {
                     std::string tag = plan.tagPrefix + TwoDigits(number);
-                    ForgedPuzzle puzzle = MakePuzzle(*best, lexicon, number, std::move(tag),
-                                                     plan.puzzleTitle + " " + std::to_string(number), &primaries);
+                    ForgedPuzzle puzzle =
+                        MakePuzzle(*best, lexicon, number, std::move(tag),
+                                   plan.puzzleTitle + " " + std::to_string(number), &primaries);
                     puzzles.push_back(std::move(puzzle));
                     filled = std::move(best);
                 } catch (const ClueSpentError& error) {

@@ -52,9 +52,9 @@ struct MagazinePlan {
     int minLength = 3;                          // shortest answer of a new pattern (3 or 4)
     bool lattice = true; // new patterns as lattices (odd sizes), else with every letter crossed
     CommonnessBand minBand = CommonnessBand::Neither; // answers at least this common (with the lists)
-    std::unordered_set<std::string> excluded;   // answers used up in the rest of the collection
-    std::unordered_set<std::string> theme;      // answers tried first in every puzzle
-    int themePerPuzzle = 0;                     // theme answers each puzzle should hold, where it can
+    std::unordered_set<std::string> excluded;         // answers used up in the rest of the collection
+    std::unordered_set<std::string> theme;            // answers tried first in every puzzle
+    int themePerPuzzle = 0;                           // theme answers each puzzle should hold, where it can
 };
 
 // The block-pattern shape used for a grid size: longest word, share of blocks; every letter crossed.
@@ -80,8 +80,9 @@ ForgedPuzzle MakePuzzle(const FillResult& fill, const Lexicon& lexicon, int numb
 class ClueSpentError : public MagazineError {
 public:
     ClueSpentError(const std::string& answer)
-        : MagazineError("answer " + answer + " has no primary clue left that no other answer of the "
-                                             "magazine uses"),
+        : MagazineError("answer " + answer +
+                        " has no primary clue left that no other answer of the "
+                        "magazine uses"),
           spent(answer) {}
     std::string spent;
 };

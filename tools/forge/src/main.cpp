@@ -237,7 +237,8 @@ int Fill(int argc, char** argv) {
     }
     plan.lattice = grid == "lattice";
     const std::string themePath = Take(options, "theme", "");
-    plan.themePerPuzzle = static_cast<int>(Number(Take(options, "theme-per-puzzle", "0"), "theme-per-puzzle"));
+    plan.themePerPuzzle =
+        static_cast<int>(Number(Take(options, "theme-per-puzzle", "0"), "theme-per-puzzle"));
     const WordFilters filters = LoadFilters(options);
     const forge::Lexicon lexicon = LoadLexicon(options, filters);
     NoneLeft(options);

@@ -338,8 +338,8 @@ std::vector<std::string> ShapeProblems(const Pattern& pattern, const PatternShap
                            " letters are in one word only");
     }
     if (HasSolidSquare(pattern, shape.solidSquare)) {
-        problems.push_back("a " + std::to_string(shape.solidSquare) + "x" + std::to_string(shape.solidSquare) +
-                           " area of blocks");
+        problems.push_back("a " + std::to_string(shape.solidSquare) + "x" +
+                           std::to_string(shape.solidSquare) + " area of blocks");
     }
     if (shape.longest > 0 && std::find_if(lengths.begin(), lengths.end(), [&](int length) {
                                  return length >= shape.longest;
@@ -437,7 +437,8 @@ Pattern GenerateLattice(const PatternShape& shape, uint64_t seed) {
         const int extra = std::popcount(way & ~fixed);
         return uint64_t{1} << (2 * (8 - std::min(extra, 8)));
     };
-    auto pick = [&](const std::vector<uint32_t>& ways, uint32_t fixed, bool symmetric) -> std::optional<uint32_t> {
+    auto pick = [&](const std::vector<uint32_t>& ways, uint32_t fixed,
+                    bool symmetric) -> std::optional<uint32_t> {
         uint64_t total = 0;
         for (const uint32_t way : ways) {
             if (!symmetric || MirroredMask(way, n) == way) {
@@ -506,9 +507,9 @@ Pattern GenerateLattice(const PatternShape& shape, uint64_t seed) {
             return pattern;
         }
     }
-    throw PatternError("no " + std::to_string(n) + "x" + std::to_string(n) + " lattice pattern with words of " +
-                       std::to_string(shape.minLength) + ".." + std::to_string(shape.maxLength) +
-                       " letters was found");
+    throw PatternError("no " + std::to_string(n) + "x" + std::to_string(n) +
+                       " lattice pattern with words of " + std::to_string(shape.minLength) + ".." +
+                       std::to_string(shape.maxLength) + " letters was found");
 }
 
 } // namespace

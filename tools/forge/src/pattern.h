@@ -64,10 +64,10 @@ struct PatternShape {
     int maxLength = 9;
     double minBlockShare = 0.12; // share of the cells that are blocks
     double maxBlockShare = 0.22;
-    int openSquare = 4; // no openSquare × openSquare area without a block
-    int solidSquare = 3; // no solidSquare × solidSquare area of blocks (0: allowed)
+    int openSquare = 4;         // no openSquare × openSquare area without a block
+    int solidSquare = 3;        // no solidSquare × solidSquare area of blocks (0: allowed)
     double maxShortShare = 1.0; // most of the words that may have three letters
-    int longest = 0; // at least one word of this many letters (0: no such wish)
+    int longest = 0;            // at least one word of this many letters (0: no such wish)
     // Most of the letters that may be in one word only (0: every letter in an across and a down word).
     double maxUncheckedShare = 0.0;
     // A lattice grid (odd sizes): blocks on every odd row and odd column crossing, words on the even rows

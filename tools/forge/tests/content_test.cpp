@@ -26,7 +26,8 @@ std::string ReadFile(const std::string& path) {
 
 std::vector<std::string> BundledFiles() {
     std::vector<std::string> paths;
-    for (const auto& file : std::filesystem::directory_iterator(std::string(FORGE_RESOURCES_DIR) + "/puzzles")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::string(FORGE_RESOURCES_DIR) + "/puzzles")) {
         if (file.path().extension() == ".xml") {
             paths.push_back(file.path().string());
         }
@@ -46,15 +47,11 @@ TEST(ClueRules, EditDistanceAndStems) {
         const char* b;
         bool shared;
     } cases[] = {
-        {"menulis", "penulis", true},        // tulis
-        {"makanan", "makan", true},
-        {"memukul", "pukulan", true},        // pukul
-        {"menyapu", "sapu", true},
-        {"mengirim", "kiriman", true},       // kirim
-        {"memperkenalkan", "kenal", true},   // two prefixes and a suffix
-        {"bermain", "permainan", true},
-        {"rumah", "wisma", false},
-        {"kuda", "kudeta", false},
+        {"menulis", "penulis", true},                                     // tulis
+        {"makanan", "makan", true},        {"memukul", "pukulan", true},  // pukul
+        {"menyapu", "sapu", true},         {"mengirim", "kiriman", true}, // kirim
+        {"memperkenalkan", "kenal", true},                                // two prefixes and a suffix
+        {"bermain", "permainan", true},    {"rumah", "wisma", false},     {"kuda", "kudeta", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ShareStem(c.a, c.b), c.shared) << c.a << " / " << c.b;
@@ -67,7 +64,7 @@ TEST(ClueRules, GiveawaysAreRefused) {
         const char* answer;
         bool givesAway;
     } cases[] = {
-        {"Cerutu", "SERUTU", true},       // one letter away
+        {"Cerutu", "SERUTU", true}, // one letter away
         {"Ustaz", "USTAD", true},
         {"Onta", "UNTA", true},
         {"Penulis buku", "MENULIS", true}, // the same stem
@@ -105,8 +102,9 @@ TEST(FamilyFilter, TheDataFileIsWhatTheToolUsesAndEveryGroupSaysWhereItCameFrom)
     const BlockList fromFile = BlockList::Parse(text, "blocked-words.txt");
     EXPECT_EQ(fromFile.Size(), BlockList::Bundled().Size());
     // The issue's report and the earlier built-in list.
-    for (const char* word : {"itil", "nonok", "faraj", "farji", "munci", "kopulasi", "gongli", "leukore", "pektay",
-                             "aiku", "barua", "cialat", "mencabuli", "menggagahi", "kontol", "ganja", "bajingan"}) {
+    for (const char* word :
+         {"itil", "nonok", "faraj", "farji", "munci", "kopulasi", "gongli", "leukore", "pektay", "aiku",
+          "barua", "cialat", "mencabuli", "menggagahi", "kontol", "ganja", "bajingan"}) {
         EXPECT_TRUE(BlockList::Bundled().BlocksWord(word)) << word;
     }
     std::istringstream lines(text);
@@ -134,8 +132,8 @@ TEST(FamilyFilter, EveryBundledAnswerAndClueIsClean) {
                 ++words;
                 for (const std::string* text : {&word.answer, &word.primary, &word.alternate}) {
                     const std::optional<std::string> blocked = BlockList::Bundled().BlockedIn(*text);
-                    EXPECT_FALSE(blocked) << magazine.file << ":" << word.line << ": \"" << *text << "\" shows "
-                                          << blocked.value_or("");
+                    EXPECT_FALSE(blocked) << magazine.file << ":" << word.line << ": \"" << *text
+                                          << "\" shows " << blocked.value_or("");
                 }
             }
         }
@@ -157,15 +155,16 @@ std::string Magazine(const std::string& tag, const std::string& difficulty, cons
         }
         const auto found = clues.find(answer);
         const std::pair<std::string, std::string> texts =
-            found != clues.end() ? found->second : std::pair<std::string, std::string>{"Kata " + answer, "Sesuatu"};
+            found != clues.end() ? found->second
+                                 : std::pair<std::string, std::string>{"Kata " + answer, "Sesuatu"};
         (slot.direction == Direction::Across ? across : down) +=
             "<clue number=\"" + std::to_string(slot.number) + "\"><primary>" + texts.first +
             "</primary><alternate>" + texts.second + "</alternate></clue>\n";
     }
     return "<m>\n<crossword_puzzle number=\"1\" difficulty=\"" + difficulty + "\" tag=\"" + tag +
-           "\">\n<title>T</title>\n<grid size=\"" + std::to_string(pattern.size) + "\" cutout=\"0\" solid=\"#\">" +
-           pattern.cells + "</grid>\n<across>\n" + across + "</across>\n<down>\n" + down +
-           "</down>\n</crossword_puzzle>\n</m>\n";
+           "\">\n<title>T</title>\n<grid size=\"" + std::to_string(pattern.size) +
+           "\" cutout=\"0\" solid=\"#\">" + pattern.cells + "</grid>\n<across>\n" + across +
+           "</across>\n<down>\n" + down + "</down>\n</crossword_puzzle>\n</m>\n";
 }
 
 std::string Joined(const std::vector<Finding>& findings) {
@@ -189,8 +188,10 @@ TEST(ContentReview, EachRuleIsRefusedOnItsLine) {
              "r.xml:2: puzzle R01: a 3x3 block of solid cells from 1-6",
              "r.xml:6: puzzle R01: 1 across (ITIL): the answer is a blocked word (\"itil\")",
              "r.xml:7: puzzle R01: 5 across (RUMAH): the alternate clue shows the blocked word \"mencabuli\"",
-             "r.xml:8: puzzle R01: 10 across (RUMAH): the answer is used already in this magazine, in puzzle R01",
-             "r.xml:9: puzzle R01: 15 across (SERUTU): the primary clue word \"cerutu\" gives the answer away",
+             "r.xml:8: puzzle R01: 10 across (RUMAH): the answer is used already in this magazine, in puzzle "
+             "R01",
+             "r.xml:9: puzzle R01: 15 across (SERUTU): the primary clue word \"cerutu\" gives the answer "
+             "away",
          }) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
     }
@@ -199,16 +200,19 @@ TEST(ContentReview, EachRuleIsRefusedOnItsLine) {
     // An answer in a fourth magazine, too many three-letter answers, easy answers not in both lists.
     const std::string shortRows = "ASA#IBUKU\n#########\nAPI#MEJAS\n#########\nUAI#KURSI\n"
                                   "#########\nRUMAHKITA\n#########\nMEJAKURSI\n";
-    const Commonness commonness = Commonness::FromSets({"asa", "ibuku", "api", "rumahkita"}, {"ibuku", "api"});
+    const Commonness commonness =
+        Commonness::FromSets({"asa", "ibuku", "api", "rumahkita"}, {"ibuku", "api"});
     std::vector<MagazineText> four;
     for (const char* tag : {"A1", "B1", "C1", "D1"}) {
         four.push_back({std::string(tag) + ".xml", Magazine(tag, "mudah", shortRows, {})});
     }
-    const std::string many = Joined(ContentRefusals(ReadForReview(four), {&BlockList::Bundled(), &commonness}));
+    const std::string many =
+        Joined(ContentRefusals(ReadForReview(four), {&BlockList::Bundled(), &commonness}));
     for (const char* expected : {
              "D1.xml:6: puzzle D1: 1 across (ASA): the answer's 4th magazine in the collection (at most 3)",
              "A1.xml:2: puzzle A1: 3 of its 8 answers have three letters (at most a quarter)",
-             "A1.xml:6: puzzle A1: 1 across (ASA): an easy (mudah) puzzle's answer must be in both commonness",
+             "A1.xml:6: puzzle A1: 1 across (ASA): an easy (mudah) puzzle's answer must be in both "
+             "commonness",
              "A1.xml:10: puzzle A1: 17 across (UAI): the answer is in neither commonness word list",
          }) {
         EXPECT_NE(many.find(expected), std::string::npos) << expected << "\n" << many;
@@ -216,9 +220,10 @@ TEST(ContentReview, EachRuleIsRefusedOnItsLine) {
     // One primary for two answers of a magazine.
     const std::string twice = Magazine("P1", "sulit", "AGO\nPEA\nELK\n",
                                        {{"PEA", {"Kacang", "Kapri"}}, {"ELK", {"Kacang", "Rusa"}}});
-    EXPECT_EQ(Joined(ContentRefusals(ReadForReview({{"t.xml", twice}}), ContentRules{})),
-              "t.xml:8: puzzle P1: 5 across (ELK): the primary clue \"Kacang\" stands for PEA already in this "
-              "magazine\n");
+    EXPECT_EQ(
+        Joined(ContentRefusals(ReadForReview({{"t.xml", twice}}), ContentRules{})),
+        "t.xml:8: puzzle P1: 5 across (ELK): the primary clue \"Kacang\" stands for PEA already in this "
+        "magazine\n");
 }
 
 TEST(ContentReview, CheckAndReportCommands) {
@@ -226,8 +231,8 @@ TEST(ContentReview, CheckAndReportCommands) {
     std::filesystem::create_directories(folder);
     const std::string bad = folder + "bad.xml";
     std::ofstream(bad) << ReadFile(std::string(FORGE_FIXTURES_DIR) + "/clean.xml")
-                              .replace(ReadFile(std::string(FORGE_FIXTURES_DIR) + "/clean.xml").find("Murka"), 5,
-                                       "Mencabuli");
+                              .replace(ReadFile(std::string(FORGE_FIXTURES_DIR) + "/clean.xml").find("Murka"),
+                                       5, "Mencabuli");
     const testing::CommandResult checked = testing::RunForge("check " + bad);
     EXPECT_EQ(checked.status, 1);
     EXPECT_NE(checked.output.find("2 down (IRE): the alternate clue shows the blocked word \"mencabuli\""),
@@ -243,8 +248,9 @@ TEST(ContentReview, CheckAndReportCommands) {
     const testing::CommandResult report =
         testing::RunForge("report " + clean + " --corpus-words " + corpus + " --glossary-words " + glossary);
     EXPECT_EQ(report.status, 0) << report.output;
-    for (const char* expected : {"2 puzzles, 12 answers, 12 different", "by length: 3:12 (three letters: 100%)",
-                                 "by commonness: both:12 (100%) one:0 (0%) neither:0 (0%)", "0 refusals"}) {
+    for (const char* expected :
+         {"2 puzzles, 12 answers, 12 different", "by length: 3:12 (three letters: 100%)",
+          "by commonness: both:12 (100%) one:0 (0%) neither:0 (0%)", "0 refusals"}) {
         EXPECT_NE(report.output.find(expected), std::string::npos) << expected << "\n" << report.output;
     }
     const testing::CommandResult refused = testing::RunForge("report " + bad);

@@ -155,8 +155,9 @@ TEST(Pattern, LatticesKeepTheShapeRules) {
             EXPECT_LE(slot.cells.size(), static_cast<size_t>(size - 2));
             lengths.insert(slot.cells.size());
         }
-        EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(), [](size_t length) { return length % 2 == 0; }))
-            << PatternText(pattern);
+        EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(), [](size_t length) {
+            return length % 2 == 0;
+        })) << PatternText(pattern);
     }
     PatternShape even;
     even.size = 10;

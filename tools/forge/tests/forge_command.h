@@ -21,8 +21,8 @@ struct CommandResult {
 inline CommandResult RunForge(const std::string& arguments) {
     // One output file per process and call: ctest runs the tests of this program side by side.
     static int calls = 0;
-    const std::string output = ::testing::TempDir() + "forge-command-output-" + std::to_string(::getpid()) + "-" +
-                               std::to_string(++calls) + ".txt";
+    const std::string output = ::testing::TempDir() + "forge-command-output-" + std::to_string(::getpid()) +
+                               "-" + std::to_string(++calls) + ".txt";
     const int status = std::system(
         (std::string(FORGE_BIN_DIR) + "/tts-forge " + arguments + " > " + output + " 2>&1").c_str());
     std::ifstream in(output);

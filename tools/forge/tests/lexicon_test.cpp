@@ -151,8 +151,8 @@ TEST(Lexicon, CommonnessRanksAndKeepsOut) {
                              "rumah|2\n(n)|wisma|griya|kediaman|gerha\n(n)|tempat tinggal|kediaman\n"
                              "gerha|2\n(n)|rumah|wisma\n(n)|istana|puri\n"
                              "istana|2\n(n)|keraton|puri\n(n)|rumah|wisma\n";
-    const Commonness commonness = Commonness::FromSets({"rumah", "wisma", "istana", "tempat", "tinggal", "kediaman"},
-                                                       {"rumah", "istana", "kediaman"});
+    const Commonness commonness = Commonness::FromSets(
+        {"rumah", "wisma", "istana", "tempat", "tinggal", "kediaman"}, {"rumah", "istana", "kediaman"});
     const Lexicon lexicon =
         Lexicon::Build(ParseThesaurus(text, "th.dat"), {}, {&BlockList::Bundled(), &commonness});
     ASSERT_TRUE(lexicon.Find("RUMAH") && lexicon.Find("ISTANA"));
