@@ -1,6 +1,8 @@
 // Drawing cost and the desktop program's start-up and idle cost: a software-rendered game-screen
-// frame of a 15×15 puzzle at 1080 × 1920, tts's start to its first presented frame, and the CPU
-// an idle tts window uses over 10 seconds.
+// frame of a 15×15 puzzle at 1080 × 1920 (with the banner, without any ad, and with the banner
+// shown and hidden before every frame), tts's start to its first presented frame, and the CPU an
+// idle tts window uses over 10 seconds.
+#include "ads/ad_manager.h"
 #include "render/software_frame.h"
 #include "scenario/scenario_runner.h"
 
@@ -55,22 +57,40 @@ std::filesystem::path WritePuzzle15() {
     return file;
 }
 
-void SoftwareFrameGameScreen15(benchmark::State& state) {
+// A game in progress on the 15×15 puzzle at 1080 × 1920: a word selected and a few letters in,
+// the banner loaded unless `withBanner` is false (then no ad ever fills).
+std::unique_ptr<scenario::ScenarioRunner> GameInProgress(platform::SettingsStore& store, std::ostringstream& out,
+                                                          std::ostringstream& errors, bool withBanner) {
     const auto puzzleFile = WritePuzzle15();
+    auto runner = std::make_unique<scenario::ScenarioRunner>(store, out, errors);
+    std::vector<std::string> lines = {"screen 1080 1920", "puzzle " + puzzleFile.string() + " 0", "tap 1-1",
+                                      "type ABCD", "frames 10"};
+    if (!withBanner) {
+        lines.insert(lines.begin(), "ads fill off");
+    }
+    for (const std::string& line : lines) {
+        if (!runner->RunLine(line, 1)) {
+            return nullptr;
+        }
+    }
+    const bool bannerShown = runner->App().Ads() != nullptr &&
+                             runner->App().Ads()->Shown() == platform::ShownAd::Banner;
+    return bannerShown == withBanner ? std::move(runner) : nullptr;
+}
+
+// How the frame is drawn while measuring: as it stands, or with the banner put away and back
+// (each iteration one change, its layout frame and its drawing).
+enum class BannerMode { NoAds, Shown, ShowAndHide };
+
+void SoftwareFrame15(benchmark::State& state, BannerMode mode) {
     auto store = platform::MakeMemorySettingsStore();
     std::ostringstream out;
     std::ostringstream errors;
-    scenario::ScenarioRunner runner(*store, out, errors);
-    for (const std::string& line :
-         {std::string("screen 1080 1920"), "puzzle " + puzzleFile.string() + " 0"}) {
-        if (!runner.RunLine(line, 1)) {
-            state.SkipWithError(errors.str().c_str());
-            return;
-        }
+    auto runner = GameInProgress(*store, out, errors, mode != BannerMode::NoAds);
+    if (runner == nullptr) {
+        state.SkipWithError(("the game did not open as asked: " + errors.str()).c_str());
+        return;
     }
-    // A game in progress: a word selected and a few letters in.
-    runner.RunLine("tap 1-1", 1);
-    runner.RunLine("type ABCD", 1);
     std::string why;
     const auto fonts = render::FindFont(nullptr, why);
     if (!fonts) {
@@ -78,13 +98,40 @@ void SoftwareFrameGameScreen15(benchmark::State& state) {
         return;
     }
     render::SoftwareFrame frame(1080, 1920, *fonts);
-    frame.Draw(runner.App());
+    frame.Draw(runner->App());
+    platform::BannerView* banner = ads::AdManager::instance != nullptr ? ads::AdManager::instance->bannerView.get()
+                                                                        : nullptr;
+    bool shown = true;
     for (auto _ : state) {
-        frame.Draw(runner.App());
+        if (mode == BannerMode::ShowAndHide && banner != nullptr) {
+            shown = !shown;
+            shown ? banner->Show() : banner->Hide();
+            runner->RunFrames(1, 1.0f / 60.0f);
+        }
+        frame.Draw(runner->App());
         benchmark::DoNotOptimize(frame.Pixel(540, 960));
     }
 }
+
+void SoftwareFrameGameScreen15(benchmark::State& state) { SoftwareFrame15(state, BannerMode::Shown); }
 BENCHMARK(SoftwareFrameGameScreen15)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The same frame without any ad: the banner's own cost is the difference.
+void SoftwareFrameGameScreen15NoAds(benchmark::State& state) { SoftwareFrame15(state, BannerMode::NoAds); }
+BENCHMARK(SoftwareFrameGameScreen15NoAds)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The banner shown or hidden before every frame: the relayout of every screen part and the
+// camera, one frame of the game, and the drawing.
+void SoftwareFrameGameScreen15BannerShowHide(benchmark::State& state) {
+    SoftwareFrame15(state, BannerMode::ShowAndHide);
+}
+BENCHMARK(SoftwareFrameGameScreen15BannerShowHide)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

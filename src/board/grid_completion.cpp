@@ -2,6 +2,7 @@
 // and the game screen's menus, ways out and ad hooks.
 #include "board/grid_manager.h"
 
+#include "ads/ad_manager.h"
 #include "board/info_screen.h"
 #include "diagnostics/debug_manager.h"
 #include "platform/application.h"
@@ -129,8 +130,7 @@ platform::Sequence GridManager::DoCompleteSequence() {
         }
         gameWin = store.GetInt(puzzle::KEY_GAME_WIN) + 1;
         store.SetInt(puzzle::KEY_GAME_WIN, gameWin);
-        keyOpen += COMPLETION_AWARD;
-        store.SetInt(puzzle::KEY_OPEN, keyOpen);
+        keyOpen = store.AddIntSaturated(puzzle::KEY_OPEN, COMPLETION_AWARD, keyOpen);
         UpdateKeyOpen();
         store.SetInt(puzzle::CompletionKey(tag), 1);
     }
@@ -172,15 +172,21 @@ void GridManager::PickAPuzzle() {
     App().GetLog().Info("klik button");
 }
 
-// The ad manager joins these two when it comes to the game; until then there is nothing to show.
-void GridManager::ShowInterstitialAdmob() {}
+void GridManager::ShowInterstitialAdmob() {
+    if (ads::AdManager::instance != nullptr) {
+        ads::AdManager::instance->ShowInterstitialAdmob();
+    }
+}
 
-void GridManager::RewardVideo() {}
+// The reward reaches the store through the ad manager's handler, and this screen's balance with it.
+void GridManager::RewardVideo() {
+    if (ads::AdManager::instance != nullptr) {
+        ads::AdManager::instance->ShowRewardedVideoAdAdmob();
+    }
+}
 
 void GridManager::RewardCoint() {
-    platform::SettingsStore& store = App().Store();
-    store.SetInt(puzzle::KEY_OPEN, keyOpen + REWARD_COINS);
-    keyOpen = store.GetInt(puzzle::KEY_OPEN);
+    keyOpen = App().Store().AddIntSaturated(puzzle::KEY_OPEN, REWARD_COINS, keyOpen);
     UpdateKeyOpen();
 }
 

@@ -39,6 +39,8 @@ public:
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchor{0.5f, 0.5f};
+    // Roots only: within its space, a root with a higher value is drawn (and hit) above the rest.
+    int sortOrder = 0;
 
     // Tree.
     GameObject* Parent() const { return m_parent; }
@@ -75,6 +77,9 @@ public:
 
     RenderSpace Space() const;
     void SetSpace(RenderSpace space) { m_space = space; }
+
+    // On an overlay root: it spans the whole screen, also the strip kept for the banner.
+    bool ignoresBottomInset = false;
 
     // Placement in the space the object lives in.
     Vec3 WorldPosition() const;

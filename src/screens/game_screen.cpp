@@ -1,5 +1,7 @@
 // The game screen's design: the board in world space and the overlay around it.
 #include "board/grid_manager.h"
+#include "screens/board_fit.h"
+#include "screens/debug_overlay.h"
 #include "platform/widgets.h"
 #include "screens/game_screen_parts.h"
 #include "screens/game_screens.h"
@@ -98,6 +100,13 @@ void BuildGameScreen(platform::Application& app) {
     BuildBoard(app);
     auto* grid = board::GridManager::Instance;
     BuildOverlay(app, *grid);
+    // The banner's strip takes room from the board's band, not from under the keys.
+    app.CreateRoot("BoardFit").AddConfiguredComponent<BoardFitAboveBanner>([&app](BoardFitAboveBanner& fit) {
+        fit.topBar = app.Find("TopBar");
+        fit.bottomBar = app.Find("PlayToolbar");
+    });
+    game_parts::PlaceTouchBehaviours(app, *grid);
+    PlaceDebugOverlay(app);
 }
 
 } // namespace screens

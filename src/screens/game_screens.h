@@ -2,21 +2,34 @@
 #pragma once
 
 #include "platform/application.h"
+#include "screens/ad_settings.h"
 
+#include <string>
 #include <string_view>
 
 namespace screens {
 
 inline constexpr std::string_view GAME_SCREEN = "InGame1";
 inline constexpr std::string_view DELUXE_GAME_SCREEN = "InGame";
+inline constexpr std::string_view HOME_SCREEN = "home";
+inline constexpr std::string_view LIBRARY_SCREEN = "library";
+inline constexpr std::string_view LIBRARY_RETURN_SCREEN = "library1";
 
 // Registers every screen builder the game has.
 void RegisterGameScreens(platform::Application& app);
 
-// The puzzle loader lives on a surviving root; made once at start-up.
-void CreatePersistentObjects(platform::Application& app);
+// The puzzle loader and the ad manager live on surviving roots; made once at start-up. The ad
+// manager uses the app's ad network, if one was put in before.
+void CreatePersistentObjects(platform::Application& app, const AdSettings& ads = {});
 
 // Screen builders.
 void BuildGameScreen(platform::Application& app);
+void BuildHomeScreen(platform::Application& app);
+// The library opening on its row of entries, and ("library1", the way back from a game) on the
+// list the game was opened from.
+void BuildLibraryScreen(platform::Application& app);
+void BuildLibraryReturnScreen(platform::Application& app);
+// The catalogue the library screens read: resources/catalogue.xml unless a test names another.
+void SetCatalogueFile(std::string file);
 
 } // namespace screens
