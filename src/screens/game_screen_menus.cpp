@@ -150,6 +150,22 @@ void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
     grid.completionGroup = {&banner};
 }
 
+// Over everything else: a board whose puzzle cannot be played says so and leads back to the
+// library. Its shade swallows every tap on the half-made board behind it.
+void BuildUnplayableNotice(platform::GameObject& ui, board::GridManager& grid) {
+    platform::GameObject& shade = MakeShade(ui, "UnplayableShade", [] {});
+    platform::GameObject& panel = MakePanel(ui, "UnplayablePanel", {960, 560});
+    platform::GameObject& title =
+        Place(panel, "UnplayableTitle", {0.5f, 1}, {0.5f, 1}, {0, -50, 0}, {880, 90});
+    AddLabel(title, "Teka-teki ini tidak dapat dimainkan", 44, theme::PANEL_TEXT).bold = true;
+    platform::GameObject& reason =
+        Place(panel, "UnplayableReason", {0.5f, 1}, {0.5f, 1}, {0, -160, 0}, {880, 80});
+    AddLabel(reason, "Berkasnya rusak atau tidak lengkap.", 38, theme::PANEL_TEXT);
+    MakeButton(MenuItem(panel, "UnplayableLibraryButton", 330), "Ke Perpustakaan", MENU_FONT,
+               [&grid] { grid.OnGoBackToLibrary(); });
+    grid.unplayableGroup = {&shade, &panel};
+}
+
 } // namespace
 
 void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
@@ -185,6 +201,7 @@ void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::G
     BuildUserGuide(ui, grid);
     BuildInfoPanel(ui, grid);
     BuildCompletion(ui, grid);
+    BuildUnplayableNotice(ui, grid);
 }
 
 } // namespace screens::game_parts
