@@ -155,6 +155,14 @@ void ScenarioRunner::RunFrames(int count, float deltaSeconds) {
 }
 
 bool ScenarioRunner::RunLine(const std::string& rawLine, int lineNumber) {
+    // The runner's own steps (hit tests, dumps) meet the game's failures too, out of memory
+    // included: logged like any game failure, and the run goes on.
+    bool ok = true;
+    m_app->Guard("scenario line " + std::to_string(lineNumber), [&] { ok = RunCommand(rawLine, lineNumber); });
+    return ok;
+}
+
+bool ScenarioRunner::RunCommand(const std::string& rawLine, int lineNumber) {
     const std::vector<std::string> words = SplitWords(StripComment(rawLine));
     if (words.empty()) {
         return true;
