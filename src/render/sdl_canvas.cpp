@@ -290,6 +290,14 @@ TTF_Font* SdlCanvas::Font(int pixelSize, Weight weight) {
     return raw;
 }
 
+int SdlCanvas::NaturalTextWidth(std::string_view text, const TextStyle& style) {
+    const int size = std::max(4, static_cast<int>(std::lround(style.pixelSize)));
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(Font(size, style.weight), std::string(text).c_str(), &width, &height);
+    return width;
+}
+
 const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_view text,
                                                const TextStyle& style) {
     const int requested = std::max(4, static_cast<int>(std::lround(style.pixelSize)));

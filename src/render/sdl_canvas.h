@@ -34,6 +34,7 @@ public:
     void FillConvex(const std::vector<Vec2>& outline, const Color& color) override;
     void Line(Vec2 from, Vec2 to, float width, const Color& color) override;
     void DrawText(const Rect& rect, std::string_view text, const TextStyle& style) override;
+    int NaturalTextWidth(std::string_view text, const TextStyle& style) override;
     void DrawImage(const Rect& rect, int width, int height, const std::vector<unsigned char>& rgba) override;
 
     // Ends a frame: text pictures that went unused for a while are freed.
