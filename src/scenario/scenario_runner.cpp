@@ -81,6 +81,32 @@ bool ParseSeconds(const std::string& text, float& out) {
 
 const char* Unset(const std::optional<std::string>& text) { return text ? text->c_str() : "\\N"; }
 
+// One cell stays one line of one field each: tabs, line breaks and backslashes are written as
+// \t, \n, \r and \\.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::string ColorHex(const platform::Color& color) {
@@ -334,9 +360,10 @@ void ScenarioRunner::DumpBoard() {
         const platform::Text* value = cell->theValueObject;
         const platform::Image* background = cell->theBackgroundObject;
         const platform::Image* marker = cell->theCornerTriangleObject;
-        m_out << cell->gameObject().name << '\t' << cell->defaultValue << '\t' << cell->inputValue << '\t'
-              << cell->cellNumeredWith << '\t' << (background != nullptr ? ColorHex(background->color()) : "")
-              << '\t' << (value != nullptr ? value->text() : "") << '\t'
+        m_out << Escaped(cell->gameObject().name) << '\t' << Escaped(cell->defaultValue) << '\t'
+              << Escaped(cell->inputValue) << '\t' << cell->cellNumeredWith << '\t'
+              << (background != nullptr ? ColorHex(background->color()) : "") << '\t'
+              << (value != nullptr ? Escaped(value->text()) : "") << '\t'
               << (value != nullptr ? ColorHex(value->color()) : "") << '\t'
               << (marker != nullptr && marker->gameObject().activeInHierarchy() ? 1 : 0) << '\t'
               << (cell->isHint ? 1 : 0) << '\n';
