@@ -7,6 +7,7 @@
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
 #include "scenario/play_commands.h"
+#include "scenario/show_commands.h"
 #include "screens/game_screens.h"
 
 #include <algorithm>
@@ -154,6 +155,7 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     screens::CreatePersistentObjects(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
+    AddShowCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;
