@@ -1,14 +1,19 @@
 // Drawing cost and the desktop program's start-up and idle cost: a software-rendered game-screen
-// frame of a 15×15 puzzle at 1080 × 1920, tts's start to its first presented frame, and the CPU
-// an idle tts window uses over 10 seconds.
+// frame of a 15×15 puzzle at 1080 × 1920, whole and after one key press, beside a bare SDL frame of
+// the same board; tts's start to its first presented frame; the CPU an idle tts window uses over
+// 10 seconds.
+#include "board/grid_manager.h"
 #include "render/software_frame.h"
 #include "scenario/scenario_runner.h"
+
+#include <SDL.h>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -55,36 +60,105 @@ std::filesystem::path WritePuzzle15() {
     return file;
 }
 
-void SoftwareFrameGameScreen15(benchmark::State& state) {
-    const auto puzzleFile = WritePuzzle15();
-    auto store = platform::MakeMemorySettingsStore();
+// A game of the 15×15 puzzle in progress at 1080 × 1920: a word selected and a few letters in.
+struct GameInProgress {
+    std::unique_ptr<platform::SettingsStore> store = platform::MakeMemorySettingsStore();
     std::ostringstream out;
     std::ostringstream errors;
-    scenario::ScenarioRunner runner(*store, out, errors);
-    for (const std::string& line :
-         {std::string("screen 1080 1920"), "puzzle " + puzzleFile.string() + " 0"}) {
-        if (!runner.RunLine(line, 1)) {
-            state.SkipWithError(errors.str().c_str());
-            return;
-        }
-    }
-    // A game in progress: a word selected and a few letters in.
-    runner.RunLine("tap 1-1", 1);
-    runner.RunLine("type ABCD", 1);
+    scenario::ScenarioRunner runner{*store, out, errors};
+    std::optional<render::FontFiles> fonts;
     std::string why;
-    const auto fonts = render::FindFont(nullptr, why);
-    if (!fonts) {
-        state.SkipWithError(why.c_str());
+
+    bool Start() {
+        const auto puzzleFile = WritePuzzle15();
+        for (const std::string& line : {std::string("screen 1080 1920"), "puzzle " + puzzleFile.string() + " 0",
+                                        std::string("tap 1-1"), std::string("type ABCD")}) {
+            if (!runner.RunLine(line, 1)) {
+                why = errors.str();
+                return false;
+            }
+        }
+        fonts = render::FindFont(nullptr, why);
+        return fonts.has_value();
+    }
+};
+
+// The floor to measure against: SDL's software renderer clearing the same screen and filling the
+// board's cells, one rect each, with nothing else drawn.
+void BareSdlFrameOfTheBoard15(benchmark::State& state) {
+    GameInProgress game;
+    if (!game.Start()) {
+        state.SkipWithError(game.why.c_str());
         return;
     }
-    render::SoftwareFrame frame(1080, 1920, *fonts);
-    frame.Draw(runner.App());
+    std::vector<SDL_Rect> cells;
+    for (const board::SingleCell* cell : board::GridManager::Instance->currentPuzzleCells) {
+        const auto rect = game.runner.App().ScreenRectOf(cell->gameObject());
+        cells.push_back({static_cast<int>(rect.left), static_cast<int>(rect.top),
+                         static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top)});
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     for (auto _ : state) {
-        frame.Draw(runner.App());
+        SDL_SetRenderDrawColor(renderer, 242, 245, 250, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+        for (const SDL_Rect& cell : cells) {
+            SDL_RenderFillRect(renderer, &cell);
+        }
+        SDL_RenderFlush(renderer);
+        benchmark::DoNotOptimize(surface->pixels);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BareSdlFrameOfTheBoard15)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The whole game screen drawn anew, as the first frame of a screen is.
+void SoftwareFrameGameScreen15(benchmark::State& state) {
+    GameInProgress game;
+    if (!game.Start()) {
+        state.SkipWithError(game.why.c_str());
+        return;
+    }
+    render::SoftwareFrame frame(1080, 1920, *game.fonts);
+    frame.DrawWhole(game.runner.App());
+    for (auto _ : state) {
+        frame.DrawWhole(game.runner.App());
         benchmark::DoNotOptimize(frame.Pixel(540, 960));
     }
 }
 BENCHMARK(SoftwareFrameGameScreen15)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The frame after one key press: the letter goes in and the cursor moves on, and only what
+// changed is drawn again. Between timings the cursor goes back to the word's first cell.
+void SoftwareFrameAfterOneKeyPress15(benchmark::State& state) {
+    GameInProgress game;
+    if (!game.Start()) {
+        state.SkipWithError(game.why.c_str());
+        return;
+    }
+    render::SoftwareFrame frame(1080, 1920, *game.fonts);
+    frame.DrawWhole(game.runner.App());
+    double redrawn = 0;
+    bool letter = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.runner.RunLine("tap 1-1", 1);
+        frame.Draw(game.runner.App());
+        letter = !letter;
+        game.runner.RunLine(letter ? "key X" : "key Y", 1);
+        state.ResumeTiming();
+        redrawn += frame.Draw(game.runner.App()).area;
+        benchmark::DoNotOptimize(frame.Pixel(540, 960));
+    }
+    state.counters["redrawn_share_of_screen"] =
+        redrawn / static_cast<double>(state.iterations()) / (1080.0 * 1920.0);
+}
+BENCHMARK(SoftwareFrameAfterOneKeyPress15)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

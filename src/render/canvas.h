@@ -43,6 +43,9 @@ public:
     virtual int Height() const = 0;
 
     virtual void Clear(const Color& color) = 0;
+    // Drawing from now on stays inside `rect` (whole pixels); nullptr lifts the limit. Clear
+    // ignores it.
+    virtual void SetClip(const Rect* rect) = 0;
     // Edges snap to whole pixels, so neighbouring rects meet without seams.
     virtual void FillRect(const Rect& rect, const Color& color) = 0;
     // Anti-aliased; a radius of half the shorter side gives a circle or a pill.

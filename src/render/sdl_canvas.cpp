@@ -91,6 +91,15 @@ void SdlCanvas::Clear(const Color& color) {
     SDL_RenderClear(m_renderer);
 }
 
+void SdlCanvas::SetClip(const Rect* rect) {
+    m_clipped = rect != nullptr;
+    if (m_clipped) {
+        m_clip = {static_cast<int>(std::lround(rect->x)), static_cast<int>(std::lround(rect->y)),
+                  static_cast<int>(std::lround(rect->w)), static_cast<int>(std::lround(rect->h))};
+    }
+    SDL_RenderSetClipRect(m_renderer, m_clipped ? &m_clip : nullptr);
+}
+
 void SdlCanvas::FillRect(const Rect& rect, const Color& color) {
     if (color.a <= 0) {
         return;
@@ -103,8 +112,13 @@ void SdlCanvas::FillRect(const Rect& rect, const Color& color) {
         return;
     }
     if (m_direct != nullptr && color.a >= 1) {
-        FillDirect(std::max(left, 0), std::max(top, 0), std::min(right, m_direct->w),
-                   std::min(bottom, m_direct->h), color);
+        if (m_clipped) {
+            FillDirect(std::max(left, m_clip.x), std::max(top, m_clip.y), std::min(right, m_clip.x + m_clip.w),
+                       std::min(bottom, m_clip.y + m_clip.h), color);
+        } else {
+            FillDirect(std::max(left, 0), std::max(top, 0), std::min(right, m_direct->w),
+                       std::min(bottom, m_direct->h), color);
+        }
         return;
     }
     const SDL_Rect snapped{left, top, right - left, bottom - top};

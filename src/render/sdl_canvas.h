@@ -28,6 +28,7 @@ public:
     int Width() const override;
     int Height() const override;
     void Clear(const Color& color) override;
+    void SetClip(const Rect* rect) override;
     void FillRect(const Rect& rect, const Color& color) override;
     void FillRoundedRect(const Rect& rect, float radius, const Color& color) override;
     void FillTriangle(Vec2 a, Vec2 b, Vec2 c, const Color& color) override;
@@ -80,6 +81,8 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     unsigned long m_frame = 0;
+    bool m_clipped = false;
+    SDL_Rect m_clip{};
     Blending m_blending = Blending::On;
 };
 
