@@ -28,6 +28,15 @@ Vec2 Normalised(Vec2 v) {
     return length > 0 ? Vec2{v.x / length, v.y / length} : Vec2{};
 }
 
+// `r, g, b` laid over an ARGB8888 pixel at `alpha` (0..255).
+inline void BlendArgb(Uint32& pixel, Uint32 r, Uint32 g, Uint32 b, Uint32 alpha) {
+    const Uint32 keep = 255 - alpha;
+    const Uint32 red = (((pixel >> 16) & 0xFF) * keep + r * alpha + 127) / 255;
+    const Uint32 green = (((pixel >> 8) & 0xFF) * keep + g * alpha + 127) / 255;
+    const Uint32 blue = ((pixel & 0xFF) * keep + b * alpha + 127) / 255;
+    pixel = 0xFF000000u | (red << 16) | (green << 8) | blue;
+}
+
 int ArcSegments(float radius) {
     return std::clamp(static_cast<int>(radius / 2.5f), 2, 16);
 }
@@ -36,7 +45,8 @@ int ArcSegments(float radius) {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts, SDL_Surface* directTarget)
     : m_renderer(renderer), m_files(std::move(fonts)),
-      m_direct(directTarget != nullptr && directTarget->format->BytesPerPixel == 4 ? directTarget : nullptr) {
+      m_direct(directTarget != nullptr && directTarget->format->BytesPerPixel == 4 ? directTarget : nullptr),
+      m_directIsArgb(m_direct != nullptr && m_direct->format->format == SDL_PIXELFORMAT_ARGB8888) {
     if (TTF_Init() != 0) {
         throw std::runtime_error(std::string("text drawing cannot start: ") + TTF_GetError());
     }
@@ -111,13 +121,13 @@ void SdlCanvas::FillRect(const Rect& rect, const Color& color) {
     if (right <= left || bottom <= top) {
         return;
     }
-    if (m_direct != nullptr && color.a >= 1) {
-        if (m_clipped) {
-            FillDirect(std::max(left, m_clip.x), std::max(top, m_clip.y), std::min(right, m_clip.x + m_clip.w),
-                       std::min(bottom, m_clip.y + m_clip.h), color);
-        } else {
-            FillDirect(std::max(left, 0), std::max(top, 0), std::min(right, m_direct->w),
-                       std::min(bottom, m_direct->h), color);
+    if (m_direct != nullptr) {
+        int l = left;
+        int t = top;
+        int r = right;
+        int b = bottom;
+        if (ClipDirect(l, t, r, b)) {
+            FillDirect(l, t, r, b, color);
         }
         return;
     }
@@ -134,12 +144,56 @@ void SdlCanvas::FillDirect(int left, int top, int right, int bottom, const Color
     // What the renderer has queued lies below this rect: draw it first.
     SDL_RenderFlush(m_renderer);
     const SDL_Color c = ToSdl(color);
-    const Uint32 pixel = SDL_MapRGBA(m_direct->format, c.r, c.g, c.b, c.a);
     auto* base = static_cast<Uint8*>(m_direct->pixels);
+    if (c.a == 255) {
+        const Uint32 pixel = SDL_MapRGBA(m_direct->format, c.r, c.g, c.b, c.a);
+        for (int y = top; y < bottom; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
+            std::fill(row + left, row + right, pixel);
+        }
+        return;
+    }
     for (int y = top; y < bottom; ++y) {
         auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
-        std::fill(row + left, row + right, pixel);
+        for (int x = left; x < right; ++x) {
+            if (m_directIsArgb) {
+                BlendArgb(row[x], c.r, c.g, c.b, c.a);
+            } else {
+                BlendDirect(row[x], c, c.a);
+            }
+        }
     }
+}
+
+void SdlCanvas::BlendDirect(Uint32& pixel, const SDL_Color& color, int alpha) const {
+    if (m_directIsArgb) {
+        // The offscreen frame's own layout: integer blending, no format lookups.
+        BlendArgb(pixel, color.r, color.g, color.b, static_cast<Uint32>(alpha));
+        return;
+    }
+    const SDL_PixelFormat* format = m_direct->format;
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(pixel, format, &r, &g, &b);
+    auto mix = [alpha](int from, int to) {
+        return static_cast<Uint8>((to * alpha + from * (255 - alpha) + 127) / 255);
+    };
+    pixel = SDL_MapRGBA(format, mix(r, color.r), mix(g, color.g), mix(b, color.b), 255);
+}
+
+bool SdlCanvas::ClipDirect(int& left, int& top, int& right, int& bottom) const {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, m_direct->w);
+    bottom = std::min(bottom, m_direct->h);
+    if (m_clipped) {
+        left = std::max(left, m_clip.x);
+        top = std::max(top, m_clip.y);
+        right = std::min(right, m_clip.x + m_clip.w);
+        bottom = std::min(bottom, m_clip.y + m_clip.h);
+    }
+    return right > left && bottom > top;
 }
 
 void SdlCanvas::FillRoundedRect(const Rect& rect, float radius, const Color& color) {
@@ -163,6 +217,10 @@ void SdlCanvas::FillRoundedRect(const Rect& rect, float radius, const Color& col
 }
 
 void SdlCanvas::FillCorner(Vec2 centre, float radius, float fromAngle, const Color& color) {
+    if (m_direct != nullptr) {
+        FillCornerDirect(centre, radius, fromAngle, color);
+        return;
+    }
     const int segments = ArcSegments(radius);
     const float quarter = std::numbers::pi_v<float> / 2.0f;
     const SDL_Color solid = ToSdl(color);
@@ -194,6 +252,61 @@ void SdlCanvas::FillCorner(Vec2 centre, float radius, float fromAngle, const Col
     SetBlending(Blending::On);
     SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
                        m_indices.data(), static_cast<int>(m_indices.size()));
+}
+
+// The quarter disc straight into the surface, each pixel covered by its share of the disc (a soft
+// rim one pixel wide): the renderer's blended triangles cost far more on a software surface.
+void SdlCanvas::FillCornerDirect(Vec2 centre, float radius, float fromAngle, const Color& color) {
+    const float quarter = std::numbers::pi_v<float> / 2.0f;
+    const int which = static_cast<int>(std::lround(fromAngle / quarter)) % 4;
+    // Quarter 0 lies right and below the centre, then clockwise on screen: left-below, left-above,
+    // right-above.
+    const bool right = which == 0 || which == 3;
+    const bool below = which == 0 || which == 1;
+    const int cx = static_cast<int>(std::lround(centre.x));
+    const int cy = static_cast<int>(std::lround(centre.y));
+    const int reach = static_cast<int>(std::ceil(radius + FEATHER));
+    int left = right ? cx : cx - reach;
+    int top = below ? cy : cy - reach;
+    int rightEdge = right ? cx + reach : cx;
+    int bottom = below ? cy + reach : cy;
+    if (!ClipDirect(left, top, rightEdge, bottom)) {
+        return;
+    }
+    SDL_RenderFlush(m_renderer);
+    const SDL_Color c = ToSdl(color);
+    const Uint32 solid = SDL_MapRGBA(m_direct->format, c.r, c.g, c.b, 255);
+    auto* base = static_cast<Uint8*>(m_direct->pixels);
+    // Per row: pixels nearer the centre than radius − √½ are wholly covered, those farther than
+    // radius + √½ not at all; only the few between need their share worked out.
+    const float within = std::max(0.0f, radius - 0.7072f);
+    const float beyond = radius + 0.7072f;
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
+        const float dy = static_cast<float>(y) + 0.5f - centre.y;
+        const float fullHalf = within * within > dy * dy ? std::sqrt(within * within - dy * dy) : -1.0f;
+        for (int x = left; x < rightEdge; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - centre.x;
+            if (std::abs(dx) < fullHalf && c.a == 255) {
+                row[x] = solid;
+                continue;
+            }
+            const float squared = dx * dx + dy * dy;
+            if (squared >= beyond * beyond) {
+                continue;
+            }
+            // The pixel's extent across the rim: 1 along the axes, up to √2 on the diagonal.
+            const float distance = std::sqrt(squared);
+            const float across = std::max(FEATHER, (std::abs(dx) + std::abs(dy)) / std::max(distance, 0.001f));
+            const float cover = std::clamp((radius - distance) / across + 0.5f, 0.0f, 1.0f);
+            const int alpha = static_cast<int>(cover * static_cast<float>(c.a) + 0.5f);
+            if (alpha >= 255) {
+                row[x] = solid;
+            } else if (alpha > 0) {
+                BlendDirect(row[x], c, alpha);
+            }
+        }
+    }
 }
 
 void SdlCanvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, const Color& color) {
@@ -304,6 +417,28 @@ TTF_Font* SdlCanvas::Font(int pixelSize, Weight weight) {
     return raw;
 }
 
+void SdlCanvas::DrawCoverage(const CachedText& text, int left, int top, const SDL_Color& tint) {
+    int x0 = left;
+    int y0 = top;
+    int x1 = left + text.width;
+    int y1 = top + text.height;
+    if (!ClipDirect(x0, y0, x1, y1)) {
+        return;
+    }
+    SDL_RenderFlush(m_renderer);
+    auto* base = static_cast<Uint8*>(m_direct->pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
+        const Uint8* cover = text.coverage.data() + static_cast<ptrdiff_t>(y - top) * text.width - left;
+        for (int x = x0; x < x1; ++x) {
+            const Uint32 alpha = static_cast<Uint32>(cover[x]) * tint.a / 255;
+            if (alpha > 0) {
+                BlendArgb(row[x], tint.r, tint.g, tint.b, alpha);
+            }
+        }
+    }
+}
+
 int SdlCanvas::NaturalTextWidth(std::string_view text, const TextStyle& style) {
     const int size = std::max(4, static_cast<int>(std::lround(style.pixelSize)));
     int width = 0;
@@ -369,17 +504,36 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
         return nullptr;
     }
     CachedText entry;
-    entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface));
     entry.width = surface->w;
     entry.height = surface->h;
     entry.capMiddle = static_cast<float>(TTF_FontAscent(font)) - CAP_HEIGHT * static_cast<float>(size) / 2.0f;
     entry.wrapped = wrapped;
     entry.lastUsed = m_frame;
+    if (m_directIsArgb) {
+        // Drawn straight into the frame: only the glyphs' coverage is kept.
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb != nullptr) {
+            entry.coverage.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+            for (int y = 0; y < argb->h; ++y) {
+                const auto* row =
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                for (int x = 0; x < argb->w; ++x) {
+                    entry.coverage[static_cast<size_t>(y * argb->w + x)] = static_cast<Uint8>(row[x] >> 24);
+                }
+            }
+            SDL_FreeSurface(argb);
+        }
+    }
+    if (entry.coverage.empty()) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface));
+    }
     SDL_FreeSurface(surface);
-    if (!entry.texture) {
+    if (!entry.texture && entry.coverage.empty()) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    }
     return &m_texts.emplace(std::move(key), std::move(entry)).first->second;
 }
 
@@ -404,6 +558,10 @@ void SdlCanvas::DrawText(const Rect& rect, std::string_view text, const TextStyl
     const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
                           laidOut->width, laidOut->height};
     const SDL_Color tint = ToSdl(style.color);
+    if (!laidOut->coverage.empty()) {
+        DrawCoverage(*laidOut, target.x, target.y, tint);
+        return;
+    }
     SDL_SetTextureColorMod(laidOut->texture.get(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(laidOut->texture.get(), tint.a);
     SDL_RenderCopy(m_renderer, laidOut->texture.get(), nullptr, &target);

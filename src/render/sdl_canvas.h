@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace render {
 
@@ -55,6 +56,8 @@ private:
     // A laid-out text: white glyphs, tinted when drawn.
     struct CachedText {
         TextureHandle texture;
+        // On the offscreen frame: the glyphs' coverage, a byte a pixel, in place of the texture.
+        std::vector<Uint8> coverage;
         int width = 0;
         int height = 0;
         // Pixels from the picture's top to the middle of a capital letter (single lines).
@@ -69,6 +72,12 @@ private:
     void FillDirect(int left, int top, int right, int bottom, const Color& color);
     // A quarter disc from `fromAngle` (radians, clockwise on screen), with a soft rim.
     void FillCorner(Vec2 centre, float radius, float fromAngle, const Color& color);
+    void DrawCoverage(const CachedText& text, int left, int top, const SDL_Color& tint);
+    void FillCornerDirect(Vec2 centre, float radius, float fromAngle, const Color& color);
+    // `color` laid over `pixel` of the direct target at `alpha` (0..255).
+    void BlendDirect(Uint32& pixel, const SDL_Color& color, int alpha) const;
+    // Limits a rect of the direct target to the surface and the clip; false when nothing is left.
+    bool ClipDirect(int& left, int& top, int& right, int& bottom) const;
     enum class Blending { Off, On };
     void SetBlending(Blending blending);
     static SDL_Color ToSdl(const Color& color);
@@ -78,6 +87,7 @@ private:
     std::map<std::pair<int, Weight>, FontHandle> m_fonts;
     std::unordered_map<std::string, CachedText> m_texts;
     SDL_Surface* m_direct = nullptr;
+    bool m_directIsArgb = false;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     unsigned long m_frame = 0;
