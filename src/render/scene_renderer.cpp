@@ -126,8 +126,67 @@ void Execute(Canvas& canvas, const DrawCommand& command) {
     }
 }
 
+// The whole pixels a picture paints opaquely over every pixel of, when it is a plain opaque
+// rect (a cell, a flat panel or bar); false for anything with soft or round edges.
+bool OpaqueCover(const DrawCommand& command, Rect& cover) {
+    if (command.isText || command.color.a < 1 || command.look != Look::Normal) {
+        return false;
+    }
+    const bool cell = command.name == "cell";
+    const bool flat = (command.name == "panel" || command.name == "bar") && command.radius < 1;
+    if (!cell && !flat) {
+        return false;
+    }
+    const float left = std::round(command.rect.x);
+    const float top = std::round(command.rect.y);
+    cover = {left, top, std::round(command.rect.Right()) - left, std::round(command.rect.Bottom()) - top};
+    return cover.w > 0 && cover.h > 0;
+}
+
+// Paints the background over `area` except where an opaque picture drawn later covers it anyway:
+// row bands between the covers' edges, each filled where no cover spans it.
+void FillBackground(Canvas& canvas, const Rect& area, const std::vector<DrawCommand>& commands) {
+    std::vector<Rect> covers;
+    for (const DrawCommand& command : commands) {
+        Rect cover;
+        if (OpaqueCover(command, cover) && Meets(cover, area)) {
+            covers.push_back(cover);
+        }
+    }
+    std::vector<float> edges = {area.y, area.Bottom()};
+    for (const Rect& cover : covers) {
+        edges.push_back(std::clamp(cover.y, area.y, area.Bottom()));
+        edges.push_back(std::clamp(cover.Bottom(), area.y, area.Bottom()));
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<float, float>> spans;
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const float top = edges[band];
+        const float bottom = edges[band + 1];
+        spans.clear();
+        for (const Rect& cover : covers) {
+            if (cover.y <= top && cover.Bottom() >= bottom) {
+                spans.emplace_back(cover.x, cover.Right());
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        float x = area.x;
+        for (const auto& [from, to] : spans) {
+            if (from > x) {
+                canvas.FillRect({x, top, std::min(from, area.Right()) - x, bottom - top}, screens::theme::BACKGROUND);
+            }
+            x = std::max(x, to);
+        }
+        if (x < area.Right()) {
+            canvas.FillRect({x, top, area.Right() - x, bottom - top}, screens::theme::BACKGROUND);
+        }
+    }
+}
+
 void DrawWhole(Canvas& canvas, const std::vector<DrawCommand>& commands) {
-    canvas.Clear(screens::theme::BACKGROUND);
+    FillBackground(canvas,
+                   {0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())}, commands);
     for (const DrawCommand& command : commands) {
         Execute(canvas, command);
     }
@@ -235,7 +294,7 @@ FrameDamage SceneDrawer::Draw(Canvas& canvas, platform::Application& app) {
     } else {
         for (const Rect& area : damage.rects) {
             canvas.SetClip(&area);
-            canvas.FillRect(area, screens::theme::BACKGROUND);
+            FillBackground(canvas, area, now);
             for (const DrawCommand& command : now) {
                 if (Meets(command.reach, area)) {
                     Execute(canvas, command);
