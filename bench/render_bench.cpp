@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -85,32 +86,51 @@ struct GameInProgress {
 
 // The floor to measure against: SDL's software renderer clearing the same screen and filling the
 // board's cells, one rect each, with nothing else drawn.
+class BareSdlFrame {
+public:
+    explicit BareSdlFrame(platform::Application& app)
+        : m_surface(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888)),
+          m_renderer(SDL_CreateSoftwareRenderer(m_surface)) {
+        for (const board::SingleCell* cell : board::GridManager::Instance->currentPuzzleCells) {
+            const auto rect = app.ScreenRectOf(cell->gameObject());
+            m_cells.push_back({static_cast<int>(rect.left), static_cast<int>(rect.top),
+                               static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top)});
+        }
+    }
+    ~BareSdlFrame() {
+        SDL_DestroyRenderer(m_renderer);
+        SDL_FreeSurface(m_surface);
+    }
+    BareSdlFrame(const BareSdlFrame&) = delete;
+    BareSdlFrame& operator=(const BareSdlFrame&) = delete;
+
+    void Draw() {
+        SDL_SetRenderDrawColor(m_renderer, 242, 245, 250, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawColor(m_renderer, 255, 255, 255, 255);
+        for (const SDL_Rect& cell : m_cells) {
+            SDL_RenderFillRect(m_renderer, &cell);
+        }
+        SDL_RenderFlush(m_renderer);
+        benchmark::DoNotOptimize(m_surface->pixels);
+    }
+
+private:
+    SDL_Surface* m_surface;
+    SDL_Renderer* m_renderer;
+    std::vector<SDL_Rect> m_cells;
+};
+
 void BareSdlFrameOfTheBoard15(benchmark::State& state) {
     GameInProgress game;
     if (!game.Start()) {
         state.SkipWithError(game.why.c_str());
         return;
     }
-    std::vector<SDL_Rect> cells;
-    for (const board::SingleCell* cell : board::GridManager::Instance->currentPuzzleCells) {
-        const auto rect = game.runner.App().ScreenRectOf(cell->gameObject());
-        cells.push_back({static_cast<int>(rect.left), static_cast<int>(rect.top),
-                         static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top)});
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    BareSdlFrame bare(game.runner.App());
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 242, 245, 250, 255);
-        SDL_RenderClear(renderer);
-        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-        for (const SDL_Rect& cell : cells) {
-            SDL_RenderFillRect(renderer, &cell);
-        }
-        SDL_RenderFlush(renderer);
-        benchmark::DoNotOptimize(surface->pixels);
+        bare.Draw();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BareSdlFrameOfTheBoard15)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
@@ -162,6 +182,50 @@ BENCHMARK(SoftwareFrameAfterOneKeyPress15)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+
+// The three frames taken in turn in every iteration, so a busy machine slows them alike: the
+// counters are the median ratios of the whole frame to the bare one and of the key press's frame
+// to the whole one. The time reported is the whole frame's.
+void FramesSideBySide15(benchmark::State& state) {
+    GameInProgress game;
+    if (!game.Start()) {
+        state.SkipWithError(game.why.c_str());
+        return;
+    }
+    BareSdlFrame bare(game.runner.App());
+    render::SoftwareFrame frame(1080, 1920, *game.fonts);
+    frame.DrawWhole(game.runner.App());
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+    std::vector<double> wholeToBare;
+    std::vector<double> keyToWhole;
+    bool letter = false;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        bare.Draw();
+        const double bareTime = seconds(start);
+        start = Clock::now();
+        frame.DrawWhole(game.runner.App());
+        const double wholeTime = seconds(start);
+        game.runner.RunLine("tap 1-1", 1);
+        frame.Draw(game.runner.App());
+        letter = !letter;
+        game.runner.RunLine(letter ? "key X" : "key Y", 1);
+        start = Clock::now();
+        frame.Draw(game.runner.App());
+        const double keyTime = seconds(start);
+        state.SetIterationTime(wholeTime);
+        wholeToBare.push_back(wholeTime / bareTime);
+        keyToWhole.push_back(keyTime / wholeTime);
+    }
+    auto median = [](std::vector<double>& values) {
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["whole_to_bare"] = median(wholeToBare);
+    state.counters["key_press_to_whole"] = median(keyToWhole);
+}
+BENCHMARK(FramesSideBySide15)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(3);
 
 // tts sits beside this program in the build's bin folder.
 std::filesystem::path TtsProgram() {

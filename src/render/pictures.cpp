@@ -75,7 +75,9 @@ void Key(Canvas& canvas, const Rect& rect, float radius, const Color& color, boo
         canvas.FillRoundedRect({rect.x, rect.y + depth, rect.w, rect.h - depth}, radius, color);
         return;
     }
-    Shadow(canvas, rect, radius, depth, {0.0f, 0.0f, 0.0f, 0.22f});
+    // The panel seen through a fifth of black, painted opaque: the same colour, far cheaper to
+    // draw than a blend.
+    Shadow(canvas, rect, radius, depth, Darker(screens::theme::KEYBOARD_PANEL, 0.78f));
     canvas.FillRoundedRect({rect.x, rect.y, rect.w, rect.h - depth}, radius, color);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -147,18 +148,24 @@ void SdlCanvas::FillDirect(int left, int top, int right, int bottom, const Color
     auto* base = static_cast<Uint8*>(m_direct->pixels);
     if (c.a == 255) {
         const Uint32 pixel = SDL_MapRGBA(m_direct->format, c.r, c.g, c.b, c.a);
-        for (int y = top; y < bottom; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
-            std::fill(row + left, row + right, pixel);
+        const auto width = static_cast<size_t>(right - left);
+        auto* first = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(top) * m_direct->pitch) + left;
+        std::fill(first, first + width, pixel);
+        // Every further row is a copy of the first: the library's copy moves many pixels a store.
+        for (int y = top + 1; y < bottom; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch) + left;
+            std::memcpy(row, first, width * sizeof(Uint32));
         }
         return;
     }
     for (int y = top; y < bottom; ++y) {
         auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
-        for (int x = left; x < right; ++x) {
-            if (m_directIsArgb) {
+        if (m_directIsArgb) {
+            for (int x = left; x < right; ++x) {
                 BlendArgb(row[x], c.r, c.g, c.b, c.a);
-            } else {
+            }
+        } else {
+            for (int x = left; x < right; ++x) {
                 BlendDirect(row[x], c, c.a);
             }
         }
