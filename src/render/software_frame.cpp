@@ -88,6 +88,10 @@ void SoftwareFrame::DrawWhole(platform::Application& app) {
     Draw(app);
 }
 
+const void* SoftwareFrame::Pixels() const { return m_surface->pixels; }
+
+int SoftwareFrame::Pitch() const { return m_surface->pitch; }
+
 Color SoftwareFrame::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         throw std::out_of_range("pixel " + std::to_string(x) + "," + std::to_string(y) + " is outside the " +

@@ -38,6 +38,10 @@ public:
     const FrameDamage& Draw(platform::Application& app);
     // Draws the whole scene, whatever changed.
     void DrawWhole(platform::Application& app);
+    const FrameDamage& LastDamage() const { return m_damage; }
+    // The frame's pixels (ARGB, `Pitch()` bytes a row).
+    const void* Pixels() const;
+    int Pitch() const;
     // The colour of one pixel of what has been drawn.
     Color Pixel(int x, int y) const;
     bool SavePng(const std::string& file, std::string& why) const;
