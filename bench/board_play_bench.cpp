@@ -1,8 +1,10 @@
 // Cost of playing a board: a tap (the full selection with its store reads), a key press (entry,
 // store write, advance, completion check) and an info-screen refresh on a 25×25 grid whose cells
-// hold saved letters in the SQLite store; and the frames of a 15×15 completion sequence.
+// hold saved letters in the SQLite store; the frames of a 15×15 completion sequence; and frames of
+// a pinch, of a pan and of nothing at all on the 25×25 board.
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
+#include "input/zoom_pan_view.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
@@ -145,9 +147,60 @@ void CompletionFrames(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
 }
 
+// Two fingers spreading and closing by 40 pixels every few frames: each frame zooms.
+void PinchFrame(benchmark::State& state) {
+    OpenBoard board(25, "pinch");
+    platform::Input& input = board.app->GetInput();
+    input.Queue({0, platform::TouchPhase::Began, {440, 800}});
+    input.Queue({1, platform::TouchPhase::Began, {640, 800}});
+    board.app->Frame(1.0f / 60.0f);
+    long frame = 0;
+    const unsigned long changesBefore = board.app->ChangeCount();
+    for (auto _ : state) {
+        const float spread = static_cast<float>(frame++ % 8) * 10.0f;
+        input.Queue({0, platform::TouchPhase::Moved, {440 - spread, 800}});
+        input.Queue({1, platform::TouchPhase::Moved, {640 + spread, 800}});
+        board.app->Frame(1.0f / 60.0f);
+    }
+    state.counters["viewSize"] = static_cast<double>(input::ZoomPanView::Instance->orthographicSize());
+    state.counters["changes"] = static_cast<double>(board.app->ChangeCount() - changesBefore);
+}
+
+// One finger sliding to and fro on the zoomed board: each frame pans.
+void PanFrame(benchmark::State& state) {
+    OpenBoard board(25, "pan");
+    input::ZoomPanView::Instance->SetOrthographicSize(2);
+    platform::Input& input = board.app->GetInput();
+    input.Queue({0, platform::TouchPhase::Began, {540, 800}});
+    board.app->Frame(1.0f / 60.0f);
+    long frame = 0;
+    for (auto _ : state) {
+        const float x = 540 + static_cast<float>((frame++ / 20) % 2 == 0 ? frame % 20 : 20 - frame % 20) * 15.0f;
+        input.Queue({0, platform::TouchPhase::Moved, {x, 800}});
+        board.app->Frame(1.0f / 60.0f);
+    }
+    const platform::Vec3 at = board.app->MainCamera().position();
+    state.counters["x"] = static_cast<double>(at.x);
+}
+
+// A frame with nothing touched: what the view and the double tap add to an idle frame, and
+// whether they change anything (a window redraws only on a change).
+void IdleFrame(benchmark::State& state) {
+    OpenBoard board(25, "idle");
+    board.app->Frame(1.0f / 60.0f);
+    const unsigned long changesBefore = board.app->ChangeCount();
+    for (auto _ : state) {
+        board.app->Frame(1.0f / 60.0f);
+    }
+    state.counters["changes"] = static_cast<double>(board.app->ChangeCount() - changesBefore);
+}
+
 } // namespace
 
 BENCHMARK(Tap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyPress)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InfoRefresh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompletionFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PinchFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PanFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);

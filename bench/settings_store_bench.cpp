@@ -121,6 +121,56 @@ void BM_BareInsertSyncFull(benchmark::State& state) {
 }
 BENCHMARK(BM_BareInsertSyncFull);
 
+// (d) What a coin change costs: the balance is read from the file and written back inside one
+// write transaction, so two copies of the game never overwrite each other's coins.
+void BM_StoreAddIntSaturated(benchmark::State& state) {
+    platform::StderrLog log;
+    auto store = platform::OpenSqliteSettingsStore(Scratch().NewFile("coins"), log);
+    int32_t delta = -3;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store->AddIntSaturated("keyOpen", delta, 50));
+        delta = -delta;
+    }
+}
+BENCHMARK(BM_StoreAddIntSaturated);
+
+// (e) The frame loop's retry when nothing waits: what every frame pays for the retry hook.
+void BM_StoreRetryWithNothingWaiting(benchmark::State& state) {
+    platform::StderrLog log;
+    auto store = platform::OpenSqliteSettingsStore(Scratch().NewFile("retry"), log);
+    store->SetString("T01 ** 1-1", "A");
+    for (auto _ : state) {
+        store->RetryPendingWrites();
+    }
+    if (store->PendingWrites() != 0) {
+        state.SkipWithError("writes were waiting");
+    }
+}
+BENCHMARK(BM_StoreRetryWithNothingWaiting);
+
+// (f) Not a target: how long a typed letter holds its frame while another program holds the
+// write lock (the store's short busy wait, then the letter waits in memory).
+void BM_StoreSetWhileLocked(benchmark::State& state) {
+    static platform::CapturingLog log;
+    const fs::path file = Scratch().NewFile("locked");
+    auto store = platform::OpenSqliteSettingsStore(file, log);
+    store->SetString("T01 ** 1-1", "A");
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const std::vector<std::string>& keys = CellKeys();
+    size_t next = 0;
+    for (auto _ : state) {
+        store->SetString(keys[next], "B");
+        next = (next + 1) % keys.size();
+    }
+    state.counters["waiting"] = static_cast<double>(store->PendingWrites());
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->RetryPendingWrites();
+}
+BENCHMARK(BM_StoreSetWhileLocked)->Iterations(50)->Unit(benchmark::kMillisecond);
+
 // (c) Reads, which the board does for every cell when it is built: served from memory.
 std::unique_ptr<platform::SettingsStore> FilledStore() {
     static platform::StderrLog log;

@@ -135,8 +135,7 @@ platform::Sequence GridManager::DoCompleteSequence() {
         }
         gameWin = store.GetInt(puzzle::KEY_GAME_WIN) + 1;
         store.SetInt(puzzle::KEY_GAME_WIN, gameWin);
-        keyOpen += COMPLETION_AWARD;
-        store.SetInt(puzzle::KEY_OPEN, keyOpen);
+        keyOpen = store.AddIntSaturated(puzzle::KEY_OPEN, COMPLETION_AWARD, keyOpen);
         UpdateKeyOpen();
         store.SetInt(puzzle::CompletionKey(tag), 1);
     }
@@ -184,9 +183,7 @@ void GridManager::ShowInterstitialAdmob() {}
 void GridManager::RewardVideo() {}
 
 void GridManager::RewardCoint() {
-    platform::SettingsStore& store = App().Store();
-    store.SetInt(puzzle::KEY_OPEN, keyOpen + REWARD_COINS);
-    keyOpen = store.GetInt(puzzle::KEY_OPEN);
+    keyOpen = App().Store().AddIntSaturated(puzzle::KEY_OPEN, REWARD_COINS, keyOpen);
     UpdateKeyOpen();
 }
 

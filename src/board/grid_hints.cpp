@@ -50,13 +50,10 @@ void GridManager::UpdateKeyOpen() {
 }
 
 void GridManager::Charge(int32_t price) {
-    // The wrong-letter display may go below zero; the balance saturates rather than wraps.
-    const int64_t balance =
-        std::clamp<int64_t>(static_cast<int64_t>(keyOpen) - price, std::numeric_limits<int32_t>::min(),
-                            std::numeric_limits<int32_t>::max());
-    platform::SettingsStore& store = App().Store();
-    store.SetInt(puzzle::KEY_OPEN, static_cast<int32_t>(balance));
-    keyOpen = store.GetInt(puzzle::KEY_OPEN);
+    // Charged from the balance stored now, not this screen's copy, so another copy of the game
+    // or a rewarded video in between is not overwritten. The wrong-letter display may go below
+    // zero; the balance saturates rather than wraps.
+    keyOpen = App().Store().AddIntSaturated(puzzle::KEY_OPEN, -price, keyOpen);
     UpdateKeyOpen();
 }
 

@@ -171,7 +171,7 @@ public:
 
 private:
     void RunStartSequence();
-    // Every coin spend: the stored balance becomes keyOpen - price and is read back.
+    // Every coin spend: the balance stored now, less price (saturating), becomes keyOpen.
     void Charge(int32_t price);
     // Letter cells only: their entry compared with the solution.
     static bool IsCorrect(const SingleCell& cell) { return cell.inputValue == cell.defaultValue; }

@@ -2,6 +2,7 @@
 #include "board/grid_manager.h"
 
 #include "input/input_keyboard.h"
+#include "input/zoom_pan_view.h"
 #include "platform/application.h"
 #include "platform/widgets.h"
 #include "puzzle/settings_keys.h"
@@ -95,7 +96,10 @@ void GridManager::OnSetSelectedCell(SingleCell* theCell) {
             SetBackground(*cell, selectedSecondary);
         }
     }
-    // The zoom view's recentring on the cursor joins here when the view exists on this screen.
+    // While zoomed in, the view comes to the cursor.
+    if (input::ZoomPanView::Instance != nullptr) {
+        input::ZoomPanView::Instance->OnAutoPanTo(theCell->gameObject().WorldPosition());
+    }
     DefineSelectedGroup();
 }
 

@@ -3,12 +3,15 @@
 #include "desktop/desktop_game.h"
 
 #include "desktop/input_translator.h"
+#include "desktop/sdl_device.h"
+#include "diagnostics/debug_mode.h"
 #include "platform/numbers.h"
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
 #include "puzzle/xml_parser.h"
 #include "render/window_painter.h"
 #include "screens/game_screens.h"
+#include "screens/store_notice.h"
 
 #include <SDL.h>
 
@@ -63,6 +66,31 @@ struct RendererCloser {
 };
 struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
+};
+
+// Quitting closes the window as its close button does; addresses go to the system's browser
+// or store app (never through a shell), except on a window-less driver, where they are logged.
+class SdlAppControl final : public platform::AppControl {
+public:
+    explicit SdlAppControl(platform::Log& log) : m_log(log) {}
+    void Quit() override {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    }
+    void OpenUrl(std::string_view address) override {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+            m_log.Info("no display to open " + std::string(address) + " on");
+            return;
+        }
+        if (SDL_OpenURL(std::string(address).c_str()) != 0) {
+            m_log.Warning("cannot open " + std::string(address) + ": " + SDL_GetError());
+        }
+    }
+
+private:
+    platform::Log& m_log;
 };
 
 void OpenFirstScreen(platform::Application& app) {
@@ -124,6 +152,10 @@ bool ParseArguments(int argc, const char* const* argv, Options& options, std::st
             }
         } else if (argument == "--verbose") {
             options.verbose = true;
+        } else if (argument == "--debug") {
+            options.debug = true;
+        } else if (argument == "--auto-solve") {
+            options.autoSolve = true;
         } else if (argument == "--quit-after-first-frame") {
             options.quitAfterFirstFrame = true;
         } else if (argument == "--quit-after") {
@@ -246,7 +278,11 @@ int RunGame(const Options& options) {
     store = platform::OpenSqliteSettingsStore(storePath, log);
 
     std::string why;
-    const auto fonts = render::FindFont(store.get(), why);
+    std::string fontWarning;
+    const auto fonts = render::FindFont(store.get(), why, &fontWarning);
+    if (!fontWarning.empty()) {
+        log.Warning(fontWarning);
+    }
     if (!fonts) {
         std::cerr << "tts: " << why << "\n";
         return 1;
@@ -279,7 +315,14 @@ int RunGame(const Options& options) {
         return 1;
     }
 
-    platform::Application app(platform::Services{*store, log, platform::QueryHostDevice()});
+    platform::Application app(platform::Services{*store, log, QuerySdlDevice(window.get(), renderer.get())});
+    SdlAppControl control(log);
+    app.SetAppControl(&control);
+    // Without --debug the store's setting decides.
+    if (options.debug) {
+        diagnostics::ProgramDebugSwitches().debugMode = true;
+    }
+    diagnostics::ProgramDebugSwitches().autoSolve = options.autoSolve;
     InputTranslator translator(app);
     auto fitToWindow = [&] {
         int pixelWidth = 0;
@@ -300,6 +343,7 @@ int RunGame(const Options& options) {
     fitToWindow();
     screens::RegisterGameScreens(app);
     screens::CreatePersistentObjects(app);
+    screens::ShowStoreNoticeIfNeeded(app);
     app.Frame(0);
     if (options.puzzleFile) {
         OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);

@@ -18,13 +18,17 @@ struct Options {
     int width = 540;
     int height = 960;
     bool verbose = false;
+    // The developer's debug overlay on every screen; auto-solve also opens every board solved.
+    bool debug = false;
+    bool autoSolve = false;
     // For timing runs: stop after the first frame is on screen, or after so many seconds.
     bool quitAfterFirstFrame = false;
     double quitAfterSeconds = 0;
 };
 
 inline constexpr const char* USAGE =
-    "usage: tts [--store PATH] [--puzzle FILE [INDEX]] [--size WIDTHxHEIGHT] [--verbose]";
+    "usage: tts [--store PATH] [--puzzle FILE [INDEX]] [--size WIDTHxHEIGHT] [--verbose] [--debug] "
+    "[--auto-solve]";
 
 // False, with `why`, on a command line it cannot follow.
 bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& why);

@@ -1,13 +1,16 @@
-// The desktop's input translation: mouse and touch become pointer samples; letters, Backspace,
-// Tab/Space, the arrows and Escape press the on-screen controls a finger would press.
+// The desktop's input translation: mouse and touch become pointer samples, the wheel and a
+// trackpad's pinch zoom the board; letters, Backspace, Tab/Space, the arrows and Escape press the
+// on-screen controls a finger would press, and + - 0 zoom.
 #include "desktop/input_translator.h"
 
 #include "board/grid_manager.h"
 #include "board/single_cell.h"
 #include "input/input_keyboard.h"
+#include "input/zoom_pan_view.h"
 #include "platform/widgets.h"
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -18,6 +21,29 @@ namespace {
 // Key presses reach controls directly; their events carry this finger id so no handler takes
 // them for a touch.
 constexpr int KEYBOARD_FINGER = -1;
+
+// Zoom steps per unit of a trackpad pinch's change in finger distance (SDL gives it as a
+// fraction of the pad's size): a full pinch across the pad is a few wheel notches.
+constexpr float PINCH_STEPS_PER_UNIT = 20.0f;
+
+// The kind of a touch device SDL knows of (invalid for one it does not, as in tests).
+SDL_TouchDeviceType DeviceType(SDL_TouchID device) {
+    const int count = SDL_GetNumTouchDevices();
+    for (int i = 0; i < count; ++i) {
+        if (SDL_GetTouchDevice(i) == device) {
+            return SDL_GetTouchDeviceType(device);
+        }
+    }
+    return SDL_TOUCH_DEVICE_INVALID;
+}
+
+// A trackpad reports its fingers relative to the pad, not to the screen: they are no touches.
+bool IsTrackpad(SDL_TouchID device) {
+    const SDL_TouchDeviceType type = DeviceType(device);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
+bool IsTouchScreen(SDL_TouchID device) { return DeviceType(device) == SDL_TOUCH_DEVICE_DIRECT; }
 
 platform::Vec2 CentreOf(const platform::Application& app, const platform::GameObject& object) {
     const platform::Application::ScreenRect rect = app.ScreenRectOf(object);
@@ -71,35 +97,80 @@ board::SingleCell* CellAt(const board::GridManager& grid, int row, int column) {
 void InputTranslator::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        // Touch screens also send mouse events made from the touch: the finger events count.
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-            !m_mouseDown) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONUP:
+        HandleMouse(event);
+        break;
+    case SDL_MOUSEWHEEL:
+        HandleWheel(event.wheel);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        HandleFinger(event.tfinger, event.type);
+        break;
+    case SDL_MULTIGESTURE:
+        HandleMultiGesture(event.mgesture);
+        break;
+    case SDL_KEYDOWN:
+        HandleKeyDown(event.key);
+        break;
+    case SDL_KEYUP:
+        HandleKeyUp(event.key);
+        break;
+    default:
+        break;
+    }
+}
+
+platform::Vec2 InputTranslator::WindowToScreen(Sint32 x, Sint32 y) const {
+    return {static_cast<float>(x) * m_scaleX, static_cast<float>(y) * m_scaleY};
+}
+
+void InputTranslator::HandleMouse(const SDL_Event& event) {
+    // Touch screens also send mouse events made from the touch: the finger events count.
+    platform::Input& input = m_app.GetInput();
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !m_mouseDown) {
             m_mouseDown = true;
-            m_app.GetInput().Queue({0,
-                                    platform::TouchPhase::Began,
-                                    {static_cast<float>(event.button.x) * m_scaleX,
-                                     static_cast<float>(event.button.y) * m_scaleY}});
+            m_dragging = false;
+            m_pressPosition = m_mousePosition = WindowToScreen(event.button.x, event.button.y);
+            input.Queue({0, platform::TouchPhase::Began, m_pressPosition});
         }
         break;
     case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && m_mouseDown) {
-            m_app.GetInput().Queue({0,
-                                    platform::TouchPhase::Moved,
-                                    {static_cast<float>(event.motion.x) * m_scaleX,
-                                     static_cast<float>(event.motion.y) * m_scaleY}});
+        if (event.motion.which == SDL_TOUCH_MOUSEID) {
+            break;
+        }
+        m_mousePosition = WindowToScreen(event.motion.x, event.motion.y);
+        if (m_mouseDown) {
+            m_dragging = m_dragging || std::hypot(m_mousePosition.x - m_pressPosition.x,
+                                                  m_mousePosition.y - m_pressPosition.y) > input.TapSlop();
+            if (m_dragging) {
+                input.Queue({0, platform::TouchPhase::Moved, m_mousePosition});
+            }
         }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-            m_mouseDown) {
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
             m_mouseDown = false;
-            m_app.GetInput().Queue({0,
-                                    platform::TouchPhase::Ended,
-                                    {static_cast<float>(event.button.x) * m_scaleX,
-                                     static_cast<float>(event.button.y) * m_scaleY}});
+            m_mousePosition = WindowToScreen(event.button.x, event.button.y);
+            // A press that never left the tap slop lifts where it went down: a tap.
+            input.Queue({0, platform::TouchPhase::Ended, m_dragging ? m_mousePosition : m_pressPosition});
         }
         break;
-    case SDL_FINGERDOWN: {
+    default:
+        break;
+    }
+}
+
+void InputTranslator::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
+    if (IsTrackpad(finger.touchId)) {
+        return;
+    }
+    platform::Input& input = m_app.GetInput();
+    if (type == SDL_FINGERDOWN) {
         // The lowest free id: the first finger is the primary pointer unless the mouse holds it.
         int id = m_mouseDown ? 1 : 0;
         for (bool taken = true; taken;) {
@@ -112,32 +183,68 @@ void InputTranslator::Handle(const SDL_Event& event) {
                 }
             }
         }
-        m_fingers[event.tfinger.fingerId] = id;
-        m_app.GetInput().Queue(
-            {id, platform::TouchPhase::Began, FingerPosition(event.tfinger.x, event.tfinger.y)});
-        break;
+        m_fingers[finger.fingerId] = id;
+        input.Queue({id, platform::TouchPhase::Began, FingerPosition(finger.x, finger.y)});
+        return;
     }
-    case SDL_FINGERMOTION:
-        if (auto it = m_fingers.find(event.tfinger.fingerId); it != m_fingers.end()) {
-            m_app.GetInput().Queue(
-                {it->second, platform::TouchPhase::Moved, FingerPosition(event.tfinger.x, event.tfinger.y)});
-        }
-        break;
-    case SDL_FINGERUP:
-        if (auto it = m_fingers.find(event.tfinger.fingerId); it != m_fingers.end()) {
-            m_app.GetInput().Queue(
-                {it->second, platform::TouchPhase::Ended, FingerPosition(event.tfinger.x, event.tfinger.y)});
-            m_fingers.erase(it);
-        }
-        break;
-    case SDL_KEYDOWN:
-        HandleKeyDown(event.key);
-        break;
-    case SDL_KEYUP:
-        HandleKeyUp(event.key);
-        break;
+    auto it = m_fingers.find(finger.fingerId);
+    if (it == m_fingers.end()) {
+        return;
+    }
+    if (type == SDL_FINGERMOTION) {
+        input.Queue({it->second, platform::TouchPhase::Moved, FingerPosition(finger.x, finger.y)});
+    } else {
+        input.Queue({it->second, platform::TouchPhase::Ended, FingerPosition(finger.x, finger.y)});
+        m_fingers.erase(it);
+    }
+}
+
+void InputTranslator::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    // Plain or with Ctrl (a Windows trackpad's pinch arrives as Ctrl + wheel): zoom about the
+    // pointer. Smooth wheels give fractions of a notch.
+    float steps = wheel.preciseY != 0 ? wheel.preciseY : static_cast<float>(wheel.y);
+    if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+        steps = -steps;
+    }
+    if (steps != 0 && std::isfinite(steps)) {
+        m_app.GetInput().QueueZoom(steps, m_mousePosition);
+    }
+}
+
+void InputTranslator::HandleMultiGesture(const SDL_MultiGestureEvent& gesture) {
+    // On a touch screen the fingers themselves pinch; SDL's gesture from them would zoom twice.
+    if (IsTouchScreen(gesture.touchId) || gesture.numFingers != 2 || !std::isfinite(gesture.dDist)) {
+        return;
+    }
+    m_app.GetInput().QueueZoom(gesture.dDist * PINCH_STEPS_PER_UNIT, m_mousePosition);
+}
+
+bool InputTranslator::HandleZoomKey(SDL_Keycode key) {
+    input::ZoomPanView* view = input::ZoomPanView::Instance;
+    if (view == nullptr) {
+        return false;
+    }
+    const platform::Vec2 middle{static_cast<float>(m_app.ScreenWidth()) / 2.0f,
+                                static_cast<float>(m_app.ScreenHeight()) / 2.0f};
+    switch (key) {
+    case SDLK_PLUS:
+    case SDLK_EQUALS: // + without Shift on most layouts
+    case SDLK_KP_PLUS:
+        m_app.GetInput().QueueZoom(1, middle);
+        return true;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        m_app.GetInput().QueueZoom(-1, middle);
+        return true;
+    case SDLK_0:
+    case SDLK_KP_0:
+        m_app.Guard("zoom key", [view] { view->ResetZoom(); });
+        return true;
     default:
-        break;
+        return false;
     }
 }
 
@@ -227,6 +334,9 @@ void InputTranslator::HandleKeyDown(const SDL_KeyboardEvent& key) {
         return;
     default:
         break;
+    }
+    if ((key.keysym.mod & (KMOD_ALT | KMOD_GUI)) == 0 && HandleZoomKey(code)) {
+        return;
     }
     // A held key sends once, like the on-screen key: at its release.
     if (key.repeat != 0 || m_heldKeys.count(code) != 0 ||

@@ -1,5 +1,6 @@
-// Turns SDL events into the game's input: the mouse as one finger, touches as touches, and the
-// physical keyboard pressing the on-screen controls a finger would press.
+// Turns SDL events into the game's input: the mouse as one finger, touches as touches, the wheel
+// and a trackpad's pinch as zoom, and the physical keyboard pressing the on-screen controls a
+// finger would press.
 #pragma once
 
 #include "platform/application.h"
@@ -29,6 +30,12 @@ public:
     bool PointerHeld() const { return m_mouseDown || !m_fingers.empty(); }
 
 private:
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel);
+    void HandleMultiGesture(const SDL_MultiGestureEvent& gesture);
+    // The zoom keys: + and - a step in or out about the middle, 0 the whole board.
+    bool HandleZoomKey(SDL_Keycode key);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void HandleKeyUp(const SDL_KeyboardEvent& key);
     // The shown object a physical key stands for: a letter key, the clear button, the toggle.
@@ -42,11 +49,18 @@ private:
     void SelectNeighbour(int rowStep, int columnStep);
     void CloseOpenMenu();
     platform::Vec2 FingerPosition(float normalisedX, float normalisedY) const;
+    platform::Vec2 WindowToScreen(Sint32 x, Sint32 y) const;
 
     platform::Application& m_app;
     float m_scaleX = 1;
     float m_scaleY = 1;
     bool m_mouseDown = false;
+    // The mouse's last position (screen pixels), pressed or not: the wheel zooms about it.
+    platform::Vec2 m_mousePosition;
+    // Where the left button went down, and whether the mouse has since moved past the tap slop:
+    // until then its movement is a hand's wobble and the press stays a tap.
+    platform::Vec2 m_pressPosition;
+    bool m_dragging = false;
     // SDL finger id → the game's finger id (0, the primary pointer, when the mouse is up).
     std::map<SDL_FingerID, int> m_fingers;
     // Held physical keys and the control each one pressed.

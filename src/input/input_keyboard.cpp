@@ -74,6 +74,15 @@ void InputKeyboardKey::OnKeyHoldsEnd() {
     }
 }
 
+void InputKeyboardKey::OnKeyPressCancelled() {
+    if (keyDefault != nullptr) {
+        keyDefault->SetEnabled(true);
+    }
+    if (keyPressed != nullptr) {
+        keyPressed->gameObject().SetActive(false);
+    }
+}
+
 void keyboard::OnButtonPressed() {
     if (keyboard1 != nullptr && keyboard1->open) {
         inputText = keyboard1->text;

@@ -58,6 +58,9 @@ public:
     void OnKeyGetPressedSequence() {}
     void OnKeyDragged() {}
     void OnKeyHoldsEnd();
+    // The press was given up (a pinch or pan took the finger, or the system cancelled the touch):
+    // the key comes back up without sending its letter.
+    void OnKeyPressCancelled();
 
     float keyPressCoolDown() const { return m_keyPressCoolDown; }
 

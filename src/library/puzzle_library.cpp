@@ -1,15 +1,137 @@
-// Program-wide state of the library controller.
+// The library controller's life: its Instance, the opening sequence (level, second entry, coins,
+// the row of entries, the coin check) and the view it reports to the screen.
 #include "library/puzzle_library.h"
 
+#include "library/magazine_unit.h"
+#include "library/puzzle_button.h"
 #include "platform/settings_store.h"
+#include "platform/widgets.h"
 #include "puzzle/settings_keys.h"
 
 namespace library {
 
+PuzzleLibrary* PuzzleLibrary::Instance = nullptr;
 int32_t PuzzleLibrary::coinsGame = PuzzleLibrary::STARTING_COINS;
+PuzzleLibrary::ReturnList PuzzleLibrary::returnList;
 
-void PuzzleLibrary::GetCoinAds(platform::SettingsStore& store) {
-    coinsGame = store.AddIntSaturated(puzzle::KEY_OPEN, REWARDED_VIDEO_COINS, coinsGame);
+void PuzzleLibrary::Awake() { Instance = this; }
+
+void PuzzleLibrary::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void PuzzleLibrary::Start() {
+    if (stacksContentParent != nullptr) {
+        m_stacksContentDesignSize = stacksContentParent->size;
+    }
+    if (deluxeContentParent != nullptr) {
+        m_deluxeContentDesignSize = deluxeContentParent->size;
+    }
+    if (deluxeUnlockablesParent != nullptr) {
+        m_unlockablesDesignSize = deluxeUnlockablesParent->size;
+    }
+    RunOpeningSequence();
+    if (opensOnReturnList) {
+        ReopenReturnList();
+    }
+    NotifyView();
+}
+
+void PuzzleLibrary::RunOpeningSequence() {
+    platform::SettingsStore& store = App().Store();
+    levelReached = store.GetInt(puzzle::KEY_LEVEL_REACHED);
+    if (levelReached == 0) {
+        levelReached = 1;
+        store.SetInt(puzzle::KEY_LEVEL_REACHED, 1);
+    }
+    // Before the row is built, so the second entry's unit is built pressable.
+    if (levelReached >= SECOND_ENTRY_LEVEL && gameMagazinesLibrary.size() > 1) {
+        gameMagazinesLibrary[1].isLocked = false;
+    }
+    if (store.HasKey(puzzle::KEY_OPEN)) {
+        coinsGame = store.GetInt(puzzle::KEY_OPEN);
+    }
+    if (coinsText != nullptr) {
+        coinsText->SetText(std::to_string(coinsGame));
+    }
+    OnBuildtheLibrary();
+    CheckCoin();
+}
+
+void PuzzleLibrary::OnBuildtheLibrary() {
+    if (magazinesParent == nullptr || !magazineSample) {
+        return;
+    }
+    platform::Application& app = App();
+    const platform::GameObject& self = gameObject();
+    for (size_t i = 0; i < gameMagazinesLibrary.size(); ++i) {
+        const Magazine& entry = gameMagazinesLibrary[i];
+        platform::GameObject& unit = app.Instantiate(magazineSample, self.WorldPosition(), self.localRotation);
+        unit.SetParent(magazinesParent, true);
+        unit.name = "mag-" + entry.displayName;
+        unit.localScale = {1, 1, 1};
+        unit.localPosition = {(unit.size.x + SPACE_BETWEEN_MAGAZINES_X) * static_cast<float>(i),
+                              magazinesParent->pivot.y, unit.localPosition.z};
+        if (auto* magazineUnit = unit.GetComponent<MagazineUnit>()) {
+            magazineUnit->indexedWith = static_cast<int32_t>(i);
+            magazineUnit->name = entry.displayName;
+            magazineUnit->logoSprite = entry.displayImage;
+            magazineUnit->isLocked = entry.isLocked;
+            magazineUnit->Show();
+        }
+    }
+}
+
+PuzzleLibrary::View PuzzleLibrary::CurrentView() const {
+    auto shown = [](const platform::GameObject* panel) { return panel != nullptr && panel->activeSelf(); };
+    if (shown(deluxePanel)) {
+        return View::Deluxe;
+    }
+    if (shown(stackContentPanel)) {
+        return View::Member;
+    }
+    if (shown(puzzlesPanel)) {
+        return View::Magazine;
+    }
+    if (shown(stackPanel)) {
+        return View::Stack;
+    }
+    return View::Entries;
+}
+
+PuzzleButton* PuzzleLibrary::TileAt(int32_t position) const {
+    if (position < 0 || static_cast<size_t>(position) >= CurrentMagazine.size()) {
+        return nullptr;
+    }
+    return CurrentMagazine[static_cast<size_t>(position)]->GetComponent<PuzzleButton>();
+}
+
+void PuzzleLibrary::NotifyView() {
+    if (!onViewChanged) {
+        return;
+    }
+    std::string title;
+    if (CurrentView() != View::Entries && IsEntryIndex(m_openEntry)) {
+        const Magazine& entry = gameMagazinesLibrary[static_cast<size_t>(m_openEntry)];
+        title = entry.displayName;
+        if (CurrentView() == View::Member && m_openMember >= 0 &&
+            static_cast<size_t>(m_openMember) < entry.stackContent.size()) {
+            title = entry.stackContent[static_cast<size_t>(m_openMember)].displayName;
+        }
+    }
+    onViewChanged(CurrentView(), title);
+}
+
+void PuzzleLibrary::RememberReturnList(int32_t tile) {
+    if (IsEntryIndex(m_openEntry)) {
+        returnList = {true, m_openEntry, m_openMember, tile};
+    }
+}
+
+bool PuzzleLibrary::IsEntryIndex(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < gameMagazinesLibrary.size();
 }
 
 } // namespace library

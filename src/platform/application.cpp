@@ -12,6 +12,7 @@ namespace platform {
 
 Application::Application(Services services) : m_services(std::move(services)) {
     m_camera.SetScreenSize(m_screenWidth, m_screenHeight);
+    m_input.SetScreenSize(m_screenWidth, m_screenHeight);
 }
 
 Application::~Application() {
@@ -26,6 +27,7 @@ void Application::SetScreenSize(int width, int height) {
     m_screenWidth = width;
     m_screenHeight = height;
     m_camera.SetScreenSize(width, height);
+    m_input.SetScreenSize(width, height);
     // Overlay layout follows at once, so hit tests before the next frame see the new size.
     for (const auto& root : m_roots) {
         if (root->Space() == RenderSpace::Overlay) {
@@ -97,11 +99,15 @@ GameObject* Application::Find(std::string_view name) const {
 std::vector<GameObject*> Application::RootsInDrawOrder() const {
     std::vector<GameObject*> order;
     for (RenderSpace space : {RenderSpace::World, RenderSpace::Overlay}) {
+        const size_t first = order.size();
         for (const auto& root : m_roots) {
             if (root->Space() == space && !root->IsDestroyPending()) {
                 order.push_back(root.get());
             }
         }
+        std::stable_sort(
+            order.begin() + static_cast<std::ptrdiff_t>(first), order.end(),
+            [](const GameObject* a, const GameObject* b) { return a->sortOrder < b->sortOrder; });
     }
     return order;
 }
@@ -179,41 +185,10 @@ void Application::CollectComponents(GameObject& object, std::vector<Component*>&
 }
 
 void Application::ProcessInput() {
-    Input& input = m_input;
-    input.m_primaryDown = false;
-    input.m_zoomDelta = std::exchange(input.m_queuedZoom, 0.0f);
-    // Fingers that ended last frame are gone; the rest stand still unless a sample moves them.
-    std::erase_if(input.m_touches,
-                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& touch : input.m_touches) {
-        touch.phase = TouchPhase::Stationary;
-        touch.deltaPosition = {};
-    }
-    std::vector<PointerSample> samples = std::move(input.m_queued);
-    input.m_queued.clear();
+    const std::vector<PointerSample> samples = m_input.BeginFrame(
+        {static_cast<float>(m_screenWidth) / 2.0f, static_cast<float>(m_screenHeight) / 2.0f});
     for (const PointerSample& sample : samples) {
-        auto it = std::find_if(input.m_touches.begin(), input.m_touches.end(),
-                               [&](const Touch& t) { return t.fingerId == sample.fingerId; });
-        if (it == input.m_touches.end()) {
-            input.m_touches.push_back({sample.fingerId, sample.position, {}, sample.phase});
-        } else {
-            it->deltaPosition = {it->deltaPosition.x + sample.position.x - it->position.x,
-                                 it->deltaPosition.y + sample.position.y - it->position.y};
-            it->position = sample.position;
-            // A finger that went down and moved in one frame still reads as just begun.
-            if (!(it->phase == TouchPhase::Began && sample.phase == TouchPhase::Moved)) {
-                it->phase = sample.phase;
-            }
-        }
-        if (sample.fingerId == 0) {
-            input.m_primaryPosition = sample.position;
-            if (sample.phase == TouchPhase::Began) {
-                input.m_primaryDown = true;
-                input.m_primaryHeld = true;
-            } else if (sample.phase == TouchPhase::Ended || sample.phase == TouchPhase::Canceled) {
-                input.m_primaryHeld = false;
-            }
-        }
+        m_input.Apply(sample);
         DispatchPointer(sample);
     }
 }
@@ -234,7 +209,8 @@ GameObject* Application::HitTest(const Vec2& screenPoint) const {
             continue;
         }
         if (const auto* filter = object.GetComponent<RaycastFilter>();
-            filter != nullptr && !filter->IsRaycastLocationValid(screenPoint)) {
+            filter != nullptr &&
+            !filter->IsRaycastLocationValid(screenPoint, object.Space() == RenderSpace::World ? &m_camera : nullptr)) {
             continue;
         }
         return &object;
@@ -275,6 +251,9 @@ void Application::DispatchPointer(const PointerSample& sample) {
     case TouchPhase::Began: {
         GameObject* target = PointerTargetAt(sample.position);
         m_presses[sample.fingerId] = {target, sample.position, sample.position};
+        if (sample.fingerId == 0) {
+            m_input.m_primaryDownTarget = target;
+        }
         event.pressPosition = sample.position;
         event.pressed = target;
         forEachReceiver(target, "press", [&](PointerReceiver& r) { r.OnPointerDown(event); });
@@ -305,6 +284,7 @@ void Application::DispatchPointer(const PointerSample& sample) {
         m_presses.erase(it);
         event.pressPosition = press.pressPosition;
         event.pressed = press.target;
+        event.cancelled = sample.phase == TouchPhase::Canceled;
         forEachReceiver(press.target, "release", [&](PointerReceiver& r) { r.OnPointerUp(event); });
         if (sample.phase == TouchPhase::Ended && press.target != nullptr && !press.target->IsDestroyPending()) {
             GameObject* over = PointerTargetAt(sample.position);
@@ -314,6 +294,34 @@ void Application::DispatchPointer(const PointerSample& sample) {
         }
         break;
     }
+    }
+    MarkChanged();
+}
+
+void Application::CancelPress(int fingerId) {
+    auto it = m_presses.find(fingerId);
+    if (it == m_presses.end()) {
+        return;
+    }
+    const Press press = it->second;
+    m_presses.erase(it);
+    if (press.target == nullptr || press.target->IsDestroyPending()) {
+        return;
+    }
+    PointerEvent event;
+    event.fingerId = fingerId;
+    event.position = press.lastPosition;
+    event.pressPosition = press.pressPosition;
+    event.pressed = press.target;
+    event.cancelled = true;
+    std::vector<PointerReceiver*> receivers;
+    for (const auto& component : press.target->Components()) {
+        if (auto* receiver = dynamic_cast<PointerReceiver*>(component.get())) {
+            receivers.push_back(receiver);
+        }
+    }
+    for (PointerReceiver* receiver : receivers) {
+        Guard(press.target->name + " release", [&] { receiver->OnPointerUp(event); });
     }
     MarkChanged();
 }
@@ -461,6 +469,8 @@ void Application::Frame(float deltaSeconds) {
             root->size = OverlaySize();
         }
     }
+    // Settings that met another program's lock or a full disk land as soon as they can.
+    m_services.store.RetryPendingWrites();
     StartPendingComponents();
     ProcessInput();
     RunUpdates();

@@ -1,6 +1,7 @@
 // The engine's runtime: scene roots, screens, the frame loop, time, input, camera and services.
 #pragma once
 
+#include "platform/app_control.h"
 #include "platform/camera.h"
 #include "platform/device_info.h"
 #include "platform/game_object.h"
@@ -127,11 +128,21 @@ public:
     GameObject* HitTest(const Vec2& screenPoint) const;
     // The receiver that a press at this point would reach.
     GameObject* PointerTargetAt(const Vec2& screenPoint) const;
+    // Gives up the finger's press: its receivers get a cancelled release now, no click follows,
+    // and the rest of that finger's movement reaches no element until it lifts.
+    void CancelPress(int fingerId);
 
     // Anything that changes what is drawn bumps this; a window redraws when it moved.
     void MarkChanged() { ++m_changeCount; }
     unsigned long ChangeCount() const { return m_changeCount + m_camera.changeCount(); }
     bool HasTimedWork() const;
+
+    // Application control. Without a back end's control (headless), quitting only marks the
+    // request and an address is only logged.
+    void SetAppControl(AppControl* control) { m_control = control; }
+    void Quit();
+    void OpenUrl(std::string_view address);
+    bool QuitRequested() const { return m_quitRequested; }
 
     // Internal: components register for start, sequences run.
     void RegisterComponent(Component& component);
@@ -160,6 +171,8 @@ private:
     std::string m_pendingScreen;
     bool m_screenLoadPending = false;
     unsigned long m_changeCount = 0;
+    AppControl* m_control = nullptr;
+    bool m_quitRequested = false;
 
     struct Press {
         GameObject* target = nullptr;

@@ -1,7 +1,10 @@
-// What the game may ask about the device it runs on.
+// What the game may ask about the device it runs on. A property the platform cannot tell stays
+// empty (a blank text, an absent number) and reads as "unknown" through PropertyText.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -9,14 +12,26 @@ struct DeviceInfo {
     std::string platformVersion;
     std::string operatingSystem;
     std::string processorType;
-    int processorCount = 0;
-    int systemMemoryMegabytes = 0;
+    std::optional<int> processorCount;
+    std::optional<int> systemMemoryMegabytes;
+    std::optional<int> graphicsMemoryMegabytes;
+    std::optional<int> graphicsDeviceId;
     std::string graphicsDeviceName;
-    int graphicsMemoryMegabytes = 0;
-    float dpi = 0;
+    std::string graphicsDeviceVendor;
+    // The display's current mode, in pixels (not the window's size).
+    std::optional<int> displayWidth;
+    std::optional<int> displayHeight;
 };
 
-// Reads what the desktop operating system tells (cores, memory, OS name).
+inline constexpr std::string_view UNKNOWN_PROPERTY = "unknown";
+
+// The property as shown to a developer: the text without surrounding blanks, the number in
+// decimal, or "unknown" when there is nothing to show.
+std::string PropertyText(std::string_view value);
+std::string PropertyText(const std::optional<int>& value);
+
+// Reads what the desktop operating system tells: OS name and kernel, processor model and
+// count, memory, and the first graphics card's PCI identifiers.
 DeviceInfo QueryHostDevice();
 
 } // namespace platform

@@ -39,6 +39,8 @@ public:
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchor{0.5f, 0.5f};
+    // Roots only: within its space, a root with a higher value is drawn (and hit) above the rest.
+    int sortOrder = 0;
 
     // Tree.
     GameObject* Parent() const { return m_parent; }

@@ -40,6 +40,19 @@ public:
     // saturating at the 32-bit limits, stores the sum and returns it. Every coin change goes
     // through here, so a charge or an award never works from a stale copy of the balance.
     virtual int32_t AddIntSaturated(std::string_view key, int32_t delta, int32_t absentValue);
+
+    // Whether what is set here survives the end of this run.
+    virtual bool IsPersistent() const { return false; }
+    // Why progress will not be kept, in words for the log, when the store stands in for a file
+    // that could not be used; empty for a store kept in memory by choice (tests, a script run
+    // without --store) and for a persistent one.
+    virtual std::string NotPersistentReason() const { return {}; }
+
+    // Called once a frame by the application: lands writes that met another program's lock or a
+    // full disk. Returns at once when nothing waits.
+    virtual void RetryPendingWrites() {}
+    // How many writes wait to be stored.
+    virtual size_t PendingWrites() const { return 0; }
 };
 
 // The saturating sum the store keeps: never wraps past the 32-bit limits.
@@ -48,7 +61,15 @@ int32_t SaturatingAdd(int32_t value, int32_t delta);
 // Kept in memory only; for tests and the scenario runner without --store.
 std::unique_ptr<SettingsStore> MakeMemorySettingsStore();
 
-// One SQLite file. A damaged or unreadable file is moved aside (logged) and a fresh store begins.
+// Kept in memory because the store file could not be used (`reason`, never empty), starting from
+// whatever could still be read from it.
+std::unique_ptr<SettingsStore> MakeFallbackSettingsStore(std::string reason,
+                                                         const std::vector<SettingEntry>& readFromFile = {});
+
+// One SQLite file. Only a file proven to be this game's store and damaged is moved aside (logged)
+// for a fresh store. Anything else that cannot be used (a folder, FIFO or device, a file that
+// cannot be read or written, another program's database, a full disk, a lock held too long) is
+// left exactly as it is: the error is logged and progress is kept in memory for this run.
 std::unique_ptr<SettingsStore> OpenSqliteSettingsStore(const std::filesystem::path& file, Log& log);
 
 } // namespace platform

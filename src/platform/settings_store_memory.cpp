@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace platform {
 
 int32_t SaturatingAdd(int32_t value, int32_t delta) {
     const int64_t sum = static_cast<int64_t>(value) + delta;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t SettingsStore::AddIntSaturated(std::string_view key, int32_t delta, int32_t absentValue) {
@@ -22,7 +23,7 @@ int32_t SettingsStore::AddIntSaturated(std::string_view key, int32_t delta, int3
 
 namespace {
 
-class MemorySettingsStore final : public SettingsStore {
+class MemorySettingsStore : public SettingsStore {
 public:
     int32_t GetInt(std::string_view key) const override {
         const Value* value = Find(key, SettingType::Integer);
@@ -88,10 +89,34 @@ private:
     std::map<std::string, Value, std::less<>> m_values;
 };
 
+// The memory store that says why it is not the file the player's progress should be in.
+class FallbackSettingsStore final : public MemorySettingsStore {
+public:
+    explicit FallbackSettingsStore(std::string reason) : m_reason(std::move(reason)) {}
+    std::string NotPersistentReason() const override { return m_reason; }
+
+private:
+    std::string m_reason;
+};
+
 } // namespace
 
 std::unique_ptr<SettingsStore> MakeMemorySettingsStore() {
     return std::make_unique<MemorySettingsStore>();
+}
+
+std::unique_ptr<SettingsStore> MakeFallbackSettingsStore(std::string reason,
+                                                         const std::vector<SettingEntry>& readFromFile) {
+    auto store = std::make_unique<FallbackSettingsStore>(reason.empty() ? "the store file cannot be used"
+                                                                        : std::move(reason));
+    for (const SettingEntry& entry : readFromFile) {
+        if (entry.type == SettingType::Integer) {
+            store->SetInt(entry.key, entry.integer);
+        } else {
+            store->SetString(entry.key, entry.text);
+        }
+    }
+    return store;
 }
 
 } // namespace platform

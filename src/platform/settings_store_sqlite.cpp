@@ -1,15 +1,25 @@
-// The settings store kept in one SQLite file: every set is committed before it returns, reads come from
-// memory.
+// The settings store kept in one SQLite file: every set is committed before it returns when it
+// can be, reads come from memory.
 #include "platform/log.h"
+#include "platform/regular_file.h"
 #include "platform/settings_store.h"
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -23,12 +33,20 @@ constexpr int TYPE_INTEGER = 0;
 constexpr int TYPE_TEXT = 1;
 
 // One table, keyed by the setting's name. WITHOUT ROWID keeps it to one b-tree, so a commit
-// rewrites fewer pages than a rowid table with a separate key index would.
+// rewrites fewer pages than a rowid table with a separate key index would. SQLite keeps the
+// statement's text (without "IF NOT EXISTS") in the file's first page, which is how a store of
+// ours is still recognised when its header is damaged.
 constexpr const char* CREATE_TABLE_SQL =
-    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "intValue INTEGER, textValue TEXT) WITHOUT ROWID";
+constexpr std::string_view STORE_SIGNATURE =
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, intValue INTEGER, "
+    "textValue TEXT) WITHOUT ROWID";
+// The first page holds the schema; pages are at most 64 KB.
+constexpr size_t SIGNATURE_SEARCH_BYTES = 65536 + 512;
 constexpr const char* INSERT_SQL =
     "INSERT OR REPLACE INTO settings(key, type, intValue, textValue) VALUES(?1, ?2, ?3, ?4)";
+constexpr const char* SELECT_ONE_SQL = "SELECT type, intValue FROM settings WHERE key = ?1";
 constexpr const char* DELETE_ALL_SQL = "DELETE FROM settings";
 constexpr const char* LOAD_SQL = "SELECT key, type, intValue, textValue FROM settings";
 
@@ -43,9 +61,13 @@ constexpr const char* LOAD_SQL = "SELECT key, type, intValue, textValue FROM set
 // it, so we keep NORMAL: nothing the game was told is stored can be lost to the app being killed.
 constexpr const char* SYNCHRONOUS_SQL = "PRAGMA synchronous=NORMAL";
 
-// The game is the file's only user; a short wait covers a second instance or a tool reading it
-// without stalling a frame for long.
-constexpr int BUSY_TIMEOUT_MS = 250;
+// Opening may wait for a second copy of the game creating or checking the same store.
+constexpr int OPEN_BUSY_TIMEOUT_MS = 3000;
+// A set happens on the frame that typed the letter: it waits for a lock this long at most, then
+// the write waits in memory and the frame loop retries it.
+constexpr int WRITE_BUSY_TIMEOUT_MS = 4;
+// At the end of the run, what still waits gets a longer chance to land.
+constexpr int CLOSE_BUSY_TIMEOUT_MS = 3000;
 
 // Files SQLite keeps beside the store; moved aside with it so a fresh store never replays them.
 constexpr std::array<const char*, 3> COMPANION_SUFFIXES = {"-wal", "-shm", "-journal"};
@@ -59,19 +81,27 @@ struct StatementFinalizer {
 using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
+// What opening found the file to be.
+enum class Verdict {
+    Ready,    // this game's store, sound, open
+    Damaged,  // this game's store, damaged: to be moved aside for a fresh one
+    Unusable, // anything else (not ours, unreadable, a transient error): left exactly as it is
+};
+
 // The outcome of opening the file: a ready connection with its statements and loaded values,
 // or the reason it could not be used.
 struct OpenedFile {
     // Declared first so it is closed after the statements are finalised.
     Connection db;
     Statement insert;
+    Statement selectOne;
     Statement deleteAll;
+    Statement begin;
+    Statement commit;
+    Statement rollback;
     std::unique_ptr<SettingsStore> values = MakeMemorySettingsStore();
+    Verdict verdict = Verdict::Unusable;
     std::string problem;
-    // Busy, locked, out of memory or disk full: nothing is wrong with the file itself.
-    bool transient = false;
-
-    bool Ok() const { return problem.empty(); }
 };
 
 std::string Quoted(const fs::path& file) {
@@ -83,16 +113,91 @@ const char* TextPointer(std::string_view text) {
     return text.empty() ? "" : text.data();
 }
 
-bool IsTransient(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_FULL;
+// Errors after which the same write may well succeed later: another program's lock, a full
+// disk, a passing I/O fault.
+bool IsRetryable(int code) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_READONLY:
+        return true;
+    default:
+        return false;
+    }
 }
 
-void Fail(OpenedFile& opened, int code, std::string_view what) {
-    opened.problem = std::string(what) + ": " +
-                     (opened.db != nullptr ? sqlite3_errmsg(opened.db.get()) : sqlite3_errstr(code));
-    opened.transient = IsTransient(code);
+bool IsLock(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+std::string ErrorText(sqlite3* db, int code) {
+    return db != nullptr && sqlite3_extended_errcode(db) == code ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+}
+
+// The first bytes of a file: enough for the header and the first page. Empty when unreadable.
+std::string ReadHead(const fs::path& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return {};
+    }
+    std::string bytes(SIGNATURE_SEARCH_BYTES, '\0');
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        filled += static_cast<size_t>(got);
+    }
+    close(fd);
+    bytes.resize(filled);
+    return bytes;
+}
+
+bool IsSqliteHeader(std::string_view head) {
+    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+    return head.substr(0, MAGIC.size()) == MAGIC;
+}
+
+// Whether the file's first page still holds this game's table definition. A store last used in
+// write-ahead mode may still have it only in its journal, which holds a copy of that page.
+bool HoldsStoreSignature(const fs::path& file) {
+    fs::path journal = file;
+    journal += "-wal";
+    return ReadHead(file).find(STORE_SIGNATURE) != std::string::npos ||
+           ReadHead(journal).find(STORE_SIGNATURE) != std::string::npos;
+}
+
+// A failed read while telling what the file is: only a file that is damaged and recognisably
+// ours counts as our damaged store; every other failure leaves the file alone.
+void Fail(OpenedFile& opened, int code, std::string_view what, const fs::path& file) {
+    const std::string detail = ErrorText(opened.db.get(), code);
+    const int primary = code & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        if (HoldsStoreSignature(file)) {
+            opened.verdict = Verdict::Damaged;
+            opened.problem = std::string(what) + ": " + detail;
+        } else {
+            opened.verdict = Verdict::Unusable;
+            opened.problem =
+                primary == SQLITE_NOTADB
+                    ? "it is not a SQLite database, so not a settings store of this game"
+                    : "it is a damaged SQLite database with no sign of being a settings store of "
+                      "this game (" +
+                          detail + ")";
+        }
+        return;
+    }
+    opened.verdict = Verdict::Unusable;
+    opened.problem = std::string(what) + ": " + detail;
 }
 
 Statement Prepare(sqlite3* db, const char* sql, int& code) {
@@ -119,27 +224,35 @@ int QueryText(sqlite3* db, const char* sql, std::string& result) {
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// A brand-new file gets the table; anything else must hold exactly our table.
-bool CheckSchema(OpenedFile& opened) {
+// Creates the table in a new file. Two copies of the game starting at once may both get here:
+// the second waits for the first's transaction and then finds the table there.
+bool CreateTable(OpenedFile& opened, const fs::path& file) {
     sqlite3* db = opened.db.get();
-    std::string objects;
-    int code = QueryText(db, "SELECT count(*) FROM sqlite_master", objects);
+    int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_exec(db, CREATE_TABLE_SQL, nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
     if (code != SQLITE_OK) {
-        Fail(opened, code, "cannot read the table list");
+        const int failed = code;
+        Fail(opened, failed, "cannot create the settings table", file);
+        if (sqlite3_get_autocommit(db) == 0) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
         return false;
     }
-    if (objects == "0") {
-        code = sqlite3_exec(db, CREATE_TABLE_SQL, nullptr, nullptr, nullptr);
-        if (code != SQLITE_OK) {
-            Fail(opened, code, "cannot create the settings table");
-            return false;
-        }
-        return true;
-    }
+    return true;
+}
 
+// Whether the file holds this game's table. A SQLite file without it belongs to someone else.
+bool CheckSchema(OpenedFile& opened, const fs::path& file) {
+    sqlite3* db = opened.db.get();
+    int code = SQLITE_OK;
     Statement columns = Prepare(db, "PRAGMA table_info(settings)", code);
     if (code != SQLITE_OK) {
-        Fail(opened, code, "cannot read the settings table's layout");
+        Fail(opened, code, "cannot read its table list", file);
         return false;
     }
     std::string layout;
@@ -149,12 +262,17 @@ bool CheckSchema(OpenedFile& opened) {
         layout += sqlite3_column_int(columns.get(), 5) != 0 ? "* " : " ";
     }
     if (code != SQLITE_DONE) {
-        Fail(opened, code, "cannot read the settings table's layout");
+        Fail(opened, code, "cannot read its table list", file);
         return false;
     }
     if (layout != "key* type intValue textValue ") {
-        opened.problem = layout.empty() ? "it holds no settings table"
-                                        : "the settings table has the wrong columns (" + layout + ")";
+        opened.verdict = Verdict::Unusable;
+        opened.problem = layout.empty()
+                             ? "it is a SQLite database of another program, not a settings store of "
+                               "this game: it holds no settings table"
+                             : "it is a SQLite database of another program, not a settings store of "
+                               "this game: its settings table has other columns (" +
+                                   layout + ")";
         return false;
     }
     return true;
@@ -166,7 +284,7 @@ bool LoadValues(OpenedFile& opened, Log& log, const fs::path& file) {
     int code = SQLITE_OK;
     const Statement rows = Prepare(opened.db.get(), LOAD_SQL, code);
     if (code != SQLITE_OK) {
-        Fail(opened, code, "cannot read the settings");
+        Fail(opened, code, "cannot read the settings", file);
         return false;
     }
     sqlite3_stmt* row = rows.get();
@@ -189,49 +307,93 @@ bool LoadValues(OpenedFile& opened, Log& log, const fs::path& file) {
         }
     }
     if (code != SQLITE_DONE) {
-        Fail(opened, code, "cannot read the settings");
+        Fail(opened, code, "cannot read the settings", file);
         return false;
     }
     return true;
 }
 
-OpenedFile OpenFile(const fs::path& file, Log& log) {
+// Switching the journal needs the file to itself for a moment, and SQLite does not wait for that
+// through the busy handler: a second copy of the game reading the store at the same time makes
+// it fail at once. So it is tried again for as long as opening may wait.
+int SwitchToWriteAheadJournal(sqlite3* db, std::string& mode) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(OPEN_BUSY_TIMEOUT_MS);
+    for (;;) {
+        const int code = QueryText(db, "PRAGMA journal_mode=WAL", mode);
+        if (!IsLock(code) || std::chrono::steady_clock::now() >= until) {
+            return code;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// The file as a URI that asks SQLite to read it as it stands, touching nothing beside it.
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* HEX = "0123456789abcdef";
+            uri += '%';
+            uri += HEX[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += HEX[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Opens the file and tells what it is. Nothing is written to it, and its journal mode is left
+// alone, until it is known to be this game's store (or a new, empty file). A read-only open
+// only reads the values.
+OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
     OpenedFile opened;
     sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(file.c_str(), &raw,
+    int code = SQLITE_OK;
+    if (readOnly) {
+        // Read as an unchanging file: no journal or shared-memory file is made beside it.
+        code = sqlite3_open_v2(ImmutableUri(file).c_str(), &raw,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    } else {
+        code = sqlite3_open_v2(file.c_str(), &raw,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    }
     opened.db.reset(raw);
     if (code != SQLITE_OK) {
-        Fail(opened, code, "cannot open it");
+        Fail(opened, code, "cannot open it", file);
         return opened;
     }
     sqlite3* const db = opened.db.get();
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(db, OPEN_BUSY_TIMEOUT_MS);
     // Until the file proves sound, closing must leave it and its journal as found: the usual
-    // checkpoint on close would delete a journal that may hold the player's latest sets.
+    // checkpoint on close would write into a file that may not be ours, or delete a journal that
+    // may hold the player's latest sets.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // The first statement is the first read of the file, so this is where a non-database shows.
-    std::string mode;
-    code = QueryText(db, "PRAGMA journal_mode=WAL", mode);
+    // The first read of the file: where a non-database shows. No pages at all is a new file.
+    std::string pages;
+    code = QueryText(db, "PRAGMA page_count", pages);
     if (code != SQLITE_OK) {
-        Fail(opened, code, "cannot read it");
+        Fail(opened, code, "cannot read it", file);
         return opened;
     }
-    if (mode != "wal") {
-        log.Warning("settings store " + Quoted(file) + ": write-ahead journal unavailable, using \"" + mode +
-                    "\"");
+    if (pages == "0") {
+        if (readOnly) {
+            opened.verdict = Verdict::Ready;
+            return opened;
+        }
+        if (!CreateTable(opened, file)) {
+            return opened;
+        }
     }
-    code = sqlite3_exec(db, SYNCHRONOUS_SQL, nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) {
-        Fail(opened, code, "cannot set its sync mode");
+    if (!CheckSchema(opened, file)) {
         return opened;
     }
     std::string check;
     code = QueryText(db, "PRAGMA quick_check", check);
     if (code != SQLITE_OK) {
-        Fail(opened, code, "cannot check it");
+        Fail(opened, code, "cannot check it", file);
         return opened;
     }
     if (check != "ok") {
@@ -239,21 +401,46 @@ OpenedFile OpenFile(const fs::path& file, Log& log) {
         for (char& c : check) {
             c = c == '\n' ? ';' : c;
         }
+        opened.verdict = Verdict::Damaged;
         opened.problem = "it failed its integrity check: " + check.substr(0, 200);
         return opened;
     }
-    if (!CheckSchema(opened) || !LoadValues(opened, log, file)) {
+    if (!readOnly) {
+        // Known to be ours now: the write-ahead journal may be switched on.
+        std::string mode;
+        code = SwitchToWriteAheadJournal(db, mode);
+        if (code != SQLITE_OK) {
+            Fail(opened, code, "cannot start its write-ahead journal", file);
+            return opened;
+        }
+        if (mode != "wal") {
+            log.Warning("settings store " + Quoted(file) + ": write-ahead journal unavailable, using \"" +
+                        mode + "\"");
+        }
+        code = sqlite3_exec(db, SYNCHRONOUS_SQL, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            Fail(opened, code, "cannot set its sync mode", file);
+            return opened;
+        }
+    }
+    if (!LoadValues(opened, log, file)) {
         return opened;
     }
-    opened.insert = Prepare(db, INSERT_SQL, code);
-    if (code == SQLITE_OK) {
-        opened.deleteAll = Prepare(db, DELETE_ALL_SQL, code);
+    if (!readOnly) {
+        for (auto [statement, sql] :
+             {std::pair{&opened.insert, INSERT_SQL}, std::pair{&opened.selectOne, SELECT_ONE_SQL},
+              std::pair{&opened.deleteAll, DELETE_ALL_SQL}, std::pair{&opened.begin, "BEGIN IMMEDIATE"},
+              std::pair{&opened.commit, "COMMIT"}, std::pair{&opened.rollback, "ROLLBACK"}}) {
+            *statement = Prepare(db, sql, code);
+            if (code != SQLITE_OK) {
+                Fail(opened, code, "cannot prepare its statements", file);
+                return opened;
+            }
+        }
+        sqlite3_busy_timeout(db, WRITE_BUSY_TIMEOUT_MS);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
-    if (code != SQLITE_OK) {
-        Fail(opened, code, "cannot prepare its statements");
-        return opened;
-    }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    opened.verdict = Verdict::Ready;
     return opened;
 }
 
@@ -314,127 +501,402 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& problem) {
     return aside;
 }
 
+// What is at the store's path before SQLite is let near it.
+struct PathCheck {
+    bool exists = false;
+    // Set when the path must not be opened at all.
+    std::string problem;
+    // Set when the file may be read but not written.
+    std::string readOnly;
+};
+
+PathCheck CheckPath(const fs::path& file) {
+    PathCheck result;
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            result.problem = std::string("cannot look at it (") + std::strerror(errno) + ")";
+            return result;
+        }
+        struct stat link {};
+        if (lstat(file.c_str(), &link) != 0) {
+            return result;
+        }
+        if (S_ISLNK(link.st_mode)) {
+            result.exists = true;
+            result.problem = "it is a symbolic link to nothing";
+            return result;
+        }
+        // Made a moment ago, by a second copy of the game starting at the same time.
+        if (stat(file.c_str(), &status) != 0) {
+            result.problem = std::string("cannot look at it (") + std::strerror(errno) + ")";
+            return result;
+        }
+    }
+    result.exists = true;
+    if (!S_ISREG(status.st_mode)) {
+        result.problem = "it is " + DescribeFileKind(status.st_mode) + ", not a store file";
+        return result;
+    }
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        result.problem = std::string("it cannot be read (") + std::strerror(errno) + ")";
+        return result;
+    }
+    close(fd);
+    // Nothing but our own store goes near SQLite, which would make journal files beside any
+    // database it reads or roll back another program's journal.
+    if (status.st_size > 0 && !HoldsStoreSignature(file)) {
+        result.problem = IsSqliteHeader(ReadHead(file))
+                             ? "it is a SQLite database of another program, not a settings store of this game"
+                             : "it is not a SQLite database, so not a settings store of this game";
+        return result;
+    }
+    if (access(file.c_str(), W_OK) != 0) {
+        result.readOnly = std::string("it cannot be written (") + std::strerror(errno) + ")";
+        return result;
+    }
+    // The journal files are made beside the store.
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        result.readOnly =
+            "its folder " + Quoted(folder) + " cannot be written (" + std::strerror(errno) + ")";
+    }
+    return result;
+}
+
+enum class WriteKind { Set, Add, DeleteAll };
+
+// One write the game asked for: `Write` points at the caller's texts for the moment it is
+// stored; a `PendingWrite` owns them while it waits, kept in the order the game made it.
+template <class Texts> struct BasicWrite {
+    WriteKind kind = WriteKind::Set;
+    Texts key;
+    SettingType type = SettingType::Integer;
+    int32_t integer = 0; // the value set, or the delta added
+    int32_t absentValue = 0;
+    Texts text;
+};
+using Write = BasicWrite<std::string_view>;
+using PendingWrite = BasicWrite<std::string>;
+
+Write View(const PendingWrite& write) {
+    return {write.kind, write.key, write.type, write.integer, write.absentValue, write.text};
+}
+
+PendingWrite Own(const Write& write) {
+    return {write.kind,    std::string(write.key), write.type,
+            write.integer, write.absentValue,      std::string(write.text)};
+}
+
 class SqliteSettingsStore final : public SettingsStore {
 public:
     SqliteSettingsStore(fs::path file, OpenedFile opened, Log& log)
         : m_file(std::move(file)), m_opened(std::move(opened)), m_log(log) {}
 
+    ~SqliteSettingsStore() override {
+        if (m_pending.empty()) {
+            return;
+        }
+        sqlite3_busy_timeout(m_opened.db.get(), CLOSE_BUSY_TIMEOUT_MS);
+        if (!Flush()) {
+            std::string keys;
+            for (const PendingWrite& write : m_pending) {
+                keys += keys.empty() ? "" : ", ";
+                keys += write.kind == WriteKind::DeleteAll ? "(delete all)" : "\"" + write.key + "\"";
+            }
+            m_log.Error("settings store " + Quoted(m_file) + ": " + std::to_string(m_pending.size()) +
+                        " changes could not be saved before the game ended (" + m_lastProblem + "): " + keys);
+        }
+    }
+
     int32_t GetInt(std::string_view key) const override { return m_opened.values->GetInt(key); }
     std::string GetString(std::string_view key) const override { return m_opened.values->GetString(key); }
     bool HasKey(std::string_view key) const override { return m_opened.values->HasKey(key); }
     std::vector<SettingEntry> Entries() const override { return m_opened.values->Entries(); }
+    bool IsPersistent() const override { return true; }
+    size_t PendingWrites() const override { return m_pending.size(); }
 
     void SetInt(std::string_view key, int32_t value) override {
         m_opened.values->SetInt(key, value);
-        sqlite3_stmt* insert = m_opened.insert.get();
-        if (!BindKey(key)) {
-            return;
-        }
-        sqlite3_bind_int(insert, 2, TYPE_INTEGER);
-        sqlite3_bind_int(insert, 3, value);
-        sqlite3_bind_null(insert, 4);
-        Commit(insert, key);
+        Store(Write{WriteKind::Set, key, SettingType::Integer, value, 0, {}});
     }
 
     void SetString(std::string_view key, std::string_view value) override {
         m_opened.values->SetString(key, value);
-        sqlite3_stmt* insert = m_opened.insert.get();
-        if (!BindKey(key)) {
-            return;
-        }
         if (value.size() > INT_MAX) {
             m_log.Error("settings store " + Quoted(m_file) + ": could not save key \"" + std::string(key) +
                         "\": the text is too long");
             return;
         }
-        sqlite3_bind_int(insert, 2, TYPE_TEXT);
-        sqlite3_bind_null(insert, 3);
-        // Static binding: the text outlives the step below and SQLite copies it into the page.
-        sqlite3_bind_text(insert, 4, TextPointer(value), static_cast<int>(value.size()), SQLITE_STATIC);
-        Commit(insert, key);
+        Store(Write{WriteKind::Set, key, SettingType::Text, 0, 0, value});
     }
 
     void DeleteAll() override {
         m_opened.values->DeleteAll();
-        sqlite3_stmt* deleteAll = m_opened.deleteAll.get();
-        const int code = sqlite3_step(deleteAll);
-        if (code != SQLITE_DONE) {
-            m_log.Error("settings store " + Quoted(m_file) +
-                        ": could not delete the saved settings: " + sqlite3_errmsg(m_opened.db.get()));
+        // Nothing that waits matters any more: the delete wipes it.
+        m_pending.clear();
+        Store(Write{WriteKind::DeleteAll, {}, SettingType::Integer, 0, 0, {}});
+    }
+
+    // Reads the balance in the file inside the write's transaction, so two copies of the game
+    // charging at once both count.
+    int32_t AddIntSaturated(std::string_view key, int32_t delta, int32_t absentValue) override {
+        const Write write{WriteKind::Add, key, SettingType::Integer, delta, absentValue, {}};
+        if (m_pending.empty()) {
+            int32_t stored = 0;
+            const int code = InTransaction([&] { return Apply(write, stored); });
+            if (code == SQLITE_OK) {
+                m_opened.values->SetInt(key, stored);
+                return stored;
+            }
+            // Counted on this run's copy: kept for the run when the file refuses it for good,
+            // and until it lands when the file is locked or full.
+            const int32_t sum = SaturatingAdd(HasKey(key) ? GetInt(key) : absentValue, delta);
+            m_opened.values->SetInt(key, sum);
+            if (!IsRetryable(code)) {
+                ReportLost(write, code);
+                return sum;
+            }
+            ReportWaiting(write, code);
+            Queue(Own(write));
+            return sum;
         }
-        sqlite3_reset(deleteAll);
+        // Behind writes that wait: queued after them, then all are tried again together.
+        m_opened.values->SetInt(key, SaturatingAdd(HasKey(key) ? GetInt(key) : absentValue, delta));
+        Queue(Own(write));
+        Flush();
+        return GetInt(key);
+    }
+
+    void RetryPendingWrites() override {
+        if (!m_pending.empty()) {
+            Flush();
+        }
     }
 
 private:
-    bool BindKey(std::string_view key) {
-        if (key.size() > INT_MAX) {
-            m_log.Error("settings store " + Quoted(m_file) + ": could not save a key of " +
-                        std::to_string(key.size()) + " bytes: too long");
+    // Stores one write now, or keeps it (in order) for the frame loop when the file is locked or
+    // full. Writes queue behind earlier ones that still wait, so the file sees them in order.
+    void Store(const Write& write) {
+        if (m_pending.empty()) {
+            int32_t unused = 0;
+            const int code = Apply(write, unused);
+            if (code == SQLITE_OK) {
+                return;
+            }
+            if (!IsRetryable(code)) {
+                ReportLost(write, code);
+                return;
+            }
+            ReportWaiting(write, code);
+            Queue(Own(write));
+            return;
+        }
+        Queue(Own(write));
+        Flush();
+    }
+
+    void Queue(PendingWrite write) {
+        if (write.kind == WriteKind::Set) {
+            // A later set replaces whatever waited for the same key.
+            std::erase_if(m_pending, [&](const PendingWrite& earlier) {
+                return earlier.kind != WriteKind::DeleteAll && earlier.key == write.key;
+            });
+        }
+        m_pending.push_back(std::move(write));
+    }
+
+    // Runs `body` between BEGIN IMMEDIATE and COMMIT; any failure rolls it back.
+    template <typename Body> int InTransaction(Body body) {
+        int code = Step(m_opened.begin.get());
+        if (code == SQLITE_OK) {
+            code = body();
+        }
+        if (code == SQLITE_OK) {
+            code = Step(m_opened.commit.get());
+        }
+        if (code != SQLITE_OK && sqlite3_get_autocommit(m_opened.db.get()) == 0) {
+            Step(m_opened.rollback.get());
+        }
+        return code;
+    }
+
+    // Lands everything that waits in one transaction. A write SQLite rejects for good (not a
+    // lock or a full disk) is reported and dropped so it cannot hold back the rest.
+    bool Flush() {
+        std::vector<std::pair<std::string, int32_t>> added;
+        std::vector<size_t> rejected;
+        const int code = InTransaction([&] {
+            for (size_t i = 0; i < m_pending.size(); ++i) {
+                int32_t stored = 0;
+                const int applied = Apply(View(m_pending[i]), stored);
+                if (applied == SQLITE_OK) {
+                    if (m_pending[i].kind == WriteKind::Add) {
+                        added.emplace_back(m_pending[i].key, stored);
+                    }
+                } else if (IsRetryable(applied)) {
+                    return applied;
+                } else {
+                    ReportLost(View(m_pending[i]), applied);
+                    rejected.push_back(i);
+                }
+            }
+            return SQLITE_OK;
+        });
+        if (code != SQLITE_OK) {
+            m_lastProblem = ErrorText(m_opened.db.get(), code);
             return false;
         }
-        sqlite3_bind_text(m_opened.insert.get(), 1, TextPointer(key), static_cast<int>(key.size()),
-                          SQLITE_STATIC);
+        for (const auto& [key, value] : added) {
+            m_opened.values->SetInt(key, value);
+        }
+        const size_t landed = m_pending.size() - rejected.size();
+        m_pending.clear();
+        if (landed > 0) {
+            m_log.Info("settings store " + Quoted(m_file) + ": saved " + std::to_string(landed) +
+                       " changes that were waiting");
+        }
         return true;
     }
 
-    // Outside a transaction each step is its own commit. When it fails (disk full, I/O error)
-    // the value stays in memory so the game plays on; it is only missing after a restart.
-    void Commit(sqlite3_stmt* insert, std::string_view key) {
-        const int code = sqlite3_step(insert);
-        if (code != SQLITE_DONE) {
-            m_log.Error("settings store " + Quoted(m_file) + ": could not save key \"" + std::string(key) +
-                        "\": " + sqlite3_errmsg(m_opened.db.get()));
+    // One write against the file, inside or outside a transaction. An add reads the stored value
+    // first and hands back the sum it stored.
+    int Apply(const Write& write, int32_t& stored) {
+        if (write.kind == WriteKind::DeleteAll) {
+            return Step(m_opened.deleteAll.get());
         }
-        sqlite3_reset(insert);
+        int32_t value = write.integer;
+        if (write.kind == WriteKind::Add) {
+            int32_t now = write.absentValue;
+            sqlite3_stmt* select = m_opened.selectOne.get();
+            BindText(select, 1, write.key);
+            const int code = sqlite3_step(select);
+            if (code == SQLITE_ROW) {
+                const bool isInteger = sqlite3_column_int(select, 0) == TYPE_INTEGER &&
+                                       sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+                const sqlite3_int64 read = sqlite3_column_int64(select, 1);
+                // A text (or an odd value) under the key reads as 0, as it does from memory.
+                now = isInteger && read >= INT32_MIN && read <= INT32_MAX ? static_cast<int32_t>(read) : 0;
+            }
+            sqlite3_reset(select);
+            sqlite3_clear_bindings(select);
+            if (code != SQLITE_ROW && code != SQLITE_DONE) {
+                return code;
+            }
+            value = SaturatingAdd(now, write.integer);
+            stored = value;
+        }
+        sqlite3_stmt* insert = m_opened.insert.get();
+        BindText(insert, 1, write.key);
+        if (write.type == SettingType::Integer) {
+            sqlite3_bind_int(insert, 2, TYPE_INTEGER);
+            sqlite3_bind_int(insert, 3, value);
+            sqlite3_bind_null(insert, 4);
+        } else {
+            sqlite3_bind_int(insert, 2, TYPE_TEXT);
+            sqlite3_bind_null(insert, 3);
+            BindText(insert, 4, write.text);
+        }
+        return Step(insert);
+    }
+
+    // Static binding: the text outlives the step and SQLite copies it into the page.
+    static void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+        sqlite3_bind_text(statement, index, TextPointer(text), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+
+    // Steps a statement that yields no row; SQLITE_OK when it ran to the end.
+    static int Step(sqlite3_stmt* statement) {
+        const int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    }
+
+    static std::string Describe(const Write& write) {
+        return write.kind == WriteKind::DeleteAll ? "the deletion of every setting"
+                                                  : "key \"" + std::string(write.key) + "\"";
+    }
+
+    // Once per spell of waiting: a lock is a warning, a full disk or an I/O fault an error.
+    void ReportWaiting(const Write& write, int code) {
+        m_lastProblem = ErrorText(m_opened.db.get(), code);
+        const std::string text = "settings store " + Quoted(m_file) + ": could not save " + Describe(write) +
+                                 " yet (" + m_lastProblem +
+                                 "); it is kept and saved as soon as the file can be written";
+        if (IsLock(code)) {
+            m_log.Warning(text);
+        } else {
+            m_log.Error(text);
+        }
+    }
+
+    void ReportLost(const Write& write, int code) {
+        m_log.Error("settings store " + Quoted(m_file) + ": could not save " + Describe(write) + ": " +
+                    ErrorText(m_opened.db.get(), code) + "; it is kept for this run only");
     }
 
     fs::path m_file;
     OpenedFile m_opened;
     Log& m_log;
+    std::vector<PendingWrite> m_pending;
+    std::string m_lastProblem;
 };
 
 } // namespace
 
 std::unique_ptr<SettingsStore> OpenSqliteSettingsStore(const fs::path& file, Log& log) {
-    const auto inMemory = [&](const std::string& why) {
-        log.Error("settings store " + Quoted(file) + ": " + why +
-                  "; progress is kept in memory only and will not survive a restart");
-        return MakeMemorySettingsStore();
+    const auto inMemory = [&](const std::string& why, bool leftAlone,
+                              const std::vector<SettingEntry>& readFromFile = {}) {
+        log.Error("settings store " + Quoted(file) + ": " + why + (leftAlone ? "; it is left as it is" : "") +
+                  (readFromFile.empty() ? "" : "; the progress in it is shown") +
+                  ", and progress is kept in memory only this time: it will not survive a restart");
+        return MakeFallbackSettingsStore(why, readFromFile);
     };
 
     std::error_code error;
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path(), error);
         if (error) {
-            return inMemory("cannot create its folder " + Quoted(file.parent_path()) + ": " +
-                            error.message());
+            return inMemory("cannot create its folder " + Quoted(file.parent_path()) + ": " + error.message(),
+                            false);
         }
     }
 
+    const PathCheck path = CheckPath(file);
+    if (!path.problem.empty()) {
+        return inMemory(path.problem, path.exists);
+    }
+    const bool readOnly = !path.readOnly.empty();
+
     std::string problem;
     {
-        OpenedFile opened = OpenFile(file, log);
-        if (opened.Ok()) {
+        OpenedFile opened = OpenFile(file, readOnly, log);
+        if (opened.verdict == Verdict::Ready) {
+            if (readOnly) {
+                return inMemory(path.readOnly, true, opened.values->Entries());
+            }
             return std::make_unique<SqliteSettingsStore>(file, std::move(opened), log);
         }
-        problem = opened.problem;
-        if (opened.transient || !Exists(file)) {
-            return inMemory(problem);
+        if (opened.verdict == Verdict::Unusable) {
+            return inMemory(readOnly ? path.readOnly + ", and " + opened.problem : opened.problem,
+                            Exists(file));
         }
+        problem = opened.problem;
         // Leaving scope closes the connection before the file is renamed.
     }
 
     std::string moveProblem;
     const std::optional<fs::path> aside = MoveAside(file, moveProblem);
     if (!aside) {
-        return inMemory(problem + ", and " + moveProblem);
+        return inMemory("it is damaged (" + problem + "), and " + moveProblem, true);
     }
     log.Warning("settings store " + Quoted(file) + " is damaged (" + problem + "); moved it aside to " +
                 Quoted(*aside) + " and started a fresh store");
 
-    OpenedFile fresh = OpenFile(file, log);
-    if (!fresh.Ok()) {
-        return inMemory("a fresh store cannot be started: " + fresh.problem);
+    OpenedFile fresh = OpenFile(file, false, log);
+    if (fresh.verdict != Verdict::Ready) {
+        return inMemory("a fresh store cannot be started: " + fresh.problem, false);
     }
     return std::make_unique<SqliteSettingsStore>(file, std::move(fresh), log);
 }

@@ -1,31 +1,20 @@
 // Reading text resources from files.
 #include "platform/text_asset.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include "platform/regular_file.h"
 
 namespace platform {
 
 std::optional<TextAsset> LoadTextAsset(const std::filesystem::path& file, std::string* why) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
+    std::string text;
+    std::string problem;
+    if (!ReadRegularFile(file, MAX_TEXT_FILE_BYTES, text, problem)) {
         if (why != nullptr) {
-            *why = file.string() + ": is a folder, not a file";
+            *why = file.string() + ": " + problem;
         }
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (why != nullptr) {
-            *why = file.string() + ": cannot be read (" + std::strerror(errno) + ")";
-        }
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return TextAsset{file.string(), text.str()};
+    return TextAsset{file.string(), std::move(text)};
 }
 
 } // namespace platform

@@ -12,7 +12,8 @@ struct TextAsset {
     std::string text;
 };
 
-// Reads a whole file; nullopt (and `why` filled) when it cannot be read.
+// Reads a whole regular file of at most MAX_TEXT_FILE_BYTES; nullopt (and `why` filled, starting
+// with the file name) when it is not a regular file, is too large or cannot be read.
 std::optional<TextAsset> LoadTextAsset(const std::filesystem::path& file, std::string* why = nullptr);
 
 } // namespace platform

@@ -129,10 +129,13 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 };
 
-// Lets a graphic refuse hits at some points (e.g. a round button's corners).
+class Camera;
+
+// Lets a graphic refuse hits at some points (e.g. a round button's corners). `eventCamera` is the
+// view the hit test looks through: the main camera for world objects, nullptr on the overlay.
 class RaycastFilter : public Component {
 public:
-    virtual bool IsRaycastLocationValid(const Vec2& screenPoint) const = 0;
+    virtual bool IsRaycastLocationValid(const Vec2& screenPoint, const Camera* eventCamera) const = 0;
 };
 
 } // namespace platform

@@ -22,7 +22,10 @@ struct FontFiles {
 };
 
 // The environment variable wins over the setting, the setting over the system's DejaVu Sans.
-// Nothing found: empty, with `why` naming what was looked for and how to point at a font.
-std::optional<FontFiles> FindFont(const platform::SettingsStore* store, std::string& why);
+// A named font that cannot be used (missing, not a regular file, not loadable) gives way to the
+// default one, with `warning` (when given) saying so. Nothing found: empty, with `why` naming
+// what was looked for and how to point at a font.
+std::optional<FontFiles> FindFont(const platform::SettingsStore* store, std::string& why,
+                                  std::string* warning = nullptr);
 
 } // namespace render

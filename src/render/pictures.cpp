@@ -2,6 +2,8 @@
 // bars, panels and buttons, built from the canvas's shapes so they stay sharp at any size.
 #include "render/pictures.h"
 
+#include "render/library_pictures.h"
+
 #include "screens/theme.h"
 
 #include <algorithm>
@@ -203,6 +205,9 @@ void DrawPicture(Canvas& canvas, std::string_view sprite, const Rect& rect, cons
         return;
     }
     const bool pressed = look == Look::Pressed;
+    if (DrawLibraryPicture(canvas, sprite, rect, pressed ? Darker(color, 0.9f) : color, radius)) {
+        return;
+    }
     if (sprite == "cell") {
         Cell(canvas, rect, color);
     } else if (sprite == "corner-triangle") {

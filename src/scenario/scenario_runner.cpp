@@ -6,9 +6,13 @@
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
+#include "scenario/debug_commands.h"
+#include "scenario/library_commands.h"
 #include "scenario/play_commands.h"
 #include "scenario/show_commands.h"
+#include "scenario/touch_commands.h"
 #include "screens/game_screens.h"
+#include "screens/store_notice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +34,8 @@ std::vector<std::string> SplitWords(const std::string& line) {
         if (at >= line.size()) {
             break;
         }
-        // The rest of a "type" line is one word.
-        if (words.size() == 1 && words[0] == "type") {
+        // The rest of a "type", "tap" or "store" line is one word: names and keys hold blanks.
+        if (words.size() == 1 && (words[0] == "type" || words[0] == "tap" || words[0] == "store")) {
             size_t end = line.size();
             while (end > at && (line[end - 1] == ' ' || line[end - 1] == '\t' || line[end - 1] == '\r')) {
                 --end;
@@ -153,9 +157,13 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     m_app = std::make_unique<platform::Application>(platform::Services{store, m_log, platform::QueryHostDevice()});
     screens::RegisterGameScreens(*m_app);
     screens::CreatePersistentObjects(*m_app);
+    screens::ShowStoreNoticeIfNeeded(*m_app);
     m_app->Frame(0);
     AddPlayCommands(*this);
     AddShowCommands(*this);
+    AddTouchCommands(*this);
+    AddDebugCommands(*this);
+    AddLibraryCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;
@@ -171,6 +179,10 @@ int ScenarioRunner::Run(std::istream& script) {
         ++lineNumber;
         if (!RunLine(line, lineNumber)) {
             return EXIT_SCRIPT_ERROR;
+        }
+        if (m_app->QuitRequested()) {
+            m_log.Info("the game quit at line " + std::to_string(lineNumber) + ": the run ends");
+            return EXIT_OK;
         }
     }
     return EXIT_OK;
@@ -198,6 +210,15 @@ bool ScenarioRunner::RunCommand(const std::string& rawLine, int lineNumber) {
     std::string why;
     const std::string& command = words[0];
     const size_t arguments = words.size() - 1;
+    // A script that does not open a puzzle or a screen first starts where the game starts.
+    if (!m_startDecided && command != "screen") {
+        m_startDecided = true;
+        if (command != "puzzle" && command != "load" && m_app->CurrentScreen().empty()) {
+            // Built at once: the command's own frames start it, as they would have played.
+            m_app->LoadScreen(screens::HOME_SCREEN);
+            m_app->ApplyPendingScreenLoad();
+        }
+    }
     bool ok = true;
     auto bad = [&](const std::string& message) {
         why = message;
@@ -232,7 +253,7 @@ bool ScenarioRunner::RunCommand(const std::string& rawLine, int lineNumber) {
             RunFrames(1, FRAME);
         }
     } else if (command == "tap") {
-        if (arguments != 1) {
+        if (arguments != 1 || words[1].empty()) {
             bad("usage: tap NAME");
         } else if (!Tap(words[1], why)) {
             ok = false;

@@ -63,6 +63,8 @@ private:
     std::unique_ptr<platform::Application> m_app;
     ScreenshotWriter m_screenshotWriter;
     std::vector<std::pair<std::string, Command>> m_commands;
+    // Whether the run has begun on the home screen or on what its first command opened.
+    bool m_startDecided = false;
 };
 
 // Finds the shown object named `name` (first in tree order) on the screen on show.

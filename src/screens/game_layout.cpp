@@ -66,7 +66,8 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     // at the right, grown into the width the board leaves (up to half as big again).
     GameLayout beside = layout;
     beside.sideBySide = true;
-    const float boardHeight = underTopBar - inset - 4 * margin;
+    // The bottom-left corner stays free for a small corner control (the debug button).
+    const float boardHeight = underTopBar - inset - 4 * margin - theme::CORNER_CONTROL_ROOM;
     const float boardSide = std::min(boardHeight, overlayWidth - theme::CONTROLS_COLUMN_WIDTH - 5 * margin);
     const float stackHeight = theme::TOOLBAR_BOTTOM + theme::TOOLBAR_HEIGHT;
     const float scale = std::clamp(std::min((overlayWidth - boardSide - 5 * margin) / theme::CONTROLS_COLUMN_WIDTH,
@@ -75,7 +76,8 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     const float columnWidth = theme::CONTROLS_COLUMN_WIDTH * scale;
     const float columnLeft = overlayWidth - columnWidth - margin;
     StackControls(beside, columnLeft, inset, columnWidth, scale);
-    beside.board = CentredSquare(2 * margin, inset + 2 * margin, columnLeft - 4 * margin, boardHeight);
+    beside.board = CentredSquare(2 * margin, inset + 2 * margin + theme::CORNER_CONTROL_ROOM, columnLeft - 4 * margin,
+                                 boardHeight);
 
     return beside.board.width > stacked.board.width ? beside : stacked;
 }

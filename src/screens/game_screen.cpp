@@ -1,5 +1,6 @@
 // The game screen's design: the board in world space and the overlay around it.
 #include "board/grid_manager.h"
+#include "screens/debug_overlay.h"
 #include "platform/widgets.h"
 #include "screens/game_layout.h"
 #include "screens/game_screen_parts.h"
@@ -115,6 +116,8 @@ void BuildGameScreen(platform::Application& app) {
     BuildBoard(app);
     auto* grid = board::GridManager::Instance;
     BuildOverlay(app, *grid);
+    game_parts::PlaceTouchBehaviours(app, *grid);
+    PlaceDebugOverlay(app);
 }
 
 } // namespace screens

@@ -45,7 +45,13 @@ void MakeKey(platform::GameObject& panel, char letter, platform::Vec3 centre) {
     input::InputKeyboardKey* keyPtr = &keyBehaviour;
     pointer.onDown = [keyPtr](const platform::PointerEvent&) { keyPtr->OnKeyGetPressed(); };
     pointer.onDrag = [keyPtr](const platform::PointerEvent&) { keyPtr->OnKeyDragged(); };
-    pointer.onUp = [keyPtr](const platform::PointerEvent&) { keyPtr->OnKeyHoldsEnd(); };
+    pointer.onUp = [keyPtr](const platform::PointerEvent& event) {
+        if (event.cancelled) {
+            keyPtr->OnKeyPressCancelled();
+        } else {
+            keyPtr->OnKeyHoldsEnd();
+        }
+    };
 }
 
 board::SingleCell& MakeStripCell(platform::GameObject& strip, int index) {

@@ -42,5 +42,8 @@ void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid);
 // The play toolbar, the top bar's menu buttons and every menu panel.
 void BuildToolbar(platform::GameObject& ui, board::GridManager& grid);
 void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid);
+// The touch behaviours over the built screen: the board's zoom and pan view, the double tap on
+// the board, the toggles' tint and what lets touches through or stops them.
+void PlaceTouchBehaviours(platform::Application& app, board::GridManager& grid);
 
 } // namespace screens::game_parts

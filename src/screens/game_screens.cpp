@@ -1,6 +1,7 @@
 // Screen registry and the surviving objects.
 #include "screens/game_screens.h"
 
+#include "diagnostics/log_manager.h"
 #include "puzzle/xml_parser.h"
 
 namespace screens {
@@ -8,6 +9,9 @@ namespace screens {
 void RegisterGameScreens(platform::Application& app) {
     app.RegisterScreen(std::string(GAME_SCREEN), BuildGameScreen);
     app.RegisterScreen(std::string(DELUXE_GAME_SCREEN), BuildGameScreen);
+    app.RegisterScreen(std::string(HOME_SCREEN), BuildHomeScreen);
+    app.RegisterScreen(std::string(LIBRARY_SCREEN), BuildLibraryScreen);
+    app.RegisterScreen(std::string(LIBRARY_RETURN_SCREEN), BuildLibraryReturnScreen);
 }
 
 void CreatePersistentObjects(platform::Application& app) {
@@ -16,6 +20,8 @@ void CreatePersistentObjects(platform::Application& app) {
     }
     platform::GameObject& loader = app.CreateRoot("PuzzleLoader");
     loader.AddComponent<puzzle::XMLParser>();
+    // The log front lives as long as the loader's root.
+    loader.AddComponent<diagnostics::LogManager>();
 }
 
 } // namespace screens

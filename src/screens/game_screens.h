@@ -3,12 +3,16 @@
 
 #include "platform/application.h"
 
+#include <string>
 #include <string_view>
 
 namespace screens {
 
 inline constexpr std::string_view GAME_SCREEN = "InGame1";
 inline constexpr std::string_view DELUXE_GAME_SCREEN = "InGame";
+inline constexpr std::string_view HOME_SCREEN = "home";
+inline constexpr std::string_view LIBRARY_SCREEN = "library";
+inline constexpr std::string_view LIBRARY_RETURN_SCREEN = "library1";
 
 // Registers every screen builder the game has.
 void RegisterGameScreens(platform::Application& app);
@@ -18,5 +22,12 @@ void CreatePersistentObjects(platform::Application& app);
 
 // Screen builders.
 void BuildGameScreen(platform::Application& app);
+void BuildHomeScreen(platform::Application& app);
+// The library opening on its row of entries, and ("library1", the way back from a game) on the
+// list the game was opened from.
+void BuildLibraryScreen(platform::Application& app);
+void BuildLibraryReturnScreen(platform::Application& app);
+// The catalogue the library screens read: resources/catalogue.xml unless a test names another.
+void SetCatalogueFile(std::string file);
 
 } // namespace screens

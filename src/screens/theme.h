@@ -67,6 +67,8 @@ inline constexpr float CONTROLS_COLUMN_WIDTH = 1080;
 inline constexpr float CONTROLS_WIDTH = 1040;
 inline constexpr float BOARD_MARGIN = 24;
 inline constexpr float LARGEST_CONTROLS_SCALE = 1.5f;
+// Beside the controls, the board keeps clear of the screen's bottom-left corner by this much.
+inline constexpr float CORNER_CONTROL_ROOM = 100;
 inline constexpr float KEY_WIDTH = 96;
 inline constexpr float KEY_HEIGHT = 120;
 inline constexpr float KEY_PITCH = 104;
@@ -84,5 +86,25 @@ inline constexpr float TOOLBAR_HEIGHT = 100;
 inline constexpr float COMPLETION_BANNER_HEIGHT = 150;
 // Room left between a button's caption and its edges, on each side.
 inline constexpr float CAPTION_PADDING = 8;
+
+} // namespace screens::theme
+
+// Touch behaviours of the game screen: the toggles' tint by state, and the double tap's wait.
+namespace screens::theme {
+
+inline constexpr Color TOGGLE_ON{0.09f, 0.30f, 0.55f, 1.0f};
+inline constexpr Color TOGGLE_OFF{0.30f, 0.34f, 0.42f, 1.0f};
+// A person's double tap takes up to about a third of a second.
+inline constexpr float DOUBLE_TAP_DELAY = 0.3f;
+
+} // namespace screens::theme
+
+// The notice that progress will not be kept this run (the store file could not be used).
+namespace screens::theme {
+
+inline constexpr Color STORE_NOTICE{0.55f, 0.10f, 0.10f, 0.92f};
+inline constexpr Color STORE_NOTICE_TEXT = Color::White();
+inline constexpr float STORE_NOTICE_TOP = 150;
+inline constexpr float STORE_NOTICE_HEIGHT = 64;
 
 } // namespace screens::theme

@@ -147,10 +147,10 @@ TEST(Completion, RewardAndTheWayBackToTheLibrary) {
     EXPECT_EQ(game.Grid().keyOpenText->text(), "27");
     game.Grid().PickAPuzzle();
     EXPECT_TRUE(game.Logged(platform::LogLevel::Info, "klik button"));
-    // The library screen comes with the library work: the load is asked for and refused.
+    // The way back lands on the library's second screen with the loader's list emptied.
     game.Run("tap OptionsButton\ntap BackToLibraryButton");
     EXPECT_TRUE(puzzle::XMLParser::Instance->puzzles.empty());
-    EXPECT_TRUE(game.Logged(platform::LogLevel::Error, "library1"));
+    EXPECT_EQ(game.App().CurrentScreen(), "library1");
 }
 
 TEST(Completion, MenusShowAndHideTheirGroups) {

@@ -1,14 +1,18 @@
-// The desktop's input translation on the real game screen: mouse and touch taps, and the physical
-// keyboard pressing the same on-screen controls a finger would.
+// The desktop's input translation on the real game screen: mouse and touch taps, the physical
+// keyboard pressing the same on-screen controls a finger would, and the wheel, trackpad, drag and
+// keys that zoom and pan the board.
 #include "board/grid_manager.h"
 #include "board/opening.h"
 #include "desktop/input_translator.h"
+#include "input/zoom_pan_view.h"
+#include "platform/case_name.h"
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
 #include "scenario/scenario_runner.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 
@@ -207,6 +211,155 @@ TEST(InputTranslation, EscapeClosesTheOpenMenuAndAMenuCoversTheKeys) {
     EXPECT_FALSE(game.Shown("HintMenuShade"));
     game.Press(SDLK_k);
     EXPECT_EQ(game.Grid().currentPuzzleCells[0]->inputValue, "K");
+}
+
+SDL_Event MouseMotion(platform::Vec2 at, bool leftHeld) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Sint32>(at.x);
+    event.motion.y = static_cast<Sint32>(at.y);
+    event.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
+    return event;
+}
+
+SDL_Event Wheel(float notches, Uint32 which = 0, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.which = which;
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.preciseY = notches;
+    event.wheel.direction = direction;
+    return event;
+}
+
+float ViewSize() { return input::ZoomPanView::Instance->orthographicSize(); }
+
+TEST(InputTranslation, TheWheelZoomsAboutThePointer) {
+    Game game;
+    // Mouse events carry whole pixels: the pointer is where the event puts it.
+    const platform::Vec2 centre = game.Centre("1-5");
+    const platform::Vec2 pointer{std::trunc(centre.x), std::trunc(centre.y)};
+    game.Feed(MouseMotion(pointer, false));
+    const platform::Vec3 under = game.App().MainCamera().ScreenToWorld(pointer);
+    game.Feed(Wheel(2));
+    EXPECT_NEAR(ViewSize(), 5 * 0.9f * 0.9f, 1e-4f);
+    const platform::Vec3 still = game.App().MainCamera().ScreenToWorld(pointer);
+    EXPECT_NEAR(still.x, under.x, 1e-4f);
+    EXPECT_NEAR(still.y, under.y, 1e-4f);
+    // A smooth wheel's half notch, and a wheel that scrolls the other way round.
+    game.Feed(Wheel(0.5f));
+    EXPECT_NEAR(ViewSize(), 5 * 0.9f * 0.9f * std::pow(0.9f, 0.5f), 1e-4f);
+    game.Feed(Wheel(0.5f, 0, SDL_MOUSEWHEEL_FLIPPED));
+    EXPECT_NEAR(ViewSize(), 5 * 0.9f * 0.9f, 1e-4f);
+    // Wheel events a touch screen makes from a finger are not the wheel.
+    game.Feed(Wheel(5, SDL_TOUCH_MOUSEID));
+    EXPECT_NEAR(ViewSize(), 5 * 0.9f * 0.9f, 1e-4f);
+    EXPECT_EQ(game.Selected(), "1-1");
+}
+
+TEST(InputTranslation, ATrackpadPinchZoomsAndATouchScreensGestureIsLeftToItsFingers) {
+    Game game;
+    SDL_Event pinch{};
+    pinch.type = SDL_MULTIGESTURE;
+    pinch.mgesture.touchId = 5; // not a touch screen SDL knows of
+    pinch.mgesture.numFingers = 2;
+    pinch.mgesture.dDist = 0.05f; // fingers apart by a twentieth of the pad: one step in
+    game.Feed(pinch);
+    EXPECT_NEAR(ViewSize(), 5 * 0.9f, 1e-4f);
+    pinch.mgesture.numFingers = 3;
+    game.Feed(pinch);
+    EXPECT_NEAR(ViewSize(), 5 * 0.9f, 1e-4f);
+}
+
+struct ZoomKeyCase {
+    const char* name;
+    SDL_Keycode key;
+    Uint16 mod;
+    float expectedSize;
+};
+
+const ZoomKeyCase ZOOM_KEY_CASES[] = {
+    {"plus", SDLK_PLUS, KMOD_NONE, 2 * 0.9f},
+    {"equals is plus without shift", SDLK_EQUALS, KMOD_NONE, 2 * 0.9f},
+    {"keypad plus", SDLK_KP_PLUS, KMOD_NONE, 2 * 0.9f},
+    {"ctrl plus", SDLK_PLUS, KMOD_LCTRL, 2 * 0.9f},
+    {"minus", SDLK_MINUS, KMOD_NONE, 2 / 0.9f},
+    {"keypad minus", SDLK_KP_MINUS, KMOD_NONE, 2 / 0.9f},
+    {"zero is the whole board", SDLK_0, KMOD_NONE, 5},
+    {"keypad zero", SDLK_KP_0, KMOD_NONE, 5},
+    {"alt plus is not a zoom", SDLK_PLUS, KMOD_LALT, 2},
+};
+
+class ZoomKeys : public ::testing::TestWithParam<ZoomKeyCase> {};
+
+TEST_P(ZoomKeys, ZoomFromSizeTwo) {
+    const ZoomKeyCase& c = GetParam();
+    Game game;
+    input::ZoomPanView::Instance->SetOrthographicSize(2);
+    input::ZoomPanView::Instance->OnAutoPanTo({1, 1, 0});
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = c.key;
+    event.key.keysym.mod = c.mod;
+    game.Feed(event);
+    event.type = SDL_KEYUP;
+    game.Feed(event);
+    EXPECT_NEAR(ViewSize(), c.expectedSize, 1e-4f);
+    if (c.expectedSize == 5) {
+        EXPECT_EQ(game.App().MainCamera().position(), input::ZoomPanView::Instance->fittedCameraPosition());
+    }
+    EXPECT_EQ(game.Grid().currentPuzzleCells[0]->inputValue, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZoomKeys, ::testing::ValuesIn(ZOOM_KEY_CASES), CaseName<ZoomKeyCase>);
+
+TEST(InputTranslation, ALeftDragPansWhenZoomedInAndASmallWobbleStaysATap) {
+    Game game;
+    input::ZoomPanView::Instance->SetOrthographicSize(2);
+    game.App().Frame(1.0f / 60);
+    // A press that moves 3 pixels is a click on the cell.
+    const platform::Vec2 cell = game.Centre("1-3");
+    game.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, cell));
+    game.Feed(MouseMotion({cell.x + 3, cell.y + 1}, true));
+    game.Feed(MouseButton(SDL_MOUSEBUTTONUP, {cell.x + 3, cell.y + 1}));
+    EXPECT_EQ(game.Selected(), "1-3");
+    // Zoomed in, the selection brings the view to the cell.
+    const platform::Vec3 onCell = game.App().MainCamera().position();
+    const platform::Vec3 cellAt = game.Grid().selectedCell->gameObject().WorldPosition();
+    EXPECT_EQ(onCell, (platform::Vec3{cellAt.x, cellAt.y, -10}));
+    // A drag moves the board with the pointer and selects nothing.
+    const platform::Vec2 from = game.Centre("1-5");
+    game.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, from));
+    for (int i = 1; i <= 10; ++i) {
+        game.Feed(MouseMotion({from.x - 10.0f * static_cast<float>(i), from.y}, true));
+    }
+    game.Feed(MouseButton(SDL_MOUSEBUTTONUP, {from.x - 100, from.y}));
+    EXPECT_GT(game.App().MainCamera().position().x, onCell.x);
+    EXPECT_EQ(game.Selected(), "1-3");
+}
+
+TEST(InputTranslation, RealTouchesPinchThroughTheirFingers) {
+    Game game;
+    auto finger = [&](Uint32 type, SDL_FingerID id, float x) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = 0.3f;
+        game.Translator().Handle(event);
+    };
+    finger(SDL_FINGERDOWN, 11, 0.45f);
+    finger(SDL_FINGERDOWN, 12, 0.55f);
+    game.Feed(SDL_Event{});
+    finger(SDL_FINGERMOTION, 11, 0.25f);
+    finger(SDL_FINGERMOTION, 12, 0.75f);
+    game.Feed(SDL_Event{});
+    // 54 pixels apart became 270: 2.16 off the size, from the whole board.
+    EXPECT_NEAR(ViewSize(), 5 - (270 - 54) * 0.01f, 1e-3f);
+    finger(SDL_FINGERUP, 11, 0.25f);
+    finger(SDL_FINGERUP, 12, 0.75f);
+    game.Feed(SDL_Event{});
+    EXPECT_FALSE(game.Translator().PointerHeld());
 }
 
 } // namespace

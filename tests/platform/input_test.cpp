@@ -19,7 +19,9 @@ namespace {
 class LeftCut : public RaycastFilter {
 public:
     float minX = 0;
-    bool IsRaycastLocationValid(const Vec2& screenPoint) const override { return screenPoint.x >= minX; }
+    bool IsRaycastLocationValid(const Vec2& screenPoint, const Camera*) const override {
+        return screenPoint.x >= minX;
+    }
 };
 
 class InputTest : public ::testing::Test {

@@ -1,7 +1,8 @@
 // Tests for the settings stores: the typed key-value behaviour both share, and what the SQLite file keeps
-// through restarts, damage, a full disk and a killed process.
+// through restarts, a failed write and a killed process.
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "store_test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -22,46 +23,7 @@
 namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A fresh folder under the system's temp folder, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tts-settings-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a temp folder from " << pattern;
-        }
-        m_path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code error;
-        fs::remove_all(m_path, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using namespace store_test;
 
 // One line per entry, so a mismatch shows which key went wrong; long texts are cut short (with
 // their length) to keep a failure readable.
@@ -211,6 +173,49 @@ TEST_P(SettingsStoreContract, EntriesAreSortedByKeyBytesWithTheirTypes) {
                                         "T01 ** 1-10 text J", "T01 ** 1-2 int 12", "a text lower"}));
 }
 
+TEST_P(SettingsStoreContract, AddingSaturatesAtTheIntegerLimitsAndStartsFromTheAbsentValue) {
+    constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
+    constexpr int32_t MIN = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* name;
+        bool present;
+        int32_t stored;
+        int32_t delta;
+        int32_t absent;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"absent: from the absent value", false, 0, -6, 50, 44},
+        {"present: the absent value is ignored", true, 7, 20, 50, 27},
+        {"award near the top", true, MAX - 5, 10, 50, MAX},
+        {"award at the top", true, MAX, 20, 50, MAX},
+        {"charge near the bottom", true, MIN + 1, -8, 50, MIN},
+        {"absent value at the top", false, 0, 10, MAX, MAX},
+        {"zero delta stores the absent value", false, 0, 0, 50, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_store->DeleteAll();
+        if (c.present) {
+            m_store->SetInt("keyOpen", c.stored);
+        }
+        EXPECT_EQ(m_store->AddIntSaturated("keyOpen", c.delta, c.absent), c.expected);
+        EXPECT_EQ(m_store->GetInt("keyOpen"), c.expected);
+    }
+    m_store->SetString("keyOpen", "a text");
+    EXPECT_EQ(m_store->AddIntSaturated("keyOpen", 3, 50), 3)
+        << "a text under the key counts as 0, as a read does";
+}
+
+TEST_P(SettingsStoreContract, SaysWhetherItKeepsProgressAndHasNothingWaiting) {
+    EXPECT_EQ(m_store->IsPersistent(), GetParam() == StoreKind::Sqlite);
+    EXPECT_EQ(m_store->NotPersistentReason(), "")
+        << "a store in memory by choice gives no reason for a notice";
+    m_store->SetInt("levelReached", 1);
+    m_store->RetryPendingWrites();
+    EXPECT_EQ(m_store->PendingWrites(), 0U);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreContract, testing::Values(StoreKind::Memory, StoreKind::Sqlite),
                          [](const testing::TestParamInfo<StoreKind>& info) {
                              return info.param == StoreKind::Memory ? "Memory" : "Sqlite";
@@ -259,125 +264,6 @@ TEST_F(SqliteSettingsStoreTest, KeepsEverythingAcrossAReopen) {
     EXPECT_FALSE(HasWarningOrError(m_log)) << m_log.Lines().front().text;
 }
 
-// How a store file gets damaged, and the reason the warning should give.
-struct Damage {
-    const char* name;
-    void (*apply)(const fs::path& file);
-    const char* reason;
-};
-
-// Leaves a real store file with enough rows to span several pages; closing it folds the
-// journal back into the file, so the bytes on disk are the whole store.
-void WriteRealStore(const fs::path& file) {
-    CapturingLog log;
-    auto store = OpenSqliteSettingsStore(file, log);
-    for (int i = 0; i < 300; ++i) {
-        store->SetString("T01 ** " + std::to_string(i), std::string(50, static_cast<char>('a' + i % 26)));
-    }
-}
-
-void ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
-    std::string bytes = ReadFile(file);
-    size_t count = 0;
-    for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size())) {
-        bytes.replace(at, from.size(), to);
-        ++count;
-    }
-    ASSERT_GT(count, 0U) << from << " not found in " << file;
-    WriteFile(file, bytes);
-}
-
-const Damage DAMAGES[] = {
-    {"Garbage",
-     [](const fs::path& file) {
-         std::string garbage;
-         for (int i = 0; i < 500; ++i) {
-             garbage += "this is not a database " + std::to_string(i) + "\n";
-         }
-         WriteFile(file, garbage);
-         WriteFile(WithSuffix(file, "-wal"), "stale journal");
-     },
-     "not a database"},
-    {"OverwrittenPages",
-     [](const fs::path& file) {
-         WriteRealStore(file);
-         std::string bytes = ReadFile(file);
-         ASSERT_GT(bytes.size(), 3U * 4096U);
-         for (size_t i = 4096; i < 3 * 4096; ++i) {
-             bytes[i] = static_cast<char>(i * 7 + 3);
-         }
-         WriteFile(file, bytes);
-     },
-     "integrity check"},
-    {"WrongColumns",
-     [](const fs::path& file) {
-         WriteRealStore(file);
-         ReplaceInFile(file, "textValue", "textVa1ue");
-     },
-     "wrong columns"},
-    {"SomeoneElsesTable",
-     [](const fs::path& file) {
-         WriteRealStore(file);
-         ReplaceInFile(file, "settings", "settingz");
-     },
-     "no settings table"},
-    {"FolderInItsPlace",
-     [](const fs::path& file) {
-         fs::create_directories(file);
-         WriteFile(file / "note.txt", "a folder, not a file");
-     },
-     "cannot open"},
-};
-
-class DamagedSettingsFile : public testing::TestWithParam<Damage> {
-protected:
-    TempFolder m_folder;
-    fs::path m_file = m_folder.Path() / "settings.db";
-    CapturingLog m_log;
-};
-
-TEST_P(DamagedSettingsFile, IsMovedAsideWithAWarningAndAFreshStoreStarts) {
-    GetParam().apply(m_file);
-    const bool isFile = fs::is_regular_file(m_file);
-    const std::string damagedBytes = isFile ? ReadFile(m_file) : "";
-
-    auto store = OpenSqliteSettingsStore(m_file, m_log);
-    ASSERT_NE(store, nullptr);
-    EXPECT_TRUE(store->Entries().empty());
-
-    ASSERT_EQ(m_log.Lines().size(), 1U);
-    const CapturingLog::Line& line = m_log.Lines().front();
-    EXPECT_EQ(line.level, LogLevel::Warning);
-    EXPECT_NE(line.text.find(m_file.string()), std::string::npos) << line.text;
-    EXPECT_NE(line.text.find(GetParam().reason), std::string::npos) << line.text;
-
-    // The damaged file is kept beside the fresh one, untouched, and its journal went with it.
-    std::vector<fs::path> aside;
-    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder.Path())) {
-        if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0) {
-            aside.push_back(entry.path());
-        }
-    }
-    ASSERT_FALSE(aside.empty());
-    std::sort(aside.begin(), aside.end());
-    EXPECT_NE(line.text.find(aside.front().string()), std::string::npos) << line.text;
-    if (isFile) {
-        EXPECT_EQ(ReadFile(aside.front()), damagedBytes);
-    }
-    if (std::string(GetParam().name) == "Garbage") {
-        EXPECT_EQ(ReadFile(WithSuffix(aside.front(), "-wal")), "stale journal");
-    }
-
-    // The fresh store is a real file again, not a stand-in kept in memory.
-    store->SetString("T01 ** 1-1", "Q");
-    store.reset();
-    EXPECT_EQ(OpenSqliteSettingsStore(m_file, m_log)->GetString("T01 ** 1-1"), "Q");
-    EXPECT_EQ(m_log.Lines().size(), 1U) << m_log.Lines().back().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedSettingsFile, testing::ValuesIn(DAMAGES),
-                         [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
-
 TEST_F(SqliteSettingsStoreTest, AnEmptyFileIsAFreshStoreNotDamage) {
     fs::create_directories(m_file.parent_path());
     WriteFile(m_file, "");
@@ -406,6 +292,9 @@ TEST_F(SqliteSettingsStoreTest, UnusableLocationFallsBackToMemoryWithAnError) {
     EXPECT_NE(m_log.Lines().front().text.find(file.string()), std::string::npos)
         << m_log.Lines().front().text;
     EXPECT_EQ(ReadFile(blocker), "not a folder");
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_NE(store->NotPersistentReason().find("cannot create its folder"), std::string::npos)
+        << store->NotPersistentReason();
 }
 
 // Makes every file write past the current size of `file` fail the way a full disk does, for as
@@ -431,27 +320,33 @@ private:
     void (*m_savedHandler)(int) = SIG_DFL;
 };
 
-TEST_F(SqliteSettingsStoreTest, AFailedWriteIsLoggedByKeyAndTheGamePlaysOn) {
+TEST_F(SqliteSettingsStoreTest, AWriteThatMeetsAFullDiskWaitsAndLandsOnceThereIsRoom) {
     auto store = Open();
     store->SetString("T01 ** 1-1", "A");
     const std::string big(200000, 'z');
     {
         const FileSizeLimit full(WithSuffix(m_file, "-wal"));
         store->SetString("T01 ** 1-2", big);
+        store->SetString("T01 ** 1-3", "C");
+        store->RetryPendingWrites();
+        EXPECT_EQ(store->PendingWrites(), 2U);
     }
-    ASSERT_EQ(m_log.Lines().size(), 1U);
+    ASSERT_EQ(m_log.Lines().size(), 1U) << "one line for the spell of waiting, not one per key";
     EXPECT_EQ(m_log.Lines().front().level, LogLevel::Error);
     EXPECT_NE(m_log.Lines().front().text.find("\"T01 ** 1-2\""), std::string::npos)
         << m_log.Lines().front().text;
     EXPECT_EQ(store->GetString("T01 ** 1-2"), big) << "the value stays for this session";
+    EXPECT_EQ(store->GetString("T01 ** 1-3"), "C");
 
-    // Once there is room again, sets are stored as before, and the half-written one did no harm.
-    store->SetString("T01 ** 1-3", "C");
+    // Once there is room again, the next frame lands what waited.
+    store->RetryPendingWrites();
+    EXPECT_EQ(store->PendingWrites(), 0U);
+    EXPECT_TRUE(m_log.Contains(LogLevel::Info, "saved 2 changes that were waiting"));
     store.reset();
     auto reopened = Open();
     EXPECT_EQ(reopened->GetString("T01 ** 1-1"), "A");
+    EXPECT_EQ(reopened->GetString("T01 ** 1-2"), big);
     EXPECT_EQ(reopened->GetString("T01 ** 1-3"), "C");
-    EXPECT_EQ(m_log.Lines().size(), 1U) << m_log.Lines().back().text;
 }
 
 // A child process stores a stream of values, reporting each index through a pipe once both of

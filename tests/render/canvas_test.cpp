@@ -109,9 +109,12 @@ TEST(FontLookup, TheSettingNamesTheFontAndAMissingOneIsReportedByName) {
     EXPECT_EQ(chosen->bold.filename(), "DejaVuSans-Bold.ttf");
 
     store->SetString(render::FONT_SETTING, "/no/such/font.ttf");
-    EXPECT_FALSE(render::FindFont(store.get(), why));
-    EXPECT_NE(why.find(render::FONT_SETTING), std::string::npos) << why;
-    EXPECT_NE(why.find("/no/such/font.ttf"), std::string::npos) << why;
+    std::string warning;
+    const auto fallback = render::FindFont(store.get(), why, &warning);
+    ASSERT_TRUE(fallback) << why;
+    EXPECT_EQ(fallback->regular, found->regular) << "a missing font gives way to the default";
+    EXPECT_NE(warning.find(render::FONT_SETTING), std::string::npos) << warning;
+    EXPECT_NE(warning.find("/no/such/font.ttf"), std::string::npos) << warning;
 
     setenv(render::FONT_ENVIRONMENT, found->regular.string().c_str(), 1);
     EXPECT_TRUE(render::FindFont(store.get(), why)) << "the environment variable wins over the setting";

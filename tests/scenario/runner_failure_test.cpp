@@ -13,7 +13,9 @@ namespace {
 // A graphic whose hit test runs out of memory, as a tap's hit test can on a huge half-built board.
 class ExhaustedFilter final : public platform::RaycastFilter {
 public:
-    bool IsRaycastLocationValid(const platform::Vec2&) const override { throw std::bad_alloc(); }
+    bool IsRaycastLocationValid(const platform::Vec2&, const platform::Camera*) const override {
+        throw std::bad_alloc();
+    }
 };
 
 TEST(ScenarioRunnerFailures, OutOfMemoryInATapIsLoggedAndTheRunGoesOn) {
@@ -21,11 +23,13 @@ TEST(ScenarioRunnerFailures, OutOfMemoryInATapIsLoggedAndTheRunGoesOn) {
     std::ostringstream out;
     std::ostringstream errors;
     scenario::ScenarioRunner runner(*store, out, errors);
+    ASSERT_TRUE(runner.RunLine("frames 1", 1)); // the run starts on its first screen
     platform::GameObject& target = runner.App().CreateRoot("Exhausted", platform::RenderSpace::Overlay);
     target.size = {200, 200};
     target.AddComponent<platform::Image>();
     target.AddComponent<platform::Button>();
     target.AddComponent<ExhaustedFilter>();
+    target.DontDestroyOnLoad();
 
     std::istringstream script("tap Exhausted\nframes 2\ndump log\n");
     int status = -1;

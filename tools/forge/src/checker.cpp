@@ -5,6 +5,7 @@
 #include "pattern.h"
 
 #include "platform/numbers.h"
+#include "platform/regular_file.h"
 #include "platform/utf8.h"
 #include "platform/xml_document.h"
 #include "puzzle/puzzle_records.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -116,11 +118,45 @@ public:
         }
         std::stable_sort(m_findings.begin() + static_cast<std::ptrdiff_t>(before), m_findings.end(),
                          [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        CollapseRepeats(before);
         return {magazine.name, puzzles.size(), m_findings.size() - before};
     }
 
 private:
     void Add(int line, std::string message) { m_findings.push_back({m_name, line, std::move(message)}); }
+
+    // A fault repeated word for word (a clue given a million times) is reported once, on its
+    // first line, with how many more there are.
+    void CollapseRepeats(size_t from) {
+        std::map<std::string, size_t> first;
+        std::vector<size_t> repeats;
+        std::vector<Finding> kept;
+        for (size_t i = from; i < m_findings.size(); ++i) {
+            const auto [at, isNew] = first.emplace(m_findings[i].message, kept.size());
+            if (isNew) {
+                kept.push_back(std::move(m_findings[i]));
+                repeats.push_back(0);
+            } else {
+                ++repeats[at->second];
+            }
+        }
+        for (size_t k = 0; k < kept.size(); ++k) {
+            if (repeats[k] > 0) {
+                kept[k].message += ": " + Grouped(repeats[k]) + " more like it";
+            }
+        }
+        m_findings.resize(from);
+        std::move(kept.begin(), kept.end(), std::back_inserter(m_findings));
+    }
+
+    // 999999 as "999,999".
+    static std::string Grouped(size_t count) {
+        std::string digits = std::to_string(count);
+        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+            digits.insert(static_cast<size_t>(at), ",");
+        }
+        return digits;
+    }
 
     void CheckPuzzle(const puzzle::aPuzzle& record, const PuzzleLines& lines) {
         const int line = lines.element;
@@ -305,14 +341,14 @@ CheckReport CheckFiles(const std::vector<std::string>& paths) {
     std::vector<MagazineText> magazines;
     std::vector<Finding> unreadable;
     for (const std::string& path : paths) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            unreadable.push_back({path, 1, "cannot open the file"});
+        // Only regular files of bounded size: a device or FIFO would be read forever or wait.
+        std::string text;
+        std::string why;
+        if (!platform::ReadRegularFile(path, platform::MAX_TEXT_FILE_BYTES, text, why)) {
+            unreadable.push_back({path, 1, "cannot open the file: it " + why});
             continue;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        magazines.push_back({path, text.str()});
+        magazines.push_back({path, std::move(text)});
     }
     CheckReport report = CheckMagazines(magazines);
     for (Finding& finding : unreadable) {

@@ -4,6 +4,8 @@
 #include "magazine.h"
 #include "word_sources.h"
 
+#include "platform/regular_file.h"
+
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -131,14 +133,13 @@ int Fill(int argc, char** argv) {
         std::chrono::milliseconds(1000 * Number(Take(options, "time-limit", "60"), "time-limit"));
     const std::string patternPath = Take(options, "pattern", "");
     if (!patternPath.empty()) {
-        std::ifstream in(patternPath);
-        if (!in) {
-            throw forge::MagazineError(patternPath + ": cannot open the pattern file");
+        std::string text;
+        std::string why;
+        if (!platform::ReadRegularFile(patternPath, platform::MAX_TEXT_FILE_BYTES, text, why)) {
+            throw forge::MagazineError(patternPath + ": cannot open the pattern file: it " + why);
         }
-        std::ostringstream text;
-        text << in.rdbuf();
         try {
-            plan.pattern = forge::ParsePattern(text.str());
+            plan.pattern = forge::ParsePattern(text);
         } catch (const forge::PatternError& error) {
             throw forge::MagazineError(patternPath + ": " + error.what());
         }

@@ -2,6 +2,8 @@
 // broken.
 #include "word_sources.h"
 
+#include "platform/regular_file.h"
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -288,15 +290,14 @@ std::string Latin1ToUtf8(std::string_view text) {
 }
 
 std::string ReadSourceFile(const std::string& path, std::string_view package) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw SourceError(path + ": cannot open the file; install the Debian package " +
+    std::string text;
+    std::string why;
+    if (!platform::ReadRegularFile(path, platform::MAX_TEXT_FILE_BYTES, text, why)) {
+        throw SourceError(path + ": cannot open the file (it " + why + "); install the Debian package " +
                           std::string(package) + " (apt-get install " + std::string(package) +
                           ") or name the file with an option");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return text;
 }
 
 std::vector<ThesaurusEntry> ParseThesaurus(std::string_view text, std::string_view name) {

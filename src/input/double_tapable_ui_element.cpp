@@ -1,0 +1,69 @@
+// The double tap: a second press on the board soon after the first flips the direction.
+#include "input/double_tapable_ui_element.h"
+
+#include "board/grid_manager.h"
+#include "platform/application.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/widgets.h"
+
+#include <cmath>
+
+namespace input {
+
+namespace {
+
+void FlipDirection() {
+    board::GridManager* grid = board::GridManager::Instance;
+    if (grid == nullptr) {
+        return;
+    }
+    if (grid->acrossSelectionToggle != nullptr) {
+        grid->acrossSelectionToggle->SetIsOn(!grid->acrossSelectionToggle->isOn());
+    } else {
+        grid->acrossSelecion = !grid->acrossSelecion;
+    }
+    grid->OnChangeSelectionType();
+}
+
+} // namespace
+
+bool DoubleTapableUIElement::PressLandedHere() const {
+    const platform::GameObject* target = App().GetInput().PrimaryPointerDownTarget();
+    return target != nullptr && (target == &gameObject() || target->IsDescendantOf(gameObject()));
+}
+
+void DoubleTapableUIElement::Update() {
+    const platform::Input& input = App().GetInput();
+    const float now = static_cast<float>(App().GetTime().time);
+    // Only two presses in a row on this element count: two quick letters on the keyboard are
+    // typing, and a key pressed between two taps on a cell parts them.
+    if (input.GetPrimaryPointerDown()) {
+        if (!PressLandedHere()) {
+            _isOneClick = false;
+        } else if (_isOneClick && input.PrimaryPointerDownTarget() == m_firstTarget) {
+            _isOneClick = false;
+            m_flipPending = true;
+        } else {
+            _timer = now;
+            _isOneClick = true;
+            m_firstTarget = input.PrimaryPointerDownTarget();
+        }
+    }
+    if (m_flipPending) {
+        const platform::Vec2 down = input.PrimaryPointerDownPosition();
+        const platform::Vec2 at = input.PrimaryPointerPosition();
+        // A second press that became a pinch or a drag was no tap.
+        if (input.touchCount() > 1 || std::hypot(at.x - down.x, at.y - down.y) > input.TapSlop()) {
+            m_flipPending = false;
+        } else if (!input.PrimaryPointerHeld()) {
+            m_flipPending = false;
+            FlipDirection();
+        }
+    }
+    if (_isOneClick && now - _timer > _clicksDelay) {
+        _isOneClick = false;
+    }
+}
+
+} // namespace input

@@ -1,0 +1,87 @@
+// Coins and unlocking in the library: the coin check, the two menus, the unlock with coins or
+// through the ads button, and the rewarded-video grant.
+#include "library/puzzle_button.h"
+#include "library/puzzle_library.h"
+#include "platform/settings_store.h"
+#include "platform/widgets.h"
+#include "puzzle/settings_keys.h"
+#include "puzzle/xml_parser.h"
+
+namespace library {
+
+void PuzzleLibrary::CheckCoin() {
+    // Nothing makes it pressable again while the screen is open.
+    if (coinsGame <= LOW_BALANCE && buttonCoin != nullptr) {
+        buttonCoin->interactable = false;
+    }
+}
+
+void PuzzleLibrary::OnOptionMenuDisplay(bool status) {
+    if (menuTambahCoin != nullptr) {
+        menuTambahCoin->SetActive(status);
+    }
+}
+
+void PuzzleLibrary::OnLockMenuDisplay(bool status) {
+    if (unlockLevel != nullptr) {
+        unlockLevel->SetActive(status);
+    }
+}
+
+void PuzzleLibrary::MenuUnlockLevel(bool status) {
+    platform::Log& log = App().GetLog();
+    if (status) {
+        log.Info("Buka dengan Ads");
+        UnlockLevel();
+        return;
+    }
+    if (coinsGame < UNLOCK_PRICE) {
+        log.Info("Coint anda tidak mencukupi");
+        return;
+    }
+    log.Info("Buka dengan Coin");
+    App().Store().AddIntSaturated(puzzle::KEY_OPEN, -UNLOCK_PRICE, coinsGame);
+    UnlockLevel();
+    CheckCoin();
+    if (coinsText != nullptr) {
+        coinsText->SetText(std::to_string(coinsGame));
+    }
+}
+
+void PuzzleLibrary::UnlockLevel() {
+    platform::SettingsStore& store = App().Store();
+    store.SetInt(puzzle::KEY_LEVEL_REACHED, platform::SaturatingAdd(levelReached, 1));
+    if (store.HasKey(puzzle::KEY_OPEN)) {
+        coinsGame = store.GetInt(puzzle::KEY_OPEN);
+    }
+    OnLockMenuDisplay(false);
+    buttonNumber = puzzle::XMLParser::Instance != nullptr ? puzzle::XMLParser::Instance->puzzleToLoad : 0;
+    // Outside the list on show (no list): the level still rises, no tile changes.
+    if (PuzzleButton* tile = TileAt(buttonNumber)) {
+        if (tile->deluxeLocked != nullptr) {
+            tile->deluxeLocked->SetActive(false);
+        }
+        tile->isDeluxe = false;
+    }
+    levelReached = store.GetInt(puzzle::KEY_LEVEL_REACHED);
+}
+
+void PuzzleLibrary::GetCoinAds(platform::SettingsStore& store) {
+    coinsGame = store.AddIntSaturated(puzzle::KEY_OPEN, REWARDED_VIDEO_COINS, coinsGame);
+    // The coins button stays as the coin check left it until the library opens again.
+    if (PuzzleLibrary* library = Instance) {
+        if (library->coinsText != nullptr) {
+            library->coinsText->SetText(std::to_string(coinsGame));
+        }
+        library->OnOptionMenuDisplay(false);
+    }
+}
+
+void PuzzleLibrary::OnWatchVideoForCoins() {
+    // The ad manager's call point: it shows the rewarded video and, once watched, its reward
+    // handler calls GetCoinAds. Until an ad network is part of the game there is no video to show.
+    App().GetLog().Info("rewarded video asked for: no ad network in the game yet");
+    ShowMessage("Video belum tersedia. Coba lagi nanti.");
+}
+
+} // namespace library

@@ -1,0 +1,67 @@
+// One puzzle tile: title, number label, a miniature of the grid, completion mark and lock.
+#pragma once
+
+#include "platform/application.h"
+#include "platform/component.h"
+#include "platform/vec.h"
+#include "puzzle/puzzle_records.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Text;
+} // namespace platform
+
+namespace board {
+class SingleCell;
+}
+
+namespace library {
+
+class PuzzleButton : public platform::Component {
+public:
+    platform::Text* numberDisplay = nullptr;
+    platform::Text* nameDisplay = nullptr;
+    platform::GameObject* completedMark = nullptr;
+    bool isCompleted = false;
+    // Index of the puzzle in the loader's list and of the tile in CurrentMagazine.
+    int32_t puzzleNumber = 0;
+    std::string number;
+    std::string name;
+    int32_t gridSize = 0;
+    platform::Color filledCell;
+    platform::GameObject* cellsParent = nullptr;
+    platform::Prefab cellSample;
+    board::SingleCell* gridSampleCell = nullptr; // nothing reads it
+    puzzle::aPuzzle currentPuzzle;
+    platform::GameObject* usedGridCell = nullptr; // nothing reads it
+    float usedGridCellSize = 0;
+    std::vector<platform::GameObject*> currentPuzzleCells;
+    platform::Color selectedSecondary; // nothing reads it
+    // Set while a tap must not open the game: locked, or an unlockable deluxe tile.
+    bool isDeluxe = false;
+    platform::GameObject* deluxeLocked = nullptr;
+    platform::GameObject* deluxeUnlocked = nullptr;
+    int32_t buttonKeyOpen = 5; // nothing reads it
+    int32_t keyOpen = 0;       // nothing reads it
+
+    // Where the tile stands: what a tap on it while closed means.
+    enum class Place { List, FirstMagazine, DeluxeGrid, DeluxeUnlockable };
+    Place place = Place::List;
+
+    // Builds the miniature of the grid from the loader's puzzle at puzzleNumber.
+    void BuildToDisplay();
+    // The tile's tap: records the puzzle; an open tile opens the game screen.
+    void OnLoadPuzzle();
+    // isCompleted from the store, and the completion mark with it.
+    void ApplyCompletionRule(const platform::SettingsStore& store);
+    // Locked: the tap only records the puzzle, and the lock overlay shows.
+    void SetLocked(bool locked);
+    bool LockShown() const;
+    // Preview cells tinted as holding a saved letter.
+    int TintedCells() const;
+};
+
+} // namespace library

@@ -1,0 +1,64 @@
+// The home screen's design: the game's logo drawn as a little crossword, and the buttons to the
+// library, the store page and out of the game.
+#include "library/home_screen.h"
+#include "screens/game_screens.h"
+#include "screens/library_parts.h"
+#include "screens/library_theme.h"
+
+#include <array>
+
+namespace screens {
+
+namespace {
+
+namespace theme = library_theme;
+using namespace library_parts;
+
+// "TTS" across and "TEKA" down from its first T, as the logo's crossword.
+void BuildLogo(platform::GameObject& ui) {
+    platform::GameObject& logo = Place(ui, "HomeLogo", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 430, 0}, {600, 600});
+    constexpr float CELL = 150;
+    struct LogoCell {
+        int row;
+        int column;
+        const char* letter;
+    };
+    static constexpr std::array<LogoCell, 9> CELLS = {{{0, 0, "T"}, {0, 1, "T"}, {0, 2, "S"}, {1, 0, "E"},
+                                                       {2, 0, "K"}, {3, 0, "A"}, {1, 1, ""}, {2, 2, "I"},
+                                                       {1, 2, "L"}}};
+    for (const LogoCell& cell : CELLS) {
+        platform::GameObject& square =
+            Place(logo, std::string("LogoCell") + std::to_string(cell.row) + std::to_string(cell.column), {0, 1},
+                  {0, 1}, {CELL * static_cast<float>(cell.column) + 75, -CELL * static_cast<float>(cell.row), 0},
+                  {CELL, CELL});
+        const bool solid = *cell.letter == '\0';
+        AddPicture(square, solid ? platform::Color::Black() : platform::Color::White(), "cell").raycastTarget = false;
+        if (!solid) {
+            AddLabel(square, cell.letter, 96, theme::TOP_BAR, true);
+        }
+    }
+}
+
+} // namespace
+
+void BuildHomeScreen(platform::Application& app) {
+    app.MainCamera().SetPosition({0, 0, -10});
+    platform::GameObject& ui = app.CreateRoot("HomeUI", platform::RenderSpace::Overlay);
+    ui.size = app.OverlaySize();
+    platform::GameObject& backdrop = Place(ui, "HomeBackground", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {8000, 8000});
+    AddPicture(backdrop, theme::HOME_BACKGROUND, "").raycastTarget = false;
+    auto& home = ui.AddComponent<library::HomeScreen>();
+    BuildLogo(ui);
+    AddLabel(Place(ui, "HomeTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30, 0}, {1000, 120}), "Teka-Teki Silang", 88,
+             theme::HOME_TITLE, true);
+    AddLabel(Place(ui, "HomeSubtitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -130, 0}, {1000, 80}),
+             "Asah otak dengan TTS Indonesia", 44, theme::HOME_SUBTITLE);
+    MakeButton(Place(ui, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -320, 0}, {640, 150}), "Main", 64,
+               theme::BUTTON_GOLD, [&home] { home.OnLoadLibrary(); });
+    MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -500, 0}, {640, 120}), "Beri Nilai", 46,
+               theme::BUTTON, [&home] { home.LikeUpdate(); });
+    MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -660, 0}, {640, 120}), "Keluar", 46,
+               theme::BUTTON_QUIET, [&home] { home.Quit(); });
+}
+
+} // namespace screens
