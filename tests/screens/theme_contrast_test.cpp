@@ -79,6 +79,8 @@ TEST(ThemeContrast, EveryTextMeetsAaOnEveryBackgroundItStandsOn) {
         {"clue", theme::CLUE_TEXT, "clue line", theme::CLUE_BAR},
         {"clue", theme::CLUE_TEXT, "flashing clue line", theme::CLUE_FLASH},
         {"button label", theme::BUTTON_TEXT, "button", theme::BUTTON},
+        {"toggle label", theme::BUTTON_TEXT, "toggle switched on", theme::TOGGLE_ON},
+        {"toggle label", theme::BUTTON_TEXT, "toggle switched off", theme::TOGGLE_OFF},
         {"coin count", theme::TOP_BAR_TEXT, "top bar", theme::TOP_BAR},
         {"menu text", theme::PANEL_TEXT, "panel", theme::PANEL},
         {"completion title", theme::COMPLETION_TITLE, "completion banner", theme::PANEL},
