@@ -41,7 +41,9 @@ HorizontalAlign AlignOf(platform::TextAlignment alignment) {
     return HorizontalAlign::Center;
 }
 
-Rect Grown(const Rect& rect, float dx, float dy) { return {rect.x - dx, rect.y - dy, rect.w + 2 * dx, rect.h + 2 * dy}; }
+Rect Grown(const Rect& rect, float dx, float dy) {
+    return {rect.x - dx, rect.y - dy, rect.w + 2 * dx, rect.h + 2 * dy};
+}
 
 bool Meets(const Rect& a, const Rect& b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
@@ -80,14 +82,16 @@ void Collect(const Walk& walk, const platform::GameObject& object) {
                 }
             } else if (const auto* text = dynamic_cast<const platform::Text*>(component.get())) {
                 if (text->enabled() && !text->text().empty()) {
-                    const float scale = object.Space() == platform::RenderSpace::Overlay ? walk.overlayTextScale
-                                                                                         : walk.worldTextScale;
+                    const float scale = object.Space() == platform::RenderSpace::Overlay
+                                            ? walk.overlayTextScale
+                                            : walk.worldTextScale;
                     DrawCommand& command = walk.commands.emplace_back();
                     command.source = text;
                     command.isText = true;
                     command.rect = rect;
                     command.name = text->text();
-                    command.style.pixelSize = static_cast<float>(text->fontSize()) * scale * object.WorldScale().y;
+                    command.style.pixelSize =
+                        static_cast<float>(text->fontSize()) * scale * object.WorldScale().y;
                     command.style.color = text->color();
                     command.style.align = AlignOf(text->alignment);
                     command.style.weight = text->bold ? Weight::Bold : Weight::Regular;
@@ -174,7 +178,8 @@ void FillBackground(Canvas& canvas, const Rect& area, const std::vector<DrawComm
         float x = area.x;
         for (const auto& [from, to] : spans) {
             if (from > x) {
-                canvas.FillRect({x, top, std::min(from, area.Right()) - x, bottom - top}, screens::theme::BACKGROUND);
+                canvas.FillRect({x, top, std::min(from, area.Right()) - x, bottom - top},
+                                screens::theme::BACKGROUND);
             }
             x = std::max(x, to);
         }
@@ -185,8 +190,8 @@ void FillBackground(Canvas& canvas, const Rect& area, const std::vector<DrawComm
 }
 
 void DrawWhole(Canvas& canvas, const std::vector<DrawCommand>& commands) {
-    FillBackground(canvas,
-                   {0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())}, commands);
+    FillBackground(canvas, {0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())},
+                   commands);
     for (const DrawCommand& command : commands) {
         Execute(canvas, command);
     }
@@ -262,7 +267,9 @@ std::vector<Rect> Merged(std::vector<Rect> areas, float width, float height) {
 } // namespace
 
 bool DrawCommand::SameLook(const DrawCommand& other) const {
-    auto same = [](const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
+    auto same = [](const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
     return isText == other.isText && same(rect, other.rect) && name == other.name && color == other.color &&
            radius == other.radius && look == other.look && style.pixelSize == other.style.pixelSize &&
            style.color == other.style.color && style.align == other.style.align &&

@@ -21,8 +21,8 @@ struct DrawCommand {
     const void* source = nullptr; // the widget it comes from
     bool isText = false;
     Rect rect;
-    Rect reach;                   // rect grown by what the picture or text may paint outside it
-    std::string name;             // the picture's sprite, or the text
+    Rect reach;       // rect grown by what the picture or text may paint outside it
+    std::string name; // the picture's sprite, or the text
     Color color;
     float radius = 0;
     Look look = Look::Normal;

@@ -26,7 +26,8 @@ void WindowPainter::Paint(platform::Application& app, bool whole) {
         if (m_texture != nullptr) {
             SDL_DestroyTexture(m_texture);
         }
-        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      width, height);
         if (m_texture == nullptr) {
             throw std::runtime_error(std::string("cannot make the window's picture: ") + SDL_GetError());
         }
@@ -48,7 +49,8 @@ void WindowPainter::Paint(platform::Application& app, bool whole) {
         for (const Rect& area : damage.rects) {
             const SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
                                 static_cast<int>(area.h)};
-            SDL_UpdateTexture(m_texture, &rect, pixels + static_cast<ptrdiff_t>(rect.y) * pitch + rect.x * 4, pitch);
+            SDL_UpdateTexture(m_texture, &rect, pixels + static_cast<ptrdiff_t>(rect.y) * pitch + rect.x * 4,
+                              pitch);
         }
     }
     SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);

@@ -16,7 +16,8 @@ float StackControls(GameLayout& layout, float left, float bottom, float panelWid
     layout.controlsScale = scale;
     const float inner = left + (panelWidth - theme::CONTROLS_WIDTH * scale) / 2;
     const float width = theme::CONTROLS_WIDTH * scale;
-    layout.keyboard = {left, bottom + theme::KEYBOARD_BOTTOM * scale, panelWidth, theme::KEYBOARD_HEIGHT * scale};
+    layout.keyboard = {left, bottom + theme::KEYBOARD_BOTTOM * scale, panelWidth,
+                       theme::KEYBOARD_HEIGHT * scale};
     layout.wordStrip = {inner, bottom + theme::STRIP_BOTTOM * scale, width, theme::STRIP_HEIGHT * scale};
     layout.clueLine = {inner, bottom + theme::CLUE_BOTTOM * scale, width, theme::CLUE_HEIGHT * scale};
     layout.toolbar = {inner, bottom + theme::TOOLBAR_BOTTOM * scale, width, theme::TOOLBAR_HEIGHT * scale};
@@ -70,14 +71,15 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     const float boardHeight = underTopBar - inset - 4 * margin - theme::CORNER_CONTROL_ROOM;
     const float boardSide = std::min(boardHeight, overlayWidth - theme::CONTROLS_COLUMN_WIDTH - 5 * margin);
     const float stackHeight = theme::TOOLBAR_BOTTOM + theme::TOOLBAR_HEIGHT;
-    const float scale = std::clamp(std::min((overlayWidth - boardSide - 5 * margin) / theme::CONTROLS_COLUMN_WIDTH,
-                                            (underTopBar - inset - margin) / stackHeight),
-                                   1.0f, theme::LARGEST_CONTROLS_SCALE);
+    const float scale =
+        std::clamp(std::min((overlayWidth - boardSide - 5 * margin) / theme::CONTROLS_COLUMN_WIDTH,
+                            (underTopBar - inset - margin) / stackHeight),
+                   1.0f, theme::LARGEST_CONTROLS_SCALE);
     const float columnWidth = theme::CONTROLS_COLUMN_WIDTH * scale;
     const float columnLeft = overlayWidth - columnWidth - margin;
     StackControls(beside, columnLeft, inset, columnWidth, scale);
-    beside.board = CentredSquare(2 * margin, inset + 2 * margin + theme::CORNER_CONTROL_ROOM, columnLeft - 4 * margin,
-                                 boardHeight);
+    beside.board = CentredSquare(2 * margin, inset + 2 * margin + theme::CORNER_CONTROL_ROOM,
+                                 columnLeft - 4 * margin, boardHeight);
 
     return beside.board.width > stacked.board.width ? beside : stacked;
 }
@@ -107,7 +109,9 @@ void FitBoardCamera(platform::Camera& camera, const platform::GameObject& boardN
 
 GameScreenLayout* GameScreenLayout::Instance = nullptr;
 
-void GameScreenLayout::Awake() { Instance = this; }
+void GameScreenLayout::Awake() {
+    Instance = this;
+}
 
 void GameScreenLayout::OnDestroy() {
     if (Instance == this) {
@@ -116,7 +120,9 @@ void GameScreenLayout::OnDestroy() {
 }
 
 // The board is built in its controller's start, just before this one: the fit sees its scale.
-void GameScreenLayout::Start() { Apply(); }
+void GameScreenLayout::Start() {
+    Apply();
+}
 
 void GameScreenLayout::Update() {
     platform::Application& app = App();
@@ -151,11 +157,9 @@ void GameScreenLayout::KeepMiniatureCentred() {
         return;
     }
     // Its rect's centre stays put whatever pivot and scale the screen-shape rule gives it.
-    const platform::Vec3 position{miniatureCentre.x - (0.5f - miniature->pivot.x) * miniature->size.x *
-                                                          miniature->localScale.x,
-                                  miniatureCentre.y - (0.5f - miniature->pivot.y) * miniature->size.y *
-                                                          miniature->localScale.y,
-                                  0};
+    const platform::Vec3 position{
+        miniatureCentre.x - (0.5f - miniature->pivot.x) * miniature->size.x * miniature->localScale.x,
+        miniatureCentre.y - (0.5f - miniature->pivot.y) * miniature->size.y * miniature->localScale.y, 0};
     if (!(position == miniature->localPosition)) {
         miniature->localPosition = position;
         App().MarkChanged();

@@ -27,8 +27,8 @@ struct OverlayBox {
 };
 
 struct GameLayout {
-    platform::Vec2 overlay;  // the overlay's size in reference pixels
-    float overlayScale = 1;  // screen pixels per reference pixel
+    platform::Vec2 overlay; // the overlay's size in reference pixels
+    float overlayScale = 1; // screen pixels per reference pixel
     // Landscape shapes put the controls in a column beside the board; others stack them below it.
     bool sideBySide = false;
     // The controls are drawn this many times their design size (more room beside a board).

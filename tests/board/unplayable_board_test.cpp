@@ -20,8 +20,10 @@ struct Unplayable {
 const Unplayable CASES[] = {
     {"short grid", OnePuzzle(std::string(12, 'A'), 5), "ends at character 12"},
     {"empty grid", OnePuzzle("", 5), "ends at character 0"},
-    {"all solid", OnePuzzle(std::string(25, '#'), 5), "has no letter cell to play: every cell of its grid is solid"},
-    {"26 by 26", OnePuzzle(std::string(26 * 26, 'A'), 26), "grid size 26 of puzzle 1 (tag \"T01\") is larger than"},
+    {"all solid", OnePuzzle(std::string(25, '#'), 5),
+     "has no letter cell to play: every cell of its grid is solid"},
+    {"26 by 26", OnePuzzle(std::string(26 * 26, 'A'), 26),
+     "grid size 26 of puzzle 1 (tag \"T01\") is larger than"},
     {"huge size, short text", OnePuzzle("ABCDE", 2000000000), "grid size 2000000000 of puzzle 1"},
     {"size 1000", OnePuzzle(std::string(50, 'A'), 1000), "largest board this game draws (25×25)"},
 };
@@ -33,7 +35,8 @@ TEST(UnplayableBoard, NeverCompletesNeverPaysAndSaysSoWithAWayBack) {
         game.OpenXml(c.xml);
         ASSERT_NE(board::GridManager::Instance, nullptr);
         board::GridManager& grid = game.Grid();
-        EXPECT_TRUE(game.Logged(platform::LogLevel::Error, c.logged) || game.Logged(platform::LogLevel::Warning, c.logged));
+        EXPECT_TRUE(game.Logged(platform::LogLevel::Error, c.logged) ||
+                    game.Logged(platform::LogLevel::Warning, c.logged));
         EXPECT_FALSE(grid.IsPlayable());
         // A refused size builds nothing at all.
         EXPECT_LE(grid.currentPuzzleCells.size(), 25u);
@@ -56,7 +59,8 @@ TEST(UnplayableBoard, NeverCompletesNeverPaysAndSaysSoWithAWayBack) {
         EXPECT_FALSE(game.runner->Tap("1-1", why)) << "a cell of the broken board took a tap";
         game.Run("tap UnplayableLibraryButton");
         EXPECT_TRUE(puzzle::XMLParser::Instance->puzzles.empty());
-        EXPECT_TRUE(game.App().CurrentScreen() == "library1" || game.Logged(platform::LogLevel::Error, "library1"));
+        EXPECT_TRUE(game.App().CurrentScreen() == "library1" ||
+                    game.Logged(platform::LogLevel::Error, "library1"));
     }
 }
 

@@ -26,10 +26,11 @@ TEST(DamageRegions, EveryPartlyDrawnFrameEqualsTheWholeFrame) {
     render::SoftwareFrame whole(540, 960, render_test::TestFonts());
     game.Draw();
     const char* steps[] = {
-        "tap 1-1",       "key R",          "key U",         "tap ClueToggle", "frames 6",
-        "frames 30",     "tap HintButton", "tap HintLetterButton", "tap 3-1", "clear",
-        "tap InfoButton", "tap InfoCloseButton", "tap AcrossToggle", "tap PenToggle", "key Z",
-        "screen 600 960", "tap 5-5",
+        "tap 1-1",          "key R",         "key U",          "tap ClueToggle",
+        "frames 6",         "frames 30",     "tap HintButton", "tap HintLetterButton",
+        "tap 3-1",          "clear",         "tap InfoButton", "tap InfoCloseButton",
+        "tap AcrossToggle", "tap PenToggle", "key Z",          "screen 600 960",
+        "tap 5-5",
     };
     for (const char* step : steps) {
         SCOPED_TRACE(step);
@@ -60,8 +61,8 @@ TEST(DamageRegions, AKeyPressRedrawsItsCellsTheStripAndTheClueOnly) {
     };
     EXPECT_TRUE(covered(game.RectOf("1-1")));
     EXPECT_TRUE(covered(game.RectOf("1-2")));
-    EXPECT_TRUE(covered(game.App().ScreenRectOf(
-        input::InputKeyboard::Instance->keyboardInputCells.front()->gameObject())));
+    EXPECT_TRUE(covered(
+        game.App().ScreenRectOf(input::InputKeyboard::Instance->keyboardInputCells.front()->gameObject())));
     // Nothing changed: nothing is drawn.
     EXPECT_EQ(game.Frame().Draw(game.App()).area, 0.0f);
 }

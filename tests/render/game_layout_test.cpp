@@ -28,8 +28,8 @@ std::string SizeName(const ScreenSize& size) {
 
 bool Inside(const Rect& inner, const Rect& outer) {
     constexpr float SLACK = 0.5f;
-    return inner.left >= outer.left - SLACK && inner.top >= outer.top - SLACK && inner.right <= outer.right + SLACK &&
-           inner.bottom <= outer.bottom + SLACK;
+    return inner.left >= outer.left - SLACK && inner.top >= outer.top - SLACK &&
+           inner.right <= outer.right + SLACK && inner.bottom <= outer.bottom + SLACK;
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -39,8 +39,9 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 std::string Show(const Rect& r) {
-    return "(" + std::to_string(static_cast<int>(r.left)) + "," + std::to_string(static_cast<int>(r.top)) + ")-(" +
-           std::to_string(static_cast<int>(r.right)) + "," + std::to_string(static_cast<int>(r.bottom)) + ")";
+    return "(" + std::to_string(static_cast<int>(r.left)) + "," + std::to_string(static_cast<int>(r.top)) +
+           ")-(" + std::to_string(static_cast<int>(r.right)) + "," +
+           std::to_string(static_cast<int>(r.bottom)) + ")";
 }
 
 // The rect of every board cell together.
@@ -67,11 +68,12 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
                 {"KeyboardPanel", game.RectOf("KeyboardPanel")},
             };
             for (size_t i = 0; i < parts.size(); ++i) {
-                EXPECT_TRUE(Inside(parts[i].second, screen)) << parts[i].first << " " << Show(parts[i].second);
+                EXPECT_TRUE(Inside(parts[i].second, screen))
+                    << parts[i].first << " " << Show(parts[i].second);
                 for (size_t j = i + 1; j < parts.size(); ++j) {
                     EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
-                        << parts[i].first << " " << Show(parts[i].second) << " overlaps " << parts[j].first << " "
-                        << Show(parts[j].second);
+                        << parts[i].first << " " << Show(parts[i].second) << " overlaps " << parts[j].first
+                        << " " << Show(parts[j].second);
                 }
             }
             // The board keeps a fair share of the screen.
@@ -86,8 +88,8 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
                     << key->gameObject().name;
             }
             EXPECT_TRUE(Inside(game.RectOf("ClearButton"), parts.back().second));
-            for (const char* child : {"AcrossToggle", "PenToggle", "ClueToggle", "PrevWordButton", "NextWordButton",
-                                      "HintButton", "CheckButton"}) {
+            for (const char* child : {"AcrossToggle", "PenToggle", "ClueToggle", "PrevWordButton",
+                                      "NextWordButton", "HintButton", "CheckButton"}) {
                 EXPECT_TRUE(Inside(game.RectOf(child), parts[2].second)) << child;
             }
             for (const char* child : {"OptionsButton", "InfoButton", "CoinLabel", "CoinIcon"}) {
@@ -166,7 +168,8 @@ TEST(GameLayout, CaptionsFitTheirButtonsAtEverySize) {
             }
             ++captions;
             render::TextStyle style;
-            style.pixelSize = static_cast<float>(text->fontSize()) * game.App().OverlayScale() * label.WorldScale().y;
+            style.pixelSize =
+                static_cast<float>(text->fontSize()) * game.App().OverlayScale() * label.WorldScale().y;
             style.weight = text->bold ? render::Weight::Bold : render::Weight::Regular;
             const Rect labelRect = game.App().ScreenRectOf(label);
             const Rect buttonRect = game.App().ScreenRectOf(*button);
