@@ -1,7 +1,9 @@
 // Drawing cost and the desktop program's start-up and idle cost: a software-rendered game-screen
-// frame of a 15×15 puzzle at 1080 × 1920, whole and after one key press, beside a bare SDL frame of
+// frame of a 15×15 puzzle at 1080 × 1920 (whole with the banner, whole without any ad, with the
+// banner shown and hidden before every frame, and after one key press) beside a bare SDL frame of
 // the same board; tts's start to its first presented frame; the CPU an idle tts window uses over
 // 10 seconds.
+#include "ads/ad_manager.h"
 #include "board/grid_manager.h"
 #include "render/software_frame.h"
 #include "scenario/scenario_runner.h"
@@ -61,28 +63,86 @@ std::filesystem::path WritePuzzle15() {
     return file;
 }
 
-// A game of the 15×15 puzzle in progress at 1080 × 1920: a word selected and a few letters in.
-struct GameInProgress {
-    std::unique_ptr<platform::SettingsStore> store = platform::MakeMemorySettingsStore();
+// A game in progress on the 15×15 puzzle at 1080 × 1920: a word selected and a few letters in,
+// the banner loaded unless `withBanner` is false (then no ad ever fills).
+std::unique_ptr<scenario::ScenarioRunner> GameInProgress(platform::SettingsStore& store, std::ostringstream& out,
+                                                          std::ostringstream& errors, bool withBanner) {
+    const auto puzzleFile = WritePuzzle15();
+    auto runner = std::make_unique<scenario::ScenarioRunner>(store, out, errors);
+    std::vector<std::string> lines = {"screen 1080 1920", "puzzle " + puzzleFile.string() + " 0", "tap 1-1",
+                                      "type ABCD", "frames 10"};
+    if (!withBanner) {
+        lines.insert(lines.begin(), "ads fill off");
+    }
+    for (const std::string& line : lines) {
+        if (!runner->RunLine(line, 1)) {
+            return nullptr;
+        }
+    }
+    const bool bannerShown = runner->App().Ads() != nullptr &&
+                             runner->App().Ads()->Shown() == platform::ShownAd::Banner;
+    return bannerShown == withBanner ? std::move(runner) : nullptr;
+}
+
+// How the frame is drawn while measuring: as it stands, or with the banner put away and back
+// (each iteration one change, its layout frame and its drawing).
+enum class BannerMode { NoAds, Shown, ShowAndHide };
+
+void SoftwareFrame15(benchmark::State& state, BannerMode mode) {
+    auto store = platform::MakeMemorySettingsStore();
     std::ostringstream out;
     std::ostringstream errors;
-    scenario::ScenarioRunner runner{*store, out, errors};
-    std::optional<render::FontFiles> fonts;
-    std::string why;
-
-    bool Start() {
-        const auto puzzleFile = WritePuzzle15();
-        for (const std::string& line : {std::string("screen 1080 1920"), "puzzle " + puzzleFile.string() + " 0",
-                                        std::string("tap 1-1"), std::string("type ABCD")}) {
-            if (!runner.RunLine(line, 1)) {
-                why = errors.str();
-                return false;
-            }
-        }
-        fonts = render::FindFont(nullptr, why);
-        return fonts.has_value();
+    auto runner = GameInProgress(*store, out, errors, mode != BannerMode::NoAds);
+    if (runner == nullptr) {
+        state.SkipWithError(("the game did not open as asked: " + errors.str()).c_str());
+        return;
     }
-};
+    std::string why;
+    const auto fonts = render::FindFont(nullptr, why);
+    if (!fonts) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    render::SoftwareFrame frame(1080, 1920, *fonts);
+    frame.Draw(runner->App());
+    platform::BannerView* banner = ads::AdManager::instance != nullptr ? ads::AdManager::instance->bannerView.get()
+                                                                        : nullptr;
+    bool shown = true;
+    for (auto _ : state) {
+        if (mode == BannerMode::ShowAndHide && banner != nullptr) {
+            shown = !shown;
+            shown ? banner->Show() : banner->Hide();
+            runner->RunFrames(1, 1.0f / 60.0f);
+        }
+        // Drawn whole: what the first frame of a screen costs (a showing or hiding banner moves
+        // the camera, which redraws everything anyway).
+        frame.DrawWhole(runner->App());
+        benchmark::DoNotOptimize(frame.Pixel(540, 960));
+    }
+}
+
+void SoftwareFrameGameScreen15(benchmark::State& state) { SoftwareFrame15(state, BannerMode::Shown); }
+BENCHMARK(SoftwareFrameGameScreen15)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The same frame without any ad: the banner's own cost is the difference.
+void SoftwareFrameGameScreen15NoAds(benchmark::State& state) { SoftwareFrame15(state, BannerMode::NoAds); }
+BENCHMARK(SoftwareFrameGameScreen15NoAds)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The banner shown or hidden before every frame: the relayout of every screen part and the
+// camera, one frame of the game, and the drawing.
+void SoftwareFrameGameScreen15BannerShowHide(benchmark::State& state) {
+    SoftwareFrame15(state, BannerMode::ShowAndHide);
+}
+BENCHMARK(SoftwareFrameGameScreen15BannerShowHide)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // The floor to measure against: SDL's software renderer clearing the same screen and filling the
 // board's cells, one rect each, with nothing else drawn.
@@ -122,57 +182,48 @@ private:
 };
 
 void BareSdlFrameOfTheBoard15(benchmark::State& state) {
-    GameInProgress game;
-    if (!game.Start()) {
-        state.SkipWithError(game.why.c_str());
+    auto store = platform::MakeMemorySettingsStore();
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto runner = GameInProgress(*store, out, errors, true);
+    std::string why;
+    const auto fonts = render::FindFont(nullptr, why);
+    if (runner == nullptr || !fonts) {
+        state.SkipWithError(runner == nullptr ? ("the game did not open: " + errors.str()).c_str() : why.c_str());
         return;
     }
-    BareSdlFrame bare(game.runner.App());
+    BareSdlFrame bare(runner->App());
     for (auto _ : state) {
         bare.Draw();
     }
 }
 BENCHMARK(BareSdlFrameOfTheBoard15)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// The whole game screen drawn anew, as the first frame of a screen is.
-void SoftwareFrameGameScreen15(benchmark::State& state) {
-    GameInProgress game;
-    if (!game.Start()) {
-        state.SkipWithError(game.why.c_str());
-        return;
-    }
-    render::SoftwareFrame frame(1080, 1920, *game.fonts);
-    frame.DrawWhole(game.runner.App());
-    for (auto _ : state) {
-        frame.DrawWhole(game.runner.App());
-        benchmark::DoNotOptimize(frame.Pixel(540, 960));
-    }
-}
-BENCHMARK(SoftwareFrameGameScreen15)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-
 // The frame after one key press: the letter goes in and the cursor moves on, and only what
 // changed is drawn again. Between timings the cursor goes back to the word's first cell.
 void SoftwareFrameAfterOneKeyPress15(benchmark::State& state) {
-    GameInProgress game;
-    if (!game.Start()) {
-        state.SkipWithError(game.why.c_str());
+    auto store = platform::MakeMemorySettingsStore();
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto runner = GameInProgress(*store, out, errors, true);
+    std::string why;
+    const auto fonts = render::FindFont(nullptr, why);
+    if (runner == nullptr || !fonts) {
+        state.SkipWithError(runner == nullptr ? ("the game did not open: " + errors.str()).c_str() : why.c_str());
         return;
     }
-    render::SoftwareFrame frame(1080, 1920, *game.fonts);
-    frame.DrawWhole(game.runner.App());
+    render::SoftwareFrame frame(1080, 1920, *fonts);
+    frame.DrawWhole(runner->App());
     double redrawn = 0;
     bool letter = false;
     for (auto _ : state) {
         state.PauseTiming();
-        game.runner.RunLine("tap 1-1", 1);
-        frame.Draw(game.runner.App());
+        runner->RunLine("tap 1-1", 1);
+        frame.Draw(runner->App());
         letter = !letter;
-        game.runner.RunLine(letter ? "key X" : "key Y", 1);
+        runner->RunLine(letter ? "key X" : "key Y", 1);
         state.ResumeTiming();
-        redrawn += frame.Draw(game.runner.App()).area;
+        redrawn += frame.Draw(runner->App()).area;
         benchmark::DoNotOptimize(frame.Pixel(540, 960));
     }
     state.counters["redrawn_share_of_screen"] =
@@ -187,33 +238,48 @@ BENCHMARK(SoftwareFrameAfterOneKeyPress15)
 // counters are the median ratios of the whole frame to the bare one and of the key press's frame
 // to the whole one. The time reported is the whole frame's.
 void FramesSideBySide15(benchmark::State& state) {
-    GameInProgress game;
-    if (!game.Start()) {
-        state.SkipWithError(game.why.c_str());
+    auto store = platform::MakeMemorySettingsStore();
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto runner = GameInProgress(*store, out, errors, true);
+    std::string why;
+    const auto fonts = render::FindFont(nullptr, why);
+    if (runner == nullptr || !fonts) {
+        state.SkipWithError(runner == nullptr ? ("the game did not open: " + errors.str()).c_str() : why.c_str());
         return;
     }
-    BareSdlFrame bare(game.runner.App());
-    render::SoftwareFrame frame(1080, 1920, *game.fonts);
-    frame.DrawWhole(game.runner.App());
+    BareSdlFrame bare(runner->App());
+    render::SoftwareFrame frame(1080, 1920, *fonts);
+    frame.DrawWhole(runner->App());
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
     std::vector<double> wholeToBare;
     std::vector<double> keyToWhole;
     bool letter = false;
+    bool bareFirst = false;
     for (auto _ : state) {
-        auto start = Clock::now();
-        bare.Draw();
-        const double bareTime = seconds(start);
-        start = Clock::now();
-        frame.DrawWhole(game.runner.App());
-        const double wholeTime = seconds(start);
-        game.runner.RunLine("tap 1-1", 1);
-        frame.Draw(game.runner.App());
+        // Each goes first every other time, so neither always finds the caches as the other left
+        // them.
+        bareFirst = !bareFirst;
+        double bareTime = 0;
+        double wholeTime = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto start = Clock::now();
+            if ((turn == 0) == bareFirst) {
+                bare.Draw();
+                bareTime = seconds(start);
+            } else {
+                frame.DrawWhole(runner->App());
+                wholeTime = seconds(start);
+            }
+        }
+        runner->RunLine("tap 1-1", 1);
+        frame.Draw(runner->App());
         letter = !letter;
-        game.runner.RunLine(letter ? "key X" : "key Y", 1);
-        start = Clock::now();
-        frame.Draw(game.runner.App());
-        const double keyTime = seconds(start);
+        runner->RunLine(letter ? "key X" : "key Y", 1);
+        const auto keyStart = Clock::now();
+        frame.Draw(runner->App());
+        const double keyTime = seconds(keyStart);
         state.SetIterationTime(wholeTime);
         wholeToBare.push_back(wholeTime / bareTime);
         keyToWhole.push_back(keyTime / wholeTime);

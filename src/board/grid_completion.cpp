@@ -2,6 +2,7 @@
 // and the game screen's menus, ways out and ad hooks.
 #include "board/grid_manager.h"
 
+#include "ads/ad_manager.h"
 #include "board/info_screen.h"
 #include "diagnostics/debug_manager.h"
 #include "platform/application.h"
@@ -177,10 +178,18 @@ void GridManager::PickAPuzzle() {
     App().GetLog().Info("klik button");
 }
 
-// The ad manager joins these two when it comes to the game; until then there is nothing to show.
-void GridManager::ShowInterstitialAdmob() {}
+void GridManager::ShowInterstitialAdmob() {
+    if (ads::AdManager::instance != nullptr) {
+        ads::AdManager::instance->ShowInterstitialAdmob();
+    }
+}
 
-void GridManager::RewardVideo() {}
+// The reward reaches the store through the ad manager's handler, and this screen's balance with it.
+void GridManager::RewardVideo() {
+    if (ads::AdManager::instance != nullptr) {
+        ads::AdManager::instance->ShowRewardedVideoAdAdmob();
+    }
+}
 
 void GridManager::RewardCoint() {
     keyOpen = App().Store().AddIntSaturated(puzzle::KEY_OPEN, REWARD_COINS, keyOpen);

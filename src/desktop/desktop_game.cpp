@@ -156,6 +156,8 @@ bool ParseArguments(int argc, const char* const* argv, Options& options, std::st
             options.debug = true;
         } else if (argument == "--auto-solve") {
             options.autoSolve = true;
+        } else if (argument == "--no-ads") {
+            options.noAds = true;
         } else if (argument == "--quit-after-first-frame") {
             options.quitAfterFirstFrame = true;
         } else if (argument == "--quit-after") {
@@ -342,6 +344,9 @@ int RunGame(const Options& options) {
     };
     fitToWindow();
     screens::RegisterGameScreens(app);
+    if (!options.noAds) {
+        screens::InstallHouseAdNetwork(app);
+    }
     screens::CreatePersistentObjects(app);
     screens::ShowStoreNoticeIfNeeded(app);
     app.Frame(0);

@@ -21,6 +21,8 @@ struct Options {
     // The developer's debug overlay on every screen; auto-solve also opens every board solved.
     bool debug = false;
     bool autoSolve = false;
+    // Play without any ad network: every ad reports as not loaded.
+    bool noAds = false;
     // For timing runs: stop after the first frame is on screen, or after so many seconds.
     bool quitAfterFirstFrame = false;
     double quitAfterSeconds = 0;
@@ -28,7 +30,7 @@ struct Options {
 
 inline constexpr const char* USAGE =
     "usage: tts [--store PATH] [--puzzle FILE [INDEX]] [--size WIDTHxHEIGHT] [--verbose] [--debug] "
-    "[--auto-solve]";
+    "[--auto-solve] [--no-ads]";
 
 // False, with `why`, on a command line it cannot follow.
 bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& why);

@@ -54,6 +54,13 @@ bool Shown(const platform::GameObject& object) {
     return !object.IsDestroyPending() && object.activeInHierarchy();
 }
 
+// An interstitial or a video covers the game: input reaches only the ad.
+bool FullScreenAdShown(const platform::Application& app) {
+    const platform::AdNetwork* ads = app.Ads();
+    return ads != nullptr &&
+           (ads->Shown() == platform::ShownAd::Interstitial || ads->Shown() == platform::ShownAd::RewardedVideo);
+}
+
 // Every receiver on the object, in component order.
 std::vector<platform::PointerReceiver*> ReceiversOf(platform::GameObject& object) {
     std::vector<platform::PointerReceiver*> receivers;
@@ -314,6 +321,11 @@ void InputTranslator::Tap(platform::GameObject& object, Reach reach) {
 
 void InputTranslator::HandleKeyDown(const SDL_KeyboardEvent& key) {
     const SDL_Keycode code = key.keysym.sym;
+    // Every other key presses what a finger would, which the ad's shade stops; Escape reaches the
+    // menus' shades directly, so it waits for the ad to go.
+    if (code == SDLK_ESCAPE && FullScreenAdShown(m_app)) {
+        return;
+    }
     switch (code) {
     case SDLK_LEFT:
         SelectNeighbour(0, -1);

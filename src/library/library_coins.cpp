@@ -1,5 +1,6 @@
 // Coins and unlocking in the library: the coin check, the two menus, the unlock with coins or
 // through the ads button, and the rewarded-video grant.
+#include "ads/ad_manager.h"
 #include "library/puzzle_button.h"
 #include "library/puzzle_library.h"
 #include "platform/settings_store.h"
@@ -33,6 +34,10 @@ void PuzzleLibrary::MenuUnlockLevel(bool status) {
     if (status) {
         log.Info("Buka dengan Ads");
         UnlockLevel();
+        // The unlock is paid for by the ad: the interstitial shows when one is loaded.
+        if (ads::AdManager::instance != nullptr) {
+            ads::AdManager::instance->ShowInterstitialAdmob();
+        }
         return;
     }
     if (coinsGame < UNLOCK_PRICE) {
@@ -78,9 +83,14 @@ void PuzzleLibrary::GetCoinAds(platform::SettingsStore& store) {
 }
 
 void PuzzleLibrary::OnWatchVideoForCoins() {
-    // The ad manager's call point: it shows the rewarded video and, once watched, its reward
-    // handler calls GetCoinAds. Until an ad network is part of the game there is no video to show.
-    App().GetLog().Info("rewarded video asked for: no ad network in the game yet");
+    // The ad manager shows the rewarded video; once watched, its reward handler calls GetCoinAds.
+    ads::AdManager* manager = ads::AdManager::instance;
+    if (manager != nullptr && manager->IsRewardedVideoLoaded()) {
+        manager->ShowRewardedVideoAdAdmob();
+        return;
+    }
+    // The one video of this run is spent, or none loaded: the player is told, nothing else.
+    App().GetLog().Info("rewarded video asked for: none is loaded");
     ShowMessage("Video belum tersedia. Coba lagi nanti.");
 }
 

@@ -29,12 +29,36 @@ void Application::SetScreenSize(int width, int height) {
     m_camera.SetScreenSize(width, height);
     m_input.SetScreenSize(width, height);
     // Overlay layout follows at once, so hit tests before the next frame see the new size.
+    LayOutOverlayRoots();
+    MarkChanged();
+}
+
+void Application::SetBottomInset(float referencePixels) {
+    const float inset = std::max(0.0f, referencePixels);
+    if (inset == m_bottomInset) {
+        return;
+    }
+    m_bottomInset = inset;
+    LayOutOverlayRoots();
+    MarkChanged();
+}
+
+void Application::LayOutOverlayRoots() {
+    const Vec2 full = OverlaySize();
+    // An inset taller than the screen leaves nothing: keep at least the screen's upper half.
+    const float inset = std::min(m_bottomInset, full.y / 2.0f);
     for (const auto& root : m_roots) {
-        if (root->Space() == RenderSpace::Overlay) {
-            root->size = OverlaySize();
+        if (root->Space() != RenderSpace::Overlay) {
+            continue;
+        }
+        if (root->ignoresBottomInset) {
+            root->size = full;
+            root->localPosition = {};
+        } else {
+            root->size = {full.x, full.y - inset};
+            root->localPosition = {0, inset / 2.0f, 0};
         }
     }
-    MarkChanged();
 }
 
 float Application::OverlayScale() const {
@@ -75,11 +99,11 @@ Application::ScreenRect Application::ScreenRectOf(const GameObject& object) cons
 GameObject& Application::CreateRoot(std::string name, RenderSpace space) {
     auto root = std::make_unique<GameObject>(*this, std::move(name));
     root->SetSpace(space);
-    if (space == RenderSpace::Overlay) {
-        root->size = OverlaySize();
-    }
     GameObject& ref = *root;
     m_roots.push_back(std::move(root));
+    if (space == RenderSpace::Overlay) {
+        LayOutOverlayRoots();
+    }
     MarkChanged();
     return ref;
 }
@@ -150,6 +174,8 @@ void Application::ApplyPendingScreenLoad() {
     DestroyPending();
     m_currentScreen = name;
     Guard("screen " + name, [&] { it->second(*this); });
+    // A builder sizes its roots to the whole screen; the banner's strip stays free from the start.
+    LayOutOverlayRoots();
     MarkChanged();
 }
 
@@ -464,11 +490,7 @@ void Application::Frame(float deltaSeconds) {
     m_time.time += static_cast<double>(m_time.deltaTime);
     m_time.realtimeSinceStartup += static_cast<double>(deltaSeconds);
     ++m_time.frameCount;
-    for (const auto& root : m_roots) {
-        if (root->Space() == RenderSpace::Overlay) {
-            root->size = OverlaySize();
-        }
-    }
+    LayOutOverlayRoots();
     // Settings that met another program's lock or a full disk land as soon as they can.
     m_services.store.RetryPendingWrites();
     StartPendingComponents();

@@ -1,6 +1,7 @@
 // The engine's runtime: scene roots, screens, the frame loop, time, input, camera and services.
 #pragma once
 
+#include "platform/ad_network.h"
 #include "platform/app_control.h"
 #include "platform/camera.h"
 #include "platform/device_info.h"
@@ -67,6 +68,16 @@ public:
     Vec2 OverlaySize() const;
     Vec2 OverlayToScreen(const Vec3& overlay) const;
     Vec2 ScreenToOverlay(const Vec2& screen) const;
+    // The strip at the bottom that the banner takes, in reference pixels (0 while no banner shows).
+    // Overlay roots are laid out above it (unless they ignore it); a screen that fits the camera
+    // to its layout reads it to keep the world clear of the strip too.
+    float BottomInset() const { return m_bottomInset; }
+    void SetBottomInset(float referencePixels);
+
+    // The advertising SDK (nullptr: the game plays without ads).
+    AdNetwork* Ads() const { return m_adNetwork; }
+    void SetAdNetwork(AdNetwork* network) { m_adNetwork = network; }
+
     // Screen position of any object's position, in its own space.
     Vec2 ToScreen(const GameObject& object, const Vec3& point) const;
     // An object's rect on the screen, in pixels (left, top, right, bottom).
@@ -148,6 +159,7 @@ public:
     void RegisterComponent(Component& component);
 
 private:
+    void LayOutOverlayRoots();
     void StartPendingComponents();
     void ProcessInput();
     void RunUpdates();
@@ -164,6 +176,8 @@ private:
     Time m_time;
     int m_screenWidth = 1080;
     int m_screenHeight = 1920;
+    float m_bottomInset = 0;
+    AdNetwork* m_adNetwork = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_pendingStart;
     std::map<std::string, ScreenBuilder, std::less<>> m_screens;

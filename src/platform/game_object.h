@@ -78,6 +78,9 @@ public:
     RenderSpace Space() const;
     void SetSpace(RenderSpace space) { m_space = space; }
 
+    // On an overlay root: it spans the whole screen, also the strip kept for the banner.
+    bool ignoresBottomInset = false;
+
     // Placement in the space the object lives in.
     Vec3 WorldPosition() const;
     Vec3 WorldScale() const;

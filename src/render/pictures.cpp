@@ -2,8 +2,8 @@
 // bars, panels and buttons, built from the canvas's shapes so they stay sharp at any size.
 #include "render/pictures.h"
 
+#include "render/ad_pictures.h"
 #include "render/library_pictures.h"
-
 #include "screens/theme.h"
 
 #include <algorithm>
@@ -230,7 +230,7 @@ void DrawPicture(Canvas& canvas, std::string_view sprite, const Rect& rect, cons
         Panel(canvas, rect, radius, color);
     } else if (sprite == "bar") {
         Bar(canvas, rect, radius, color);
-    } else {
+    } else if (!DrawAdPicture(canvas, sprite, rect, color)) {
         canvas.FillRoundedRect(rect, radius, pressed ? Darker(color, 0.85f) : color);
     }
 }

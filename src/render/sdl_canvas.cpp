@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <numbers>
 #include <stdexcept>
@@ -30,12 +31,15 @@ Vec2 Normalised(Vec2 v) {
 }
 
 // `r, g, b` laid over an ARGB8888 pixel at `alpha` (0..255).
+// Red and blue are worked out together in one word, green in another; each channel is rounded
+// to the nearest of a division by 255.
 inline void BlendArgb(Uint32& pixel, Uint32 r, Uint32 g, Uint32 b, Uint32 alpha) {
     const Uint32 keep = 255 - alpha;
-    const Uint32 red = (((pixel >> 16) & 0xFF) * keep + r * alpha + 127) / 255;
-    const Uint32 green = (((pixel >> 8) & 0xFF) * keep + g * alpha + 127) / 255;
-    const Uint32 blue = ((pixel & 0xFF) * keep + b * alpha + 127) / 255;
-    pixel = 0xFF000000u | (red << 16) | (green << 8) | blue;
+    Uint32 redBlue = (pixel & 0x00FF00FFu) * keep + ((r << 16) | b) * alpha + 0x00800080u;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    Uint32 green = ((pixel >> 8) & 0xFFu) * keep + g * alpha + 0x80u;
+    green = ((green + (green >> 8)) >> 8) & 0xFFu;
+    pixel = 0xFF000000u | redBlue | (green << 8);
 }
 
 int ArcSegments(float radius) {
@@ -151,10 +155,15 @@ void SdlCanvas::FillDirect(int left, int top, int right, int bottom, const Color
         const auto width = static_cast<size_t>(right - left);
         auto* first = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(top) * m_direct->pitch) + left;
         std::fill(first, first + width, pixel);
-        // Every further row is a copy of the first: the library's copy moves many pixels a store.
+        constexpr size_t NARROW = 16;
         for (int y = top + 1; y < bottom; ++y) {
             auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch) + left;
-            std::memcpy(row, first, width * sizeof(Uint32));
+            if (width < NARROW) {
+                std::fill(row, row + width, pixel);
+            } else {
+                // A copy of the first row: the library's copy moves many pixels a store.
+                std::memcpy(row, first, width * sizeof(Uint32));
+            }
         }
         return;
     }
@@ -437,7 +446,11 @@ void SdlCanvas::DrawCoverage(const CachedText& text, int left, int top, const SD
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
         const Uint8* cover = text.coverage.data() + static_cast<ptrdiff_t>(y - top) * text.width - left;
-        for (int x = x0; x < x1; ++x) {
+        // Only the row's inked stretch: most of a text's box is empty.
+        const auto [inkFrom, inkTo] = text.rowInk[static_cast<size_t>(y - top)];
+        const int from = std::max(x0, left + inkFrom);
+        const int to = std::min(x1, left + inkTo);
+        for (int x = from; x < to; ++x) {
             const Uint32 alpha = static_cast<Uint32>(cover[x]) * tint.a / 255;
             if (alpha > 0) {
                 BlendArgb(row[x], tint.r, tint.g, tint.b, alpha);
@@ -459,13 +472,16 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
     const int requested = std::max(4, static_cast<int>(std::lround(style.pixelSize)));
     const int boxWidth = std::max(1, static_cast<int>(std::lround(rect.w)));
     const int boxHeight = std::max(1, static_cast<int>(std::lround(rect.h)));
-    std::string key;
-    key.reserve(text.size() + 32);
-    key.append(std::to_string(requested)).append(style.weight == Weight::Bold ? "b" : "r");
-    key.append(std::to_string(boxWidth)).append("x").append(std::to_string(boxHeight)).append(":");
-    key.append(style.align == HorizontalAlign::Left    ? "l"
-               : style.align == HorizontalAlign::Right ? "r"
-                                                       : "c");
+    // The key in a buffer kept between calls: a frame looks up a hundred texts.
+    std::string& key = m_keyBuffer;
+    key.clear();
+    char numbers[48];
+    const int written = std::snprintf(numbers, sizeof numbers, "%d%c%dx%d:%c", requested,
+                                      style.weight == Weight::Bold ? 'b' : 'r', boxWidth, boxHeight,
+                                      style.align == HorizontalAlign::Left    ? 'l'
+                                      : style.align == HorizontalAlign::Right ? 'r'
+                                                                              : 'c');
+    key.append(numbers, static_cast<size_t>(std::max(0, written)));
     key.append(text);
     if (auto it = m_texts.find(key); it != m_texts.end()) {
         it->second.lastUsed = m_frame;
@@ -521,12 +537,21 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb != nullptr) {
             entry.coverage.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+            entry.rowInk.resize(static_cast<size_t>(argb->h));
             for (int y = 0; y < argb->h; ++y) {
                 const auto* row =
                     reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                int first = argb->w;
+                int last = 0;
                 for (int x = 0; x < argb->w; ++x) {
-                    entry.coverage[static_cast<size_t>(y * argb->w + x)] = static_cast<Uint8>(row[x] >> 24);
+                    const auto alpha = static_cast<Uint8>(row[x] >> 24);
+                    entry.coverage[static_cast<size_t>(y * argb->w + x)] = alpha;
+                    if (alpha != 0) {
+                        first = std::min(first, x);
+                        last = x + 1;
+                    }
                 }
+                entry.rowInk[static_cast<size_t>(y)] = {first, std::max(first, last)};
             }
             SDL_FreeSurface(argb);
         }
@@ -541,7 +566,7 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    return &m_texts.emplace(std::move(key), std::move(entry)).first->second;
+    return &m_texts.emplace(key, std::move(entry)).first->second;
 }
 
 void SdlCanvas::DrawText(const Rect& rect, std::string_view text, const TextStyle& style) {

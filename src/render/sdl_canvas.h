@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace render {
@@ -58,6 +59,8 @@ private:
         TextureHandle texture;
         // On the offscreen frame: the glyphs' coverage, a byte a pixel, in place of the texture.
         std::vector<Uint8> coverage;
+        // Per row, the columns from the first to past the last pixel with any ink.
+        std::vector<std::pair<int, int>> rowInk;
         int width = 0;
         int height = 0;
         // Pixels from the picture's top to the middle of a capital letter (single lines).
@@ -86,6 +89,7 @@ private:
     FontFiles m_files;
     std::map<std::pair<int, Weight>, FontHandle> m_fonts;
     std::unordered_map<std::string, CachedText> m_texts;
+    std::string m_keyBuffer;
     SDL_Surface* m_direct = nullptr;
     bool m_directIsArgb = false;
     std::vector<SDL_Vertex> m_vertices;

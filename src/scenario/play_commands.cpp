@@ -112,7 +112,9 @@ void AddPlayCommands(ScenarioRunner& runner) {
             << "keyOpen=" << (grid != nullptr ? grid->keyOpen : 0) << '\n'
             << "levelReached=" << (grid != nullptr ? grid->levelReached : 0) << '\n'
             << "gameWin=" << (grid != nullptr ? grid->gameWin : 0) << '\n'
-            << "screen=" << r.App().CurrentScreen() << '\n';
+            << "screen=" << r.App().CurrentScreen() << '\n'
+            << "ad=" << platform::ShownAdName(r.App().Ads() != nullptr ? r.App().Ads()->Shown() : platform::ShownAd::None)
+            << '\n';
         return true;
     });
     runner.AddCommand("dump stats",

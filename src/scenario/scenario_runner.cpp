@@ -6,6 +6,7 @@
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
+#include "scenario/ad_commands.h"
 #include "scenario/debug_commands.h"
 #include "scenario/library_commands.h"
 #include "scenario/play_commands.h"
@@ -156,6 +157,10 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     m_log.SetEcho(echo);
     m_app = std::make_unique<platform::Application>(platform::Services{store, m_log, platform::QueryHostDevice()});
     screens::RegisterGameScreens(*m_app);
+    // Scripts play with the house ads under their control (every format fills until told not to).
+    // Loads finish in the script's first frame, so a script's taps and pixels meet the layout with
+    // the banner from its first command on; a first line "ads fill off" still comes in time.
+    screens::InstallHouseAdNetwork(*m_app).SetLoadFrames(2);
     screens::CreatePersistentObjects(*m_app);
     screens::ShowStoreNoticeIfNeeded(*m_app);
     m_app->Frame(0);
@@ -164,6 +169,7 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     AddTouchCommands(*this);
     AddDebugCommands(*this);
     AddLibraryCommands(*this);
+    AddAdCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;

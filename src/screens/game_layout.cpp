@@ -29,14 +29,15 @@ OverlayBox CentredSquare(float left, float bottom, float width, float height) {
     return {left + (width - side) / 2, bottom + (height - side) / 2, side, side};
 }
 
-// The object's rect becomes `box`, drawn `scale` times its own size.
-void PlaceBox(platform::GameObject* object, const OverlayBox& box, float scale = 1) {
+// The object's rect becomes `box`, drawn `scale` times its own size. `rootBottom` is where its
+// overlay root's lower edge stands above the screen's (the root keeps clear of the banner's strip).
+void PlaceBox(platform::GameObject* object, const OverlayBox& box, float rootBottom, float scale = 1) {
     if (object == nullptr) {
         return;
     }
     object->anchor = {0, 0};
     object->pivot = {0, 0};
-    object->localPosition = {box.left, box.bottom, 0};
+    object->localPosition = {box.left, box.bottom - rootBottom, 0};
     object->localScale = {scale, scale, 1};
     object->size = {box.width / scale, box.height / scale};
 }
@@ -52,7 +53,8 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     layout.overlay = {width / layout.overlayScale, height / layout.overlayScale};
     const float overlayWidth = layout.overlay.x;
     const float overlayHeight = layout.overlay.y;
-    const float inset = std::clamp(bottomInset, 0.0f, overlayHeight / 4);
+    // As the overlay's roots are laid out: a strip taller than half the screen leaves that half.
+    const float inset = std::clamp(bottomInset, 0.0f, overlayHeight / 2);
     layout.topBar = {0, overlayHeight - theme::TOP_BAR_HEIGHT, overlayWidth, theme::TOP_BAR_HEIGHT};
     const float underTopBar = overlayHeight - theme::TOP_BAR_HEIGHT;
     const float margin = theme::BOARD_MARGIN;
@@ -127,7 +129,7 @@ void GameScreenLayout::Start() {
 void GameScreenLayout::Update() {
     platform::Application& app = App();
     if (app.ScreenWidth() != m_appliedWidth || app.ScreenHeight() != m_appliedHeight ||
-        bottomInset != m_appliedInset) {
+        app.BottomInset() != m_appliedInset) {
         Apply();
     } else {
         KeepMiniatureCentred();
@@ -138,13 +140,16 @@ void GameScreenLayout::Apply() {
     platform::Application& app = App();
     m_appliedWidth = app.ScreenWidth();
     m_appliedHeight = app.ScreenHeight();
-    m_appliedInset = bottomInset;
-    m_layout = ComputeGameLayout(m_appliedWidth, m_appliedHeight, bottomInset);
-    PlaceBox(topBar, m_layout.topBar);
-    PlaceBox(toolbar, m_layout.toolbar, m_layout.controlsScale);
-    PlaceBox(clueLine, m_layout.clueLine, m_layout.controlsScale);
-    PlaceBox(wordStrip, m_layout.wordStrip, m_layout.controlsScale);
-    PlaceBox(keyboard, m_layout.keyboard, m_layout.controlsScale);
+    m_appliedInset = app.BottomInset();
+    m_layout = ComputeGameLayout(m_appliedWidth, m_appliedHeight, m_appliedInset);
+    // The boxes are measured from the screen's bottom edge; the parts from their root's.
+    const platform::GameObject& root = gameObject();
+    const float rootBottom = root.localPosition.y + m_layout.overlay.y / 2 - root.size.y / 2;
+    PlaceBox(topBar, m_layout.topBar, rootBottom);
+    PlaceBox(toolbar, m_layout.toolbar, rootBottom, m_layout.controlsScale);
+    PlaceBox(clueLine, m_layout.clueLine, rootBottom, m_layout.controlsScale);
+    PlaceBox(wordStrip, m_layout.wordStrip, rootBottom, m_layout.controlsScale);
+    PlaceBox(keyboard, m_layout.keyboard, rootBottom, m_layout.controlsScale);
     if (boardNode != nullptr) {
         FitBoardCamera(app.MainCamera(), *boardNode, m_layout, m_appliedWidth, m_appliedHeight);
     }

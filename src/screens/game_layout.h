@@ -52,13 +52,11 @@ void FitBoardCamera(platform::Camera& camera, const platform::GameObject& boardN
                     int screenWidth, int screenHeight);
 
 // Places the game screen's overlay parts and fits the board camera; re-applies it whenever the
-// screen size or the bottom inset changes.
+// screen size or the app's bottom inset (the banner's strip) changes. It sits on the overlay root
+// the parts belong to.
 class GameScreenLayout : public platform::Component {
 public:
     static GameScreenLayout* Instance;
-
-    // Reference pixels kept free at the bottom edge (a banner's strip).
-    float bottomInset = 0;
 
     platform::GameObject* boardNode = nullptr;
     platform::GameObject* topBar = nullptr;

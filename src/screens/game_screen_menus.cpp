@@ -146,7 +146,11 @@ void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
     MakeButton(Place(banner, "BackToGameButton", {1, 0.5f}, {1, 0.5f}, {-380, 0, 0}, {300, 100}),
                "Lihat Papan", BUTTON_FONT + 4, [&grid] { grid.OnGoBackToGame(); });
     MakeButton(Place(banner, "CompletionLibraryButton", {1, 0.5f}, {1, 0.5f}, {-30, 0, 0}, {330, 100}),
-               "Ke Perpustakaan", BUTTON_FONT + 4, [&grid] { grid.OnGoBackToLibrary(); });
+               "Ke Perpustakaan", BUTTON_FONT + 4, [&grid] {
+                   // Leaving a solved puzzle is the moment for the interstitial; it shows over the library.
+                   grid.ShowInterstitialAdmob();
+                   grid.OnGoBackToLibrary();
+               });
     banner.SetActive(false);
     grid.completionGroup = {&banner};
 }

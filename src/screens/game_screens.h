@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/application.h"
+#include "screens/ad_settings.h"
 
 #include <string>
 #include <string_view>
@@ -17,8 +18,9 @@ inline constexpr std::string_view LIBRARY_RETURN_SCREEN = "library1";
 // Registers every screen builder the game has.
 void RegisterGameScreens(platform::Application& app);
 
-// The puzzle loader lives on a surviving root; made once at start-up.
-void CreatePersistentObjects(platform::Application& app);
+// The puzzle loader and the ad manager live on surviving roots; made once at start-up. The ad
+// manager uses the app's ad network, if one was put in before.
+void CreatePersistentObjects(platform::Application& app, const AdSettings& ads = {});
 
 // Screen builders.
 void BuildGameScreen(platform::Application& app);

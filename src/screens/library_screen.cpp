@@ -39,7 +39,7 @@ struct Lists {
 // The bottom edge of what the lists may use, in screen pixels: the one place a strip kept
 // free at the bottom (the ad banner's) is taken off.
 float ListsBottom(const platform::Application& app) {
-    return static_cast<float>(app.ScreenHeight()) - theme::BOTTOM_INSET * app.OverlayScale();
+    return static_cast<float>(app.ScreenHeight()) - (theme::BOTTOM_INSET + app.BottomInset()) * app.OverlayScale();
 }
 
 void FitLists(platform::Application& app, const Lists& lists) {
@@ -102,13 +102,13 @@ void FitLists(platform::Application& app, const Lists& lists) {
     }
 }
 
-// Refits the lists when the window changes size.
+// Refits the lists when the window changes size or the banner's strip comes or goes.
 class ListsFitter : public platform::Component {
 public:
     Lists lists;
     void Start() override { Fit(); }
     void Update() override {
-        if (App().ScreenWidth() != m_width || App().ScreenHeight() != m_height) {
+        if (App().ScreenWidth() != m_width || App().ScreenHeight() != m_height || App().BottomInset() != m_inset) {
             Fit();
         }
     }
@@ -117,10 +117,12 @@ private:
     void Fit() {
         m_width = App().ScreenWidth();
         m_height = App().ScreenHeight();
+        m_inset = App().BottomInset();
         FitLists(App(), lists);
     }
     int m_width = 0;
     int m_height = 0;
+    float m_inset = 0;
 };
 
 platform::GameObject& Panel(platform::GameObject& world, const std::string& name, bool shown) {

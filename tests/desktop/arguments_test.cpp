@@ -30,6 +30,11 @@ TEST(DesktopArguments, PuzzleWithAndWithoutIndexStoreAndSize) {
     EXPECT_TRUE(plain.verbose);
     EXPECT_EQ(plain.width, 540);
     EXPECT_EQ(plain.height, 960);
+    EXPECT_FALSE(plain.noAds);
+
+    desktop::Options noAds;
+    ASSERT_TRUE(Parse({"--no-ads"}, noAds, why)) << why;
+    EXPECT_TRUE(noAds.noAds);
 }
 
 TEST(DesktopArguments, BadCommandLinesSayWhatIsWrong) {

@@ -236,9 +236,9 @@ float ViewSize() { return input::ZoomPanView::Instance->orthographicSize(); }
 
 TEST(InputTranslation, TheWheelZoomsAboutThePointer) {
     Game game;
-    // Mouse events carry whole pixels: the pointer is where the event puts it.
+    // Mouse events carry whole pixels.
     const platform::Vec2 centre = game.Centre("1-5");
-    const platform::Vec2 pointer{std::trunc(centre.x), std::trunc(centre.y)};
+    const platform::Vec2 pointer{std::floor(centre.x), std::floor(centre.y)};
     game.Feed(MouseMotion(pointer, false));
     const platform::Vec3 under = game.App().MainCamera().ScreenToWorld(pointer);
     game.Feed(Wheel(2));
@@ -360,6 +360,29 @@ TEST(InputTranslation, RealTouchesPinchThroughTheirFingers) {
     finger(SDL_FINGERUP, 12, 0.75f);
     game.Feed(SDL_Event{});
     EXPECT_FALSE(game.Translator().PointerHeld());
+}
+
+} // namespace
+
+namespace {
+
+TEST(InputTranslation, UnderAFullScreenAdNoKeyReachesTheGame) {
+    Game game;
+    game.Run("tap 1-1");
+    game.Run("frames 10");
+    game.Run("tap OptionsButton");
+    game.Run("tap WatchVideoButton");
+    ASSERT_EQ(game.App().Ads()->Shown(), platform::ShownAd::RewardedVideo);
+    const std::string board = game.Board();
+    for (SDL_Keycode key : {SDLK_k, SDLK_BACKSPACE, SDLK_RIGHT, SDLK_DOWN, SDLK_TAB, SDLK_ESCAPE}) {
+        game.Press(key);
+    }
+    EXPECT_EQ(game.Board(), board);
+    EXPECT_EQ(game.Selected(), "1-1");
+    EXPECT_TRUE(game.Shown("OptionsMenu")) << "Escape leaves the menu under the video alone";
+    game.Run("ads close");
+    game.Press(SDLK_ESCAPE);
+    EXPECT_FALSE(game.Shown("OptionsMenu"));
 }
 
 } // namespace

@@ -25,7 +25,11 @@ constexpr float FRAME = 1.0f / 60.0f;
 // RUMAH / A#A#U / KILAT / I#A#A / TAMAN: 3-1 starts a down word, 3-3 does not.
 class Screen : public PlayFixture {
 public:
-    Screen() { OpenFile(play_test::RUMAH5); }
+    // The geometry below is the board's without a banner: no ad fills.
+    Screen() {
+        Run("ads fill off");
+        OpenFile(play_test::RUMAH5);
+    }
     input::DoubleTapableUIElement& DoubleTap() {
         return *App().Find("Board")->GetComponent<input::DoubleTapableUIElement>();
     }

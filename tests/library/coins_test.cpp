@@ -60,6 +60,11 @@ TEST(Coins, TheAdsButtonUnlocksWithoutTakingCoins) {
     EXPECT_EQ(game.store->GetInt("levelReached"), 2);
     EXPECT_FALSE(game.Tile(1).isDeluxe);
     EXPECT_TRUE(game.Logged(platform::LogLevel::Info, "Buka dengan Ads"));
+    // The ad that pays for it: the interstitial loaded at start, once.
+    EXPECT_EQ(game.App().Ads()->Shown(), platform::ShownAd::Interstitial);
+    game.Run("ads close\ntap TTS-3\ntap UnlockWithAdsButton");
+    EXPECT_EQ(game.store->GetInt("levelReached"), 3);
+    EXPECT_EQ(game.App().Ads()->Shown(), platform::ShownAd::Banner);
 }
 
 TEST(Coins, AnUnlockWithNoListOnShowStillRaisesTheLevel) {
@@ -87,11 +92,27 @@ TEST(Coins, ARewardedVideoPaysTwentyOnAnyScreenAndTheLibraryShowsIt) {
 
 TEST(Coins, TheWatchVideoButtonSaysWhenNoVideoCanBeShown) {
     LibraryFixture game(Store(10));
-    game.Run("tap PlayButton\ntap AddCoinsButton\ntap WatchVideoButton");
+    game.Run("ads fill off\ntap PlayButton\ntap AddCoinsButton\ntap WatchVideoButton");
+    EXPECT_EQ(game.App().Ads()->Shown(), platform::ShownAd::None);
     EXPECT_EQ(game.store->GetInt("keyOpen"), 10);
     EXPECT_TRUE(game.Shown("LockMessage"));
     game.Run("tap AddCoinsCloseButton");
     EXPECT_FALSE(game.Shown("AddCoinsMenu"));
+}
+
+TEST(Coins, TheWatchVideoButtonPlaysTheVideoThatPaysTwentyOnce) {
+    LibraryFixture game(Store(10));
+    game.Run("tap PlayButton\ntap AddCoinsButton\ntap WatchVideoButton");
+    ASSERT_EQ(game.App().Ads()->Shown(), platform::ShownAd::RewardedVideo);
+    EXPECT_FALSE(game.Shown("LockMessage"));
+    game.Run("ads reward");
+    EXPECT_EQ(game.store->GetInt("keyOpen"), 30);
+    EXPECT_EQ(game.Library().coinsText->text(), "30");
+    EXPECT_FALSE(game.Shown("AddCoinsMenu"));
+    // The one video of the run is spent: the button says so.
+    game.Run("tap AddCoinsButton\ntap WatchVideoButton");
+    EXPECT_TRUE(game.Shown("LockMessage"));
+    EXPECT_EQ(game.store->GetInt("keyOpen"), 30);
 }
 
 } // namespace

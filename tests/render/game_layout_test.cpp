@@ -59,7 +59,7 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
             SCOPED_TRACE(SizeName(size) + " " + fixture);
             DrawnGame game(size.width, size.height, fixture);
             const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-            const std::vector<std::pair<std::string, Rect>> parts = {
+            std::vector<std::pair<std::string, Rect>> parts = {
                 {"board", BoardCells(game)},
                 {"TopBar", game.RectOf("TopBar")},
                 {"PlayToolbar", game.RectOf("PlayToolbar")},
@@ -67,6 +67,11 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
                 {"WordStrip", game.RectOf("WordStrip")},
                 {"KeyboardPanel", game.RectOf("KeyboardPanel")},
             };
+            // The banner's strip, while an ad fills it, is the banner's alone.
+            EXPECT_NE(scenario::FindShown(game.App(), "AdBanner"), nullptr);
+            if (scenario::FindShown(game.App(), "AdBanner") != nullptr) {
+                parts.emplace_back("AdBanner", game.RectOf("AdBanner"));
+            }
             for (size_t i = 0; i < parts.size(); ++i) {
                 EXPECT_TRUE(Inside(parts[i].second, screen))
                     << parts[i].first << " " << Show(parts[i].second);
@@ -84,10 +89,10 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
             game.Object("KeyboardPanel").GetComponentsInChildren<input::InputKeyboardKey>(keys);
             ASSERT_EQ(keys.size(), 26u);
             for (const input::InputKeyboardKey* key : keys) {
-                EXPECT_TRUE(Inside(game.App().ScreenRectOf(key->gameObject()), parts.back().second))
+                EXPECT_TRUE(Inside(game.App().ScreenRectOf(key->gameObject()), parts[5].second))
                     << key->gameObject().name;
             }
-            EXPECT_TRUE(Inside(game.RectOf("ClearButton"), parts.back().second));
+            EXPECT_TRUE(Inside(game.RectOf("ClearButton"), parts[5].second));
             for (const char* child : {"AcrossToggle", "PenToggle", "ClueToggle", "PrevWordButton",
                                       "NextWordButton", "HintButton", "CheckButton"}) {
                 EXPECT_TRUE(Inside(game.RectOf(child), parts[2].second)) << child;

@@ -1,0 +1,67 @@
+// The ad manager: the one owner of the banner, the interstitial and the rewarded video. It lives on
+// a root that survives screen changes, requests every ad once when it starts, and shows the
+// interstitial or the video when the game asks.
+#pragma once
+
+#include "platform/ad_network.h"
+#include "platform/component.h"
+
+#include <memory>
+#include <string>
+
+namespace ads {
+
+class AdManager : public platform::Component {
+public:
+    // The ad manager the game calls; a duplicate takes it too, while its object lasts.
+    static AdManager* instance;
+
+    // Configuration (the screen design's): with the test flag on at start, the three unit ids
+    // become the network's published test ids; appID stays as configured.
+    bool enableTestMode = false;
+    std::string appID;
+    std::string bannerID;
+    std::string interstitialID;
+    std::string rewardedVideoAdsID;
+
+    std::unique_ptr<platform::BannerView> bannerView;
+    std::unique_ptr<platform::InterstitialAd> interstitial;
+    platform::RewardBasedVideoAd* rewardVideoAd = nullptr;
+    bool isRewardAdded = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void InitializeAdmob();
+    void RequestBannerAdmob();
+    void RequestInterstialAdmob();
+    void RequestRewardedVideoAdAdmob();
+    void ShowBannerAdmob();
+    void DestroyBannerAdmob();
+    void ShowInterstitialAdmob();
+    void ShowRewardedVideoAdAdmob();
+    void HandleRewardBasedVideoRewarded(const void* sender, const platform::Reward& args);
+    void HandleRewardBasedVideoClosed(const void* sender, const platform::AdEventArgs& args);
+
+    // Whether a show request would show something now (a button that has nothing to show can say so).
+    bool IsInterstitialLoaded();
+    bool IsRewardedVideoLoaded();
+
+    // Whether this manager turned out to be a second one (it never starts and makes no ad).
+    bool IsDuplicate() const { return m_duplicate; }
+
+private:
+    // The manager that made the ads: a duplicate's show requests go to it.
+    static AdManager* s_owner;
+    // A manager without ad objects of its own hands show requests to the owner.
+    AdManager* ShowingManager();
+    void Unsubscribe();
+
+    platform::AdNetwork* m_network = nullptr;
+    bool m_duplicate = false;
+    int m_rewardedSubscription = 0;
+    int m_closedSubscription = 0;
+};
+
+} // namespace ads

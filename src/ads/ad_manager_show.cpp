@@ -1,0 +1,57 @@
+// Showing the ads: the banner on and off, the interstitial and the rewarded video when loaded.
+// Nothing here asks for a new ad: ads are requested once, when the manager starts.
+#include "ads/ad_manager.h"
+
+#include "platform/application.h"
+
+namespace ads {
+
+AdManager* AdManager::ShowingManager() {
+    const bool ownsAds = bannerView != nullptr || interstitial != nullptr || rewardVideoAd != nullptr;
+    if (!ownsAds && s_owner != nullptr && s_owner != this) {
+        return s_owner;
+    }
+    return this;
+}
+
+bool AdManager::IsInterstitialLoaded() {
+    AdManager* manager = ShowingManager();
+    return manager->interstitial != nullptr && manager->interstitial->IsLoaded();
+}
+
+bool AdManager::IsRewardedVideoLoaded() {
+    AdManager* manager = ShowingManager();
+    return manager->rewardVideoAd != nullptr && manager->rewardVideoAd->IsLoaded();
+}
+
+void AdManager::ShowBannerAdmob() {
+    AdManager* manager = ShowingManager();
+    if (manager->bannerView != nullptr) {
+        manager->bannerView->Show();
+    }
+}
+
+void AdManager::DestroyBannerAdmob() {
+    AdManager* manager = ShowingManager();
+    if (manager->bannerView != nullptr) {
+        manager->bannerView->Destroy();
+    }
+}
+
+void AdManager::ShowInterstitialAdmob() {
+    AdManager* manager = ShowingManager();
+    if (IsInterstitialLoaded()) {
+        App().GetLog().Info("Interstitial was loaded succesfully!");
+        manager->interstitial->Show();
+    }
+}
+
+void AdManager::ShowRewardedVideoAdAdmob() {
+    AdManager* manager = ShowingManager();
+    if (IsRewardedVideoLoaded()) {
+        App().GetLog().Info("Rewarded was loaded succesfully!");
+        manager->rewardVideoAd->Show();
+    }
+}
+
+} // namespace ads

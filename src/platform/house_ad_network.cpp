@@ -1,0 +1,275 @@
+// The house ads in the scene: the banner strip, the interstitial and the rewarded video panels,
+// their timers and their close buttons.
+#include "platform/house_ad_network.h"
+
+#include "platform/application.h"
+#include "platform/widgets.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Reference-pixel measures of the panels.
+constexpr float CARD_WIDTH = 900;
+constexpr float CARD_HEIGHT = 1300;
+constexpr float BANNER_CONTENT_WIDTH = 1080;
+
+GameObject& Place(GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec3 position, Vec2 size) {
+    GameObject& child = parent.CreateChild(std::move(name));
+    child.anchor = anchor;
+    child.pivot = pivot;
+    child.localPosition = position;
+    child.size = size;
+    return child;
+}
+
+Image& Picture(GameObject& object, const Color& color, std::string_view sprite, bool catchesTaps) {
+    Image& image = object.AddComponent<Image>();
+    image.SetColor(color);
+    image.SetSprite(sprite);
+    image.raycastTarget = catchesTaps;
+    return image;
+}
+
+Text& Label(GameObject& object, int fontSize, const Color& color, bool bold,
+            TextAlignment alignment = TextAlignment::Center) {
+    Text& text = object.AddComponent<Text>();
+    text.SetFontSize(fontSize);
+    text.SetColor(color);
+    text.bold = bold;
+    text.alignment = alignment;
+    return text;
+}
+
+std::string WithSeconds(const std::string& prefix, float seconds, const std::string& suffix) {
+    return prefix + std::to_string(static_cast<int>(std::ceil(seconds))) + suffix;
+}
+
+} // namespace
+
+HouseAdNetwork& HouseAdNetwork::Install(Application& app, HouseAdDesign design) {
+    GameObject& root = app.CreateRoot("HouseAds", RenderSpace::Overlay);
+    root.DontDestroyOnLoad();
+    root.sortOrder = SORT_ORDER;
+    root.ignoresBottomInset = true;
+    auto& network = root.AddComponent<HouseAdNetwork>(app.GetLog(), std::move(design));
+    app.SetAdNetwork(&network);
+    return network;
+}
+
+HouseAdNetwork::HouseAdNetwork(Log& log, HouseAdDesign design) : ScriptedAdNetwork(log), m_design(std::move(design)) {
+    SetLoadFrames(m_design.loadFrames);
+}
+
+void HouseAdNetwork::Awake() {
+    m_root = &gameObject();
+    BuildBanner(*m_root);
+    BuildFullScreen(*m_root, m_interstitial, "AdInterstitial", m_design.interstitial);
+    BuildFullScreen(*m_root, m_rewarded, "AdRewarded", m_design.rewarded);
+    m_interstitial.close->AddOnClick([this] { OnClosePressed(AdFormat::Interstitial); });
+    m_rewarded.close->AddOnClick([this] { OnClosePressed(AdFormat::RewardedVideo); });
+    LayOut();
+    Refresh();
+}
+
+void HouseAdNetwork::OnDestroy() {
+    if (App().Ads() == this) {
+        App().SetAdNetwork(nullptr);
+        App().SetBottomInset(0);
+    }
+}
+
+void HouseAdNetwork::BuildBanner(GameObject& root) {
+    GameObject& strip = Place(root, "AdBanner", {0.5f, 0}, {0.5f, 0}, {}, {root.size.x, m_design.bannerHeight});
+    // The strip takes its own taps: a tap on it never reaches the game.
+    Picture(strip, Color::White(), "bar", true);
+    m_banner.root = &strip;
+    const float height = m_design.bannerHeight;
+    GameObject& content =
+        Place(strip, "AdContent", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {BANNER_CONTENT_WIDTH, height});
+    GameObject& picture =
+        Place(content, "AdPicture", {0, 0.5f}, {0, 0.5f}, {40, 0, 0}, {height * 0.8f, height * 0.8f});
+    Image& art = Picture(picture, Color::White(), "", false);
+    // The ad mark sits in the corner, as the networks put theirs.
+    GameObject& badge = Place(content, "AdBadge", {0, 1}, {0, 1}, {}, {72, 30});
+    Picture(badge, {1, 0.8f, 0.2f, 1}, "", false);
+    Label(badge, 20, {0.1f, 0.1f, 0.1f, 1}, true).SetText(m_design.adBadge);
+    const float textLeft = 60 + height * 0.8f;
+    GameObject& title =
+        Place(content, "AdTitle", {0, 0.5f}, {0, 0.5f}, {textLeft, height * 0.18f, 0}, {560, height * 0.42f});
+    m_banner.title = &Label(title, 40, Color::Black(), true, TextAlignment::Left);
+    GameObject& line =
+        Place(content, "AdLine", {0, 0.5f}, {0, 0.5f}, {textLeft, -height * 0.2f, 0}, {560, height * 0.36f});
+    m_banner.line = &Label(line, 30, Color::Black(), false, TextAlignment::Left);
+    GameObject& action =
+        Place(content, "AdAction", {1, 0.5f}, {1, 0.5f}, {-90, 0, 0}, {200, height * 0.6f});
+    Picture(action, m_design.button, "button", false).cornerRadius = 0.25f;
+    m_banner.action = &Label(action, 32, m_design.buttonText, true);
+    GameObject& close = Place(content, "AdCloseButton", {1, 1}, {1, 1}, {-8, -8, 0}, {64, 64});
+    Picture(close, {0, 0, 0, 0.35f}, "", true).cornerRadius = 0.5f;
+    m_banner.close = &close.AddComponent<Button>();
+    m_banner.closeCaption = &Label(close, 36, Color::White(), true);
+    m_banner.closeCaption->SetText("×");
+    m_banner.close->AddOnClick([this] { OnClosePressed(AdFormat::Banner); });
+    m_banner.picture = &art;
+    strip.SetActive(false);
+}
+
+void HouseAdNetwork::BuildFullScreen(GameObject& root, Panel& panel, const std::string& name,
+                                     const HouseAdCreative& creative) {
+    GameObject& screen = Place(root, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, root.size);
+    // The shade covers the whole screen: while the ad shows, taps reach only the ad.
+    Picture(screen, m_design.shade, "", true);
+    panel.root = &screen;
+    GameObject& card = Place(screen, "AdCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20, 0}, {CARD_WIDTH, CARD_HEIGHT});
+    Picture(card, creative.background, "panel", true).cornerRadius = 0.04f;
+    GameObject& badge = Place(card, "AdBadge", {0, 1}, {0, 1}, {30, -30, 0}, {120, 52});
+    Picture(badge, {1, 0.8f, 0.2f, 1}, "", false).cornerRadius = 0.3f;
+    Label(badge, 30, {0.1f, 0.1f, 0.1f, 1}, true).SetText(m_design.adBadge);
+    GameObject& close = Place(card, "AdCloseButton", {1, 1}, {1, 1}, {-30, -24, 0}, {300, 84});
+    Picture(close, {0.15f, 0.16f, 0.2f, 1}, "", true).cornerRadius = 0.5f;
+    panel.close = &close.AddComponent<Button>();
+    panel.closeCaption = &Label(close, 34, Color::White(), true);
+    GameObject& picture = Place(card, "AdPicture", {0.5f, 1}, {0.5f, 1}, {0, -140, 0}, {620, 620});
+    panel.picture = &Picture(picture, Color::White(), "", false);
+    GameObject& title = Place(card, "AdTitle", {0.5f, 1}, {0.5f, 1}, {0, -790, 0}, {840, 90});
+    panel.title = &Label(title, 60, creative.text, true);
+    GameObject& line = Place(card, "AdLine", {0.5f, 1}, {0.5f, 1}, {0, -890, 0}, {840, 130});
+    panel.line = &Label(line, 40, creative.text, false);
+    GameObject& action = Place(card, "AdAction", {0.5f, 1}, {0.5f, 1}, {0, -1040, 0}, {560, 110});
+    Picture(action, m_design.button, "button", false).cornerRadius = 0.25f;
+    panel.action = &Label(action, 44, m_design.buttonText, true);
+    GameObject& status = Place(card, "AdStatus", {0.5f, 0}, {0.5f, 0}, {0, 30, 0}, {840, 70});
+    panel.status = &Label(status, 36, creative.text, true);
+    Fill(panel, creative);
+    screen.SetActive(false);
+}
+
+void HouseAdNetwork::Fill(Panel& panel, const HouseAdCreative& creative) {
+    panel.picture->SetSprite(creative.picture);
+    panel.picture->SetColor(creative.accent);
+    panel.title->SetText(creative.title);
+    panel.title->SetColor(creative.text);
+    panel.line->SetText(creative.line);
+    panel.line->SetColor(creative.text);
+    panel.action->SetText(creative.action);
+}
+
+void HouseAdNetwork::LayOut() {
+    const Vec2 size = m_root->size;
+    if (size == m_laidOutFor) {
+        return;
+    }
+    m_laidOutFor = size;
+    m_banner.root->size = {size.x, m_design.bannerHeight};
+    m_interstitial.root->size = size;
+    m_rewarded.root->size = size;
+    // A short landscape screen shrinks the card to fit its height.
+    const float fit = std::min(1.0f, (size.y - 40) / CARD_HEIGHT);
+    for (Panel* panel : {&m_interstitial, &m_rewarded}) {
+        if (GameObject* card = panel->root->Find("AdCard")) {
+            card->localScale = {fit, fit, 1};
+        }
+    }
+}
+
+bool HouseAdNetwork::WantsFrames() const {
+    return LoadsInFlight() || Shown() == ShownAd::Interstitial || Shown() == ShownAd::RewardedVideo;
+}
+
+Sequence HouseAdNetwork::KeepFramesComing() {
+    // A running sequence is timed work: a window that sleeps while idle keeps its frames coming.
+    while (WantsFrames()) {
+        co_await NextFrame{};
+    }
+}
+
+void HouseAdNetwork::Update() {
+    if (WantsFrames() && !HasRunningCoroutines()) {
+        StartCoroutine(KeepFramesComing());
+    }
+    AdvanceFrame();
+    LayOut();
+    if (Shown() == ShownAd::Interstitial || Shown() == ShownAd::RewardedVideo) {
+        m_fullScreenSeconds += App().GetTime().unscaledDeltaTime;
+        if (Shown() == ShownAd::RewardedVideo && RewardedSecondsLeft() <= 0) {
+            FinishRewardedVideo(m_design.reward);
+        }
+    }
+    Refresh();
+}
+
+float HouseAdNetwork::InterstitialCloseIn() const {
+    return Shown() == ShownAd::Interstitial ? std::max(0.0f, m_design.interstitialCloseDelay - m_fullScreenSeconds)
+                                            : 0.0f;
+}
+
+float HouseAdNetwork::RewardedSecondsLeft() const {
+    return Shown() == ShownAd::RewardedVideo ? std::max(0.0f, m_design.rewardedSeconds - m_fullScreenSeconds)
+                                             : 0.0f;
+}
+
+void HouseAdNetwork::OnShownChanged() {
+    if (!attached() || m_root == nullptr) {
+        return;
+    }
+    const ShownAd shown = Shown();
+    if (shown != m_lastShown && (shown == ShownAd::Interstitial || shown == ShownAd::RewardedVideo)) {
+        m_fullScreenSeconds = 0;
+    }
+    m_lastShown = shown;
+    // A newly loaded banner brings the next advertisement.
+    if (const Slot* banner = ShownBannerSlot(); banner != nullptr && banner != m_bannerSlot) {
+        m_bannerSlot = banner;
+        if (!m_design.banners.empty()) {
+            const HouseAdCreative& creative = m_design.banners[m_nextBanner++ % m_design.banners.size()];
+            m_banner.root->GetComponent<Image>()->SetColor(creative.background);
+            Fill(m_banner, creative);
+        }
+    }
+    Refresh();
+}
+
+void HouseAdNetwork::Refresh() {
+    const ShownAd shown = Shown();
+    const bool fullScreen = shown == ShownAd::Interstitial || shown == ShownAd::RewardedVideo;
+    // Under a full-screen ad the banner is covered, but its strip stays kept so nothing jumps.
+    m_banner.root->SetActive(BannerShown() && !fullScreen);
+    App().SetBottomInset(BannerShown() ? m_design.bannerHeight : 0);
+    m_interstitial.root->SetActive(shown == ShownAd::Interstitial);
+    m_rewarded.root->SetActive(shown == ShownAd::RewardedVideo);
+    if (shown == ShownAd::Interstitial) {
+        const float wait = InterstitialCloseIn();
+        m_interstitial.close->interactable = wait <= 0;
+        m_interstitial.closeCaption->SetText(
+            wait > 0 ? WithSeconds(m_design.closeWaitPrefix, wait, m_design.closeWaitSuffix) : m_design.closeCaption);
+        m_interstitial.status->SetText("");
+    } else if (shown == ShownAd::RewardedVideo) {
+        const bool paid = RewardedVideoPaid();
+        m_rewarded.close->interactable = true;
+        m_rewarded.closeCaption->SetText(m_design.closeCaption);
+        m_rewarded.status->SetText(paid ? m_design.rewardedDone
+                                        : WithSeconds(m_design.countdownPrefix, RewardedSecondsLeft(),
+                                                      m_design.countdownSuffix) +
+                                              " · " + m_design.earlyCloseNote);
+    }
+}
+
+void HouseAdNetwork::OnClosePressed(AdFormat format) {
+    if (format == AdFormat::Banner) {
+        // The player puts the banner away; the game gets its strip back.
+        if (Slot* banner = ShownBannerSlot()) {
+            banner->wantsShown = false;
+        }
+        OnShownChanged();
+        return;
+    }
+    if (format == AdFormat::Interstitial && InterstitialCloseIn() > 0) {
+        return;
+    }
+    CloseFullScreen();
+}
+
+} // namespace platform

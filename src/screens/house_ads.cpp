@@ -1,0 +1,52 @@
+// The house network's advertisements: the deluxe collection and the stacks of magazines.
+#include "screens/ad_settings.h"
+
+#include "screens/theme.h"
+
+namespace screens {
+
+platform::HouseAdDesign HouseAds() {
+    platform::HouseAdDesign design;
+    const platform::Color ink = theme::PANEL_TEXT;
+    design.banners = {
+        {"ad-deluxe", "Koleksi Deluxe", "TTS pilihan dengan petunjuk istimewa", "Buka",
+         {1.0f, 0.96f, 0.86f, 1}, theme::COIN, ink},
+        {"ad-stack", "Tumpukan Majalah TTS", "Puluhan edisi menanti di perpustakaan", "Lihat",
+         {0.90f, 0.95f, 1.0f, 1}, theme::TOP_BAR, ink},
+    };
+    design.interstitial = {"ad-stack",
+                           "Tumpukan Majalah TTS",
+                           "Edisi demi edisi, semua sudah ada di perpustakaan Anda",
+                           "Buka Perpustakaan",
+                           platform::Color::White(),
+                           theme::TOP_BAR,
+                           ink};
+    design.rewarded = {"ad-deluxe",
+                       "Koleksi Deluxe",
+                       "Tonton sampai habis dan dapatkan koin",
+                       "Koin untuk Bantuan",
+                       {1.0f, 0.97f, 0.90f, 1},
+                       theme::COIN,
+                       ink};
+    design.bannerHeight = 150;
+    design.interstitialCloseDelay = 3;
+    design.rewardedSeconds = 15;
+    design.loadFrames = 5;
+    design.adBadge = "Iklan";
+    design.closeCaption = "Tutup";
+    design.closeWaitPrefix = "Tutup (";
+    design.closeWaitSuffix = ")";
+    design.countdownPrefix = "Hadiah dalam ";
+    design.countdownSuffix = " detik";
+    design.rewardedDone = "Hadiah sudah masuk. Terima kasih!";
+    design.earlyCloseNote = "tutup sekarang, tanpa hadiah";
+    design.button = theme::BUTTON;
+    design.buttonText = theme::BUTTON_TEXT;
+    return design;
+}
+
+platform::HouseAdNetwork& InstallHouseAdNetwork(platform::Application& app) {
+    return platform::HouseAdNetwork::Install(app, HouseAds());
+}
+
+} // namespace screens
