@@ -1,6 +1,7 @@
 // The puzzle checker: the game's loader reads each file, then every puzzle read is held to the board's rules.
 #include "checker.h"
 
+#include "content_review.h"
 #include "lexicon.h"
 #include "pattern.h"
 
@@ -334,6 +335,7 @@ CheckReport CheckMagazines(const std::vector<MagazineText>& magazines) {
     for (const MagazineText& magazine : magazines) {
         report.files.push_back(checker.Check(magazine));
     }
+    AddContentFindings(magazines, report);
     return report;
 }
 

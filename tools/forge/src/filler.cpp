@@ -27,7 +27,8 @@ struct LengthTable {
 };
 
 LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t seed,
-                      const std::unordered_set<std::string>* discouraged) {
+                      const FillRequest& request) {
+    const std::unordered_set<std::string>* discouraged = request.discouraged;
     struct Ranked {
         uint64_t key = 0;
         const std::string* word = nullptr;
@@ -36,8 +37,12 @@ LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t s
     std::vector<Ranked> ranked;
     ranked.reserve(words.size());
     for (const FillWord& word : words) {
+        if (request.excluded != nullptr && request.excluded->count(word.text) > 0) {
+            continue;
+        }
         const bool used = discouraged != nullptr && discouraged->count(word.text) > 0;
-        const uint64_t tier = static_cast<uint64_t>(word.tier) + (used ? 16 : 0);
+        const bool preferred = request.preferred != nullptr && request.preferred->count(word.text) > 0;
+        const uint64_t tier = preferred ? 0 : static_cast<uint64_t>(word.tier) + 1 + (used ? 16 : 0);
         ranked.push_back({(tier << 40) | (random.Next() >> 24), &word.text});
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
@@ -461,7 +466,7 @@ FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) cons
             if (found == tables.end()) {
                 found = tables
                             .emplace(length, MakeTable(m_byLength[length], static_cast<int>(length), trySeed,
-                                                       request.discouraged))
+                                                       request))
                             .first;
             }
             slotTables.push_back(&found->second);

@@ -25,6 +25,10 @@ struct FillRequest {
     uint64_t stepLimit = 0; // search steps over all tries; 0 for no limit
     // Answers tried only after every other candidate (used already elsewhere in the magazine).
     const std::unordered_set<std::string>* discouraged = nullptr;
+    // Answers never placed (used up in the magazine or the collection).
+    const std::unordered_set<std::string>* excluded = nullptr;
+    // Answers tried before every other candidate (the words of a magazine's theme).
+    const std::unordered_set<std::string>* preferred = nullptr;
 };
 
 struct FillResult {

@@ -8,70 +8,24 @@ namespace forge {
 
 namespace {
 
-// Words a family puzzle never shows, as an answer or in a clue: sexual, crude and insulting ones.
-constexpr std::string_view UNFIT_WORDS[] = {
-    "anal",    "anus",         "bajingan",   "banci",      "bangsat",     "bencong",  "berahi",     "berak",
-    "berzina", "birahi",       "bersetubuh", "bokep",      "bokong",      "bol",      "bordil",     "bugil",
-    "cabul",   "coli",         "diperkosa",  "dubur",      "ejakulasi",   "ereksi",   "ewe",        "germo",
-    "homo",    "jalang",       "jembut",     "kafir",      "kelamin",     "kemaluan", "kemih",      "kencing",
-    "keparat", "kondom",       "kontol",     "lacur",      "lesbi",       "lonte",    "masturbasi", "melacur",
-    "memek",   "memerkosa",    "mesum",      "mucikari",   "ngentot",     "onani",    "orgasme",    "pantat",
-    "pelacur", "pelacuran",    "pelir",      "pemerkosa",  "pemerkosaan", "penis",    "pepek",      "perek",
-    "perkosa", "persetubuhan", "porno",      "pornografi", "rancap",      "sanggama", "senggama",   "seks",
-    "seksual", "sperma",       "sundal",     "syahwat",    "tahi",        "tai",      "telanjang",  "tetek",
-    "vagina",  "zakar",        "zina",
-};
-
 constexpr size_t MAX_CLUE_WORDS = 3;
+// With the commonness lists, a sense is a clue when the words it shows are this familiar together (each
+// word counts 2 in both lists, 1 in one): one word in both, or two in one at least.
+constexpr int FAMILIAR_SENSE = 2;
 constexpr size_t MAX_CLUE_LENGTH = 42; // bytes; one line of the game's clue bar
-
-bool IsLetterByte(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || u >= 0x80;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerText(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = Lower(c);
-    }
-    return out;
-}
 
 // The runs of letters of a text, lower case.
 std::vector<std::string> ClueWords(std::string_view clue) {
-    std::vector<std::string> words;
-    std::string current;
-    for (const char c : clue) {
-        if (IsLetterByte(c)) {
-            current += Lower(c);
-        } else if (!current.empty()) {
-            words.push_back(std::move(current));
-            current.clear();
-        }
-    }
-    if (!current.empty()) {
-        words.push_back(std::move(current));
-    }
-    return words;
+    return WordsOf(clue);
 }
 
-bool Unfit(std::string_view phrase) {
-    for (const std::string& word : ClueWords(phrase)) {
-        if (std::find(std::begin(UNFIT_WORDS), std::end(UNFIT_WORDS), word) != std::end(UNFIT_WORDS)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// 2: every word of the phrase is both a headword and in the dictionary; 1: each is one or the other.
+// 2: every word of the phrase is in both commonness lists (without them: both a headword and in the
+// dictionary); 1: each is in one or the other.
 int Familiarity(std::string_view phrase, const std::unordered_set<std::string>& dictionary,
-                const std::unordered_set<std::string>& headwords) {
+                const std::unordered_set<std::string>& headwords, const Commonness* commonness) {
+    if (commonness != nullptr) {
+        return static_cast<int>(commonness->BandOfPhrase(phrase));
+    }
     const std::vector<std::string> words = ClueWords(phrase);
     int least = words.empty() ? 0 : 2;
     for (const std::string& word : words) {
@@ -87,11 +41,13 @@ struct ClueCandidate {
     std::vector<std::string> words; // its runs of letters
     int familiarity = 0;
     bool usable = false; // no bare affix ("mono-"), no stray markup, not too long, fit for a family puzzle
+    bool blocked = false;
 };
 
 std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
                                       const std::unordered_set<std::string>& dictionary,
-                                      const std::unordered_set<std::string>& headwords) {
+                                      const std::unordered_set<std::string>& headwords,
+                                      const LexiconFilters& filters) {
     std::vector<ClueCandidate> candidates;
     candidates.reserve(words.size());
     for (const std::string& word : words) {
@@ -99,25 +55,24 @@ std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
         candidate.text = &word;
         candidate.lower = LowerText(word);
         candidate.words = ClueWords(word);
+        candidate.blocked = filters.blocked != nullptr && filters.blocked->BlockedIn(word).has_value();
         candidate.usable = !word.empty() && word.size() <= MAX_CLUE_LENGTH && word.front() != '-' &&
                            word.back() != '-' && word.find_first_of("[]()") == std::string::npos &&
-                           !Unfit(word);
-        candidate.familiarity = Familiarity(word, dictionary, headwords);
+                           !candidate.blocked;
+        candidate.familiarity = Familiarity(word, dictionary, headwords, filters.commonness);
     }
     return candidates;
 }
 
-// Usable clue words of one sense: none gives the answer away, no repeats, familiar words first.
+// Usable clue words of one sense: none gives the answer away, no repeats, familiar words first; with the
+// commonness lists, words in neither list only when the sense has fewer than three better ones.
 std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& candidates,
-                                    std::string_view answer) {
-    const std::string lowerAnswer = LowerText(answer);
+                                    std::string_view answer, bool commonnessKnown, int* best = nullptr) {
     std::vector<const ClueCandidate*> kept;
     for (const ClueCandidate* candidate : candidates) {
         const bool givesAway =
-            std::any_of(candidate->words.begin(), candidate->words.end(), [&](const std::string& word) {
-                return word.find(lowerAnswer) != std::string::npos ||
-                       (word.size() >= 3 && lowerAnswer.find(word) != std::string::npos);
-            });
+            std::any_of(candidate->words.begin(), candidate->words.end(),
+                        [&](const std::string& word) { return WordGivesAway(word, answer); });
         const bool repeated = std::any_of(kept.begin(), kept.end(), [&](const ClueCandidate* other) {
             return other->lower == candidate->lower;
         });
@@ -128,11 +83,44 @@ std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& can
     std::stable_sort(kept.begin(), kept.end(), [](const ClueCandidate* a, const ClueCandidate* b) {
         return a->familiarity > b->familiarity;
     });
+    const auto familiar = std::count_if(
+        kept.begin(), kept.end(), [](const ClueCandidate* candidate) { return candidate->familiarity > 0; });
+    if (commonnessKnown && familiar >= 3) {
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [](const ClueCandidate* candidate) { return candidate->familiarity == 0; }),
+                   kept.end());
+    }
     std::vector<std::string> ordered;
     for (const ClueCandidate* candidate : kept) {
         ordered.push_back(*candidate->text);
     }
+    if (best != nullptr) {
+        // How familiar the words a clue would show are: the first three, each 0..2.
+        *best = 0;
+        for (size_t i = 0; i < kept.size() && i < MAX_CLUE_WORDS; ++i) {
+            *best += kept[i]->familiarity;
+        }
+    }
     return ordered;
+}
+
+// With the commonness lists: a sense whose words are not familiar enough is no clue ("Ogak-ogak" for BADUT,
+// beside "Pelawak, bodor, komedian"), and the senses whose clue words are most familiar come first
+// (MEREKAM: "Menulis, mencatat" before the old "Menyulam").
+void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity) {
+    std::vector<size_t> order;
+    for (size_t s = 0; s < entry.senses.size(); ++s) {
+        if (familiarity[s] >= FAMILIAR_SENSE) {
+            order.push_back(s);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return familiarity[a] > familiarity[b]; });
+    std::vector<std::vector<std::string>> ranked;
+    for (const size_t s : order) {
+        ranked.push_back(std::move(entry.senses[s]));
+    }
+    entry.senses = std::move(ranked);
 }
 
 std::vector<const ClueCandidate*> Pointers(const std::vector<ClueCandidate>& candidates) {
@@ -188,28 +176,20 @@ std::optional<std::string> AnswerForm(std::string_view word) {
     return answer;
 }
 
-bool ClueGivesAway(std::string_view clue, std::string_view answer) {
-    const std::string lowerAnswer = LowerText(answer);
-    for (const std::string& word : ClueWords(clue)) {
-        if (word.find(lowerAnswer) != std::string::npos ||
-            (word.size() >= 3 && lowerAnswer.find(word) != std::string::npos)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ClueNamesAnswer(std::string_view clue, std::string_view answer) {
     const std::string lowerAnswer = LowerText(answer);
     const std::vector<std::string> words = ClueWords(clue);
     return std::find(words.begin(), words.end(), lowerAnswer) != words.end();
 }
 
-std::optional<CluePair> MakeClues(const LexiconEntry& entry) {
-    if (entry.senses.empty() || entry.senses.front().empty()) {
+namespace {
+
+// The clue pair whose primary comes from the words `first` (one sense, maybe reordered) of sense `own`.
+std::optional<CluePair> CluesFrom(const LexiconEntry& entry, const std::vector<std::string>& first,
+                                  size_t own) {
+    if (first.empty()) {
         return std::nullopt;
     }
-    const std::vector<std::string>& first = entry.senses.front();
     CluePair clues;
     size_t taken = JoinWords(first, 0, MAX_CLUE_WORDS, clues.primary);
     auto inPrimary = [&](const std::string& word) {
@@ -221,7 +201,10 @@ std::optional<CluePair> MakeClues(const LexiconEntry& entry) {
         return false;
     };
     // Another sense, with the words the primary clue already shows left out.
-    for (size_t s = 1; s < entry.senses.size() && clues.alternate.empty(); ++s) {
+    for (size_t s = 0; s < entry.senses.size() && clues.alternate.empty(); ++s) {
+        if (s == own) {
+            continue;
+        }
         std::vector<std::string> fresh;
         std::copy_if(entry.senses[s].begin(), entry.senses[s].end(), std::back_inserter(fresh),
                      [&](const std::string& word) { return !inPrimary(word); });
@@ -251,14 +234,120 @@ std::optional<CluePair> MakeClues(const LexiconEntry& entry) {
     return clues;
 }
 
+} // namespace
+
+std::optional<CluePair> MakeClues(const LexiconEntry& entry) {
+    if (entry.senses.empty()) {
+        return std::nullopt;
+    }
+    return CluesFrom(entry, entry.senses.front(), 0);
+}
+
+std::vector<CluePair> ClueOptions(const LexiconEntry& entry) {
+    std::vector<CluePair> options;
+    auto add = [&](const std::optional<CluePair>& clues) {
+        if (clues && std::none_of(options.begin(), options.end(), [&](const CluePair& other) {
+                return LowerText(other.primary) == LowerText(clues->primary);
+            })) {
+            options.push_back(*clues);
+        }
+    };
+    for (size_t s = 0; s < entry.senses.size(); ++s) {
+        add(CluesFrom(entry, entry.senses[s], s));
+    }
+    // The same senses led by their second word, for answers that share a sense with another answer.
+    for (size_t s = 0; s < entry.senses.size(); ++s) {
+        if (entry.senses[s].size() >= 2) {
+            std::vector<std::string> turned(entry.senses[s].begin() + 1, entry.senses[s].end());
+            turned.push_back(entry.senses[s].front());
+            add(CluesFrom(entry, turned, s));
+        }
+    }
+    return options;
+}
+
+namespace {
+
+// Which senses each word stands in, a headword counted in its own senses: two words listed together in
+// two senses are synonyms, while words met together in one list only may be fellow members of a category
+// (dolar, euro and yen under "mata uang").
+class SenseIndex {
+public:
+    explicit SenseIndex(const std::vector<ThesaurusEntry>& thesaurus) {
+        int id = 0;
+        for (const ThesaurusEntry& entry : thesaurus) {
+            const std::string head = LowerText(entry.headword);
+            for (const Sense& sense : entry.senses) {
+                if (sense.partOfSpeech == "ant") {
+                    continue;
+                }
+                Add(head, id);
+                for (const std::string& word : sense.words) {
+                    Add(LowerText(word), id);
+                }
+                ++id;
+            }
+        }
+    }
+
+    bool Synonyms(const std::string& a, const std::string& b) const {
+        const auto first = m_senses.find(a);
+        const auto second = m_senses.find(b);
+        if (first == m_senses.end() || second == m_senses.end()) {
+            return false;
+        }
+        int shared = 0;
+        auto i = first->second.begin();
+        auto j = second->second.begin();
+        while (i != first->second.end() && j != second->second.end()) {
+            if (*i == *j) {
+                if (++shared >= 2) {
+                    return true;
+                }
+                ++i;
+                ++j;
+            } else if (*i < *j) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+        return false;
+    }
+
+private:
+    void Add(const std::string& word, int id) {
+        std::vector<int>& ids = m_senses[word];
+        if (ids.empty() || ids.back() != id) {
+            ids.push_back(id);
+        }
+    }
+
+    std::unordered_map<std::string, std::vector<int>> m_senses; // ascending sense ids
+};
+
+bool SenseHasBlocked(const Sense& sense, const BlockList* blocked) {
+    return blocked != nullptr &&
+           std::any_of(sense.words.begin(), sense.words.end(),
+                       [&](const std::string& word) { return blocked->BlockedIn(word).has_value(); });
+}
+
+} // namespace
+
 Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
-                       const std::unordered_set<std::string>& dictionary) {
+                       const std::unordered_set<std::string>& dictionary, const LexiconFilters& filters) {
     std::unordered_set<std::string> headwords;
     for (const ThesaurusEntry& entry : thesaurus) {
         headwords.insert(LowerText(entry.headword));
     }
+    const bool commonnessKnown = filters.commonness != nullptr && filters.commonness->Known();
+    const LexiconFilters ranking{filters.blocked, commonnessKnown ? filters.commonness : nullptr};
 
     Lexicon lexicon;
+    // Answers the family filter refuses: blocked themselves, or standing in a sense (their own, or one that
+    // lists them) that lists a blocked word.
+    std::unordered_set<std::string> refused;
+    std::unordered_map<std::string, std::vector<int>> senseFamiliarity; // per answer, one per sense
     auto entryFor = [&](const std::string& answer) -> LexiconEntry& {
         const auto [found, added] = lexicon.m_byAnswer.try_emplace(answer, lexicon.m_entries.size());
         if (added) {
@@ -266,6 +355,10 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
             entry.answer = answer;
             entry.inDictionary = dictionary.count(LowerText(answer)) > 0;
             entry.headword = headwords.count(LowerText(answer)) > 0;
+            entry.commonnessKnown = commonnessKnown;
+            if (commonnessKnown) {
+                entry.band = filters.commonness->BandOf(answer);
+            }
         }
         return lexicon.m_entries[found->second];
     };
@@ -275,7 +368,7 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
     std::vector<std::vector<std::vector<ClueCandidate>>> candidates(thesaurus.size());
     for (size_t e = 0; e < thesaurus.size(); ++e) {
         for (const Sense& sense : thesaurus[e].senses) {
-            candidates[e].push_back(Candidates(sense.words, dictionary, headwords));
+            candidates[e].push_back(Candidates(sense.words, dictionary, headwords, ranking));
         }
     }
 
@@ -288,7 +381,12 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
         LexiconEntry& target = entryFor(*answer);
         for (size_t k = 0; k < entry.senses.size(); ++k) {
             const Sense& sense = entry.senses[k];
-            std::vector<std::string> words = CleanSense(Pointers(candidates[e][k]), *answer);
+            if (SenseHasBlocked(sense, filters.blocked)) {
+                refused.insert(*answer);
+            }
+            int best = 0;
+            std::vector<std::string> words =
+                CleanSense(Pointers(candidates[e][k]), *answer, commonnessKnown, &best);
             if (words.empty()) {
                 continue;
             }
@@ -296,19 +394,24 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
                 target.antonyms.insert(target.antonyms.end(), words.begin(), words.end());
             } else {
                 target.senses.push_back(std::move(words));
+                senseFamiliarity[*answer].push_back(best);
             }
         }
     }
-    // Synonyms that are no headword of their own: clued by the headword and the rest of the sense.
+    // Synonyms that are no headword of their own: clued by the headword and those words of the sense that
+    // are its synonyms elsewhere too.
+    const SenseIndex senseIndex(thesaurus);
     for (size_t e = 0; e < thesaurus.size(); ++e) {
         const ThesaurusEntry& entry = thesaurus[e];
         const std::vector<std::string> headwordAlone{entry.headword};
-        const std::vector<ClueCandidate> headword = Candidates(headwordAlone, dictionary, headwords);
+        const std::vector<ClueCandidate> headword = Candidates(headwordAlone, dictionary, headwords, ranking);
+        const bool headBlocked = headword.front().blocked;
         for (size_t k = 0; k < entry.senses.size(); ++k) {
             const Sense& sense = entry.senses[k];
             if (isAntonyms(sense)) {
                 continue;
             }
+            const bool blockedSense = headBlocked || SenseHasBlocked(sense, filters.blocked);
             const std::vector<ClueCandidate>& others = candidates[e][k];
             for (size_t w = 0; w < sense.words.size(); ++w) {
                 const std::string& word = sense.words[w];
@@ -316,15 +419,21 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
                 if (!answer || headwords.count(others[w].lower) > 0) {
                     continue;
                 }
+                if (blockedSense) {
+                    refused.insert(*answer);
+                    continue;
+                }
                 std::vector<const ClueCandidate*> material{&headword.front()};
                 for (size_t o = 0; o < others.size(); ++o) {
-                    if (sense.words[o] != word) {
+                    if (sense.words[o] != word && senseIndex.Synonyms(others[w].lower, others[o].lower)) {
                         material.push_back(&others[o]);
                     }
                 }
-                std::vector<std::string> words = CleanSense(material, *answer);
+                int best = 0;
+                std::vector<std::string> words = CleanSense(material, *answer, commonnessKnown, &best);
                 if (!words.empty()) {
                     entryFor(*answer).senses.push_back(std::move(words));
+                    senseFamiliarity[*answer].push_back(best);
                 }
             }
         }
@@ -345,10 +454,23 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
         entry.mentions = found == mentions.end() ? 0 : found->second;
     }
 
-    // Keep only answers that can be clued twice, in a stable order.
+    // Keep only answers fit for a family puzzle, common enough, and that can be clued twice, in a stable
+    // order.
     std::vector<LexiconEntry> kept;
     for (LexiconEntry& entry : lexicon.m_entries) {
-        if (!Unfit(entry.answer) && MakeClues(entry)) {
+        if (commonnessKnown) {
+            // A clue of words no list knows leads nowhere (WOL by "Kamhar, laken").
+            const std::vector<int>& familiarity = senseFamiliarity[entry.answer];
+            if (std::none_of(familiarity.begin(), familiarity.end(),
+                             [](int value) { return value >= FAMILIAR_SENSE; })) {
+                continue;
+            }
+            RankSenses(entry, familiarity);
+        }
+        const bool blocked =
+            filters.blocked != nullptr && filters.blocked->BlockedIn(entry.answer).has_value();
+        const bool rare = commonnessKnown && entry.band == CommonnessBand::Neither;
+        if (!blocked && !rare && refused.count(entry.answer) == 0 && MakeClues(entry)) {
             kept.push_back(std::move(entry));
         }
     }

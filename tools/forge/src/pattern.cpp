@@ -2,6 +2,8 @@
 #include "pattern.h"
 
 #include <algorithm>
+#include <bit>
+#include <optional>
 
 namespace forge {
 
@@ -128,7 +130,8 @@ std::vector<Slot> FindSlots(const Pattern& pattern) {
 namespace {
 
 // Lengths of every maximal open run in rows (across) and columns (down), with their start cells.
-bool RunsWithin(const Pattern& pattern, int minLength, int maxLength) {
+// A run of one cell (a letter in no word of that direction) counts as fine when `singles` is set.
+bool RunsWithin(const Pattern& pattern, int minLength, int maxLength, bool singles = false) {
     const int n = pattern.size;
     for (const bool across : {true, false}) {
         for (int line = 0; line < n; ++line) {
@@ -139,7 +142,7 @@ bool RunsWithin(const Pattern& pattern, int minLength, int maxLength) {
                     ++run;
                     continue;
                 }
-                if (run > 0 && (run < minLength || run > maxLength)) {
+                if (run > 0 && !(singles && run == 1) && (run < minLength || run > maxLength)) {
                     return false;
                 }
                 run = 0;
@@ -221,6 +224,47 @@ bool HasOpenSquare(const Pattern& pattern, int k) {
     return false;
 }
 
+bool HasSolidSquare(const Pattern& pattern, int k) {
+    if (k <= 0) {
+        return false;
+    }
+    for (int r = 0; r + k <= pattern.size; ++r) {
+        for (int c = 0; c + k <= pattern.size; ++c) {
+            bool solid = true;
+            for (int i = 0; i < k * k && solid; ++i) {
+                solid = pattern.IsBlock(r + i / k, c + i % k);
+            }
+            if (solid) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The lengths of all words (runs of two or more open cells), across and down.
+std::vector<int> WordLengths(const Pattern& pattern) {
+    std::vector<int> lengths;
+    const int n = pattern.size;
+    for (const bool across : {true, false}) {
+        for (int line = 0; line < n; ++line) {
+            int run = 0;
+            for (int k = 0; k <= n; ++k) {
+                const bool open = k < n && (across ? pattern.IsOpen(line, k) : pattern.IsOpen(k, line));
+                if (open) {
+                    ++run;
+                    continue;
+                }
+                if (run >= 2) {
+                    lengths.push_back(run);
+                }
+                run = 0;
+            }
+        }
+    }
+    return lengths;
+}
+
 int Mirror(const Pattern& pattern, int cell) {
     return static_cast<int>(pattern.cells.size()) - 1 - cell;
 }
@@ -268,6 +312,208 @@ std::vector<std::string> PatternProblems(const Pattern& pattern, int minLength) 
     return problems;
 }
 
+std::vector<std::string> ShapeProblems(const Pattern& pattern, const PatternShape& shape) {
+    std::vector<std::string> problems;
+    const std::vector<int> lengths = WordLengths(pattern);
+    const auto shortWords = std::count(lengths.begin(), lengths.end(), 3);
+    if (!lengths.empty() &&
+        static_cast<double>(shortWords) > shape.maxShortShare * static_cast<double>(lengths.size())) {
+        problems.push_back(std::to_string(shortWords) + " of " + std::to_string(lengths.size()) +
+                           " words have three letters");
+    }
+    int unchecked = 0;
+    int open = 0;
+    for (int r = 0; r < pattern.size; ++r) {
+        for (int c = 0; c < pattern.size; ++c) {
+            if (pattern.IsOpen(r, c)) {
+                ++open;
+                const bool across = pattern.IsOpen(r, c - 1) || pattern.IsOpen(r, c + 1);
+                const bool down = pattern.IsOpen(r - 1, c) || pattern.IsOpen(r + 1, c);
+                unchecked += across && down ? 0 : 1;
+            }
+        }
+    }
+    if (unchecked > shape.maxUncheckedShare * open) {
+        problems.push_back(std::to_string(unchecked) + " of " + std::to_string(open) +
+                           " letters are in one word only");
+    }
+    if (HasSolidSquare(pattern, shape.solidSquare)) {
+        problems.push_back("a " + std::to_string(shape.solidSquare) + "x" +
+                           std::to_string(shape.solidSquare) + " area of blocks");
+    }
+    if (shape.longest > 0 && std::find_if(lengths.begin(), lengths.end(), [&](int length) {
+                                 return length >= shape.longest;
+                             }) == lengths.end()) {
+        problems.push_back("no word of " + std::to_string(shape.longest) + " letters");
+    }
+    return problems;
+}
+
+namespace {
+
+// The ways to break a line of n cells with blocks into runs of none, one letter (a letter the other
+// direction crosses) or minLength..maxLength letters; each way is a bit mask of its block positions.
+// `allowed` masks the positions that may take a block, `fixed` those that hold one already.
+std::vector<uint32_t> LineBreaks(int n, int minLength, int maxLength, uint32_t allowed, uint32_t fixed) {
+    std::vector<uint32_t> ways;
+    const uint32_t free = allowed & ~fixed;
+    // Every subset of the free positions, with the fixed ones added.
+    for (uint32_t subset = free;; subset = (subset - 1) & free) {
+        const uint32_t blocks = subset | fixed;
+        bool fine = true;
+        int run = 0;
+        for (int p = 0; p <= n && fine; ++p) {
+            if (p < n && !(blocks & (uint32_t{1} << p))) {
+                ++run;
+                continue;
+            }
+            fine = run <= 1 || (run >= minLength && run <= maxLength);
+            run = 0;
+        }
+        if (fine) {
+            ways.push_back(blocks);
+        }
+        if (subset == 0) {
+            break;
+        }
+    }
+    return ways;
+}
+
+uint32_t MirroredMask(uint32_t mask, int n) {
+    uint32_t mirrored = 0;
+    for (int p = 0; p < n; ++p) {
+        if (mask & (uint32_t{1} << p)) {
+            mirrored |= uint32_t{1} << (n - 1 - p);
+        }
+    }
+    return mirrored;
+}
+
+// Every letter is in at least one word of `minLength` letters or more.
+bool EveryLetterInAWord(const Pattern& pattern, int minLength) {
+    const int n = pattern.size;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            if (!pattern.IsOpen(r, c)) {
+                continue;
+            }
+            int across = 1;
+            int down = 1;
+            for (int k = 1; pattern.IsOpen(r, c - k); ++k) {
+                ++across;
+            }
+            for (int k = 1; pattern.IsOpen(r, c + k); ++k) {
+                ++across;
+            }
+            for (int k = 1; pattern.IsOpen(r - k, c); ++k) {
+                ++down;
+            }
+            for (int k = 1; pattern.IsOpen(r + k, c); ++k) {
+                ++down;
+            }
+            if (across < minLength && down < minLength) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+Pattern GenerateLattice(const PatternShape& shape, uint64_t seed) {
+    const int n = shape.size;
+    if (n % 2 == 0) {
+        throw PatternError("a lattice pattern needs an odd size, not " + std::to_string(n));
+    }
+    const uint32_t everywhere = (uint32_t{1} << n) - 1;
+    uint32_t odd = 0;
+    for (int p = 1; p < n; p += 2) {
+        odd |= uint32_t{1} << p;
+    }
+    Random random(seed);
+    // Ways with fewer blocks are likelier (long words, few letters left uncrossed); a way that also blocks
+    // crossed letters (even positions) gives the words of even length.
+    auto weight = [&](uint32_t way, uint32_t fixed) {
+        const int extra = std::popcount(way & ~fixed);
+        return uint64_t{1} << (2 * (8 - std::min(extra, 8)));
+    };
+    auto pick = [&](const std::vector<uint32_t>& ways, uint32_t fixed,
+                    bool symmetric) -> std::optional<uint32_t> {
+        uint64_t total = 0;
+        for (const uint32_t way : ways) {
+            if (!symmetric || MirroredMask(way, n) == way) {
+                total += weight(way, fixed);
+            }
+        }
+        if (total == 0) {
+            return std::nullopt;
+        }
+        uint64_t at = random.Below(total);
+        for (const uint32_t way : ways) {
+            if (symmetric && MirroredMask(way, n) != way) {
+                continue;
+            }
+            if (at < weight(way, fixed)) {
+                return way;
+            }
+            at -= weight(way, fixed);
+        }
+        return std::nullopt;
+    };
+    const std::vector<uint32_t> rowWays = LineBreaks(n, shape.minLength, shape.maxLength, everywhere, 0);
+    constexpr int ATTEMPTS = 2000;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        Pattern pattern{n, std::string(static_cast<size_t>(n * n), OPEN)};
+        auto set = [&](int r, int c) { pattern.cells[static_cast<size_t>(r * n + c)] = BLOCK; };
+        for (int r = 1; r < n; r += 2) {
+            for (int c = 1; c < n; c += 2) {
+                set(r, c);
+            }
+        }
+        // Rows 0, 2, ... hold the across words: each row and its mirror break the same way, turned round.
+        bool fine = true;
+        for (int line = 0; line <= (n - 1) / 2 && fine; line += 2) {
+            const std::optional<uint32_t> way = pick(rowWays, 0, line == n - 1 - line);
+            fine = way.has_value();
+            for (int p = 0; fine && p < n; ++p) {
+                if (*way & (uint32_t{1} << p)) {
+                    set(line, p);
+                    set(n - 1 - line, n - 1 - p);
+                }
+            }
+        }
+        // Columns 0, 2, ... hold the down words, around the blocks the rows put in them; more blocks only
+        // between crossings.
+        for (int line = 0; line <= (n - 1) / 2 && fine; line += 2) {
+            uint32_t fixed = 0;
+            for (int p = 0; p < n; p += 2) {
+                if (pattern.IsBlock(p, line)) {
+                    fixed |= uint32_t{1} << p;
+                }
+            }
+            const std::optional<uint32_t> way =
+                pick(LineBreaks(n, shape.minLength, shape.maxLength, odd | fixed, fixed), fixed,
+                     line == n - 1 - line);
+            fine = way.has_value();
+            for (int p = 0; fine && p < n; ++p) {
+                if (*way & (uint32_t{1} << p)) {
+                    set(p, line);
+                    set(n - 1 - p, n - 1 - line);
+                }
+            }
+        }
+        if (fine && EveryLetterInAWord(pattern, shape.minLength) && Connected(pattern) &&
+            ShapeProblems(pattern, shape).empty()) {
+            return pattern;
+        }
+    }
+    throw PatternError("no " + std::to_string(n) + "x" + std::to_string(n) +
+                       " lattice pattern with words of " + std::to_string(shape.minLength) + ".." +
+                       std::to_string(shape.maxLength) + " letters was found");
+}
+
+} // namespace
+
 Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
     if (shape.size < MIN_PATTERN_SIZE || shape.size > MAX_PATTERN_SIZE) {
         throw PatternError("pattern size " + std::to_string(shape.size) + " is outside " +
@@ -276,6 +522,9 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
     if (shape.minLength < 2 || shape.maxLength < shape.minLength || shape.maxLength > MAX_PATTERN_SIZE) {
         throw PatternError("word lengths " + std::to_string(shape.minLength) + ".." +
                            std::to_string(shape.maxLength) + " cannot be made");
+    }
+    if (shape.lattice) {
+        return GenerateLattice(shape, seed);
     }
     const int n = shape.size;
     const int cellCount = n * n;
@@ -286,7 +535,8 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
         bool stuck = false;
         // Break every run that is too long, and every open square, with a symmetric pair of blocks that
         // leaves no short word.
-        while (!stuck && (!RunsWithin(pattern, shape.minLength, shape.maxLength) ||
+        const bool singles = shape.maxUncheckedShare > 0;
+        while (!stuck && (!RunsWithin(pattern, shape.minLength, shape.maxLength, singles) ||
                           HasOpenSquare(pattern, shape.openSquare))) {
             std::vector<int> candidates;
             for (int cell = 0; cell < cellCount; ++cell) {
@@ -296,7 +546,7 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
                 Pattern trial = pattern;
                 trial.cells[static_cast<size_t>(cell)] = BLOCK;
                 trial.cells[static_cast<size_t>(Mirror(trial, cell))] = BLOCK;
-                if (RunsWithin(trial, shape.minLength, MAX_PATTERN_SIZE)) {
+                if (RunsWithin(trial, shape.minLength, MAX_PATTERN_SIZE, singles)) {
                     candidates.push_back(cell);
                 }
             }
@@ -328,6 +578,27 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
                 stuck = true;
                 break;
             }
+            // Among them, the cells that leave the fewest three-letter words: short words are what a
+            // family word list has fewest of.
+            if (shape.maxShortShare < 1.0) {
+                std::vector<int> shortest;
+                long fewest = 0;
+                for (const int cell : useful) {
+                    Pattern trial = pattern;
+                    trial.cells[static_cast<size_t>(cell)] = BLOCK;
+                    trial.cells[static_cast<size_t>(Mirror(trial, cell))] = BLOCK;
+                    const std::vector<int> lengths = WordLengths(trial);
+                    const long shortWords = std::count(lengths.begin(), lengths.end(), 3);
+                    if (shortest.empty() || shortWords < fewest) {
+                        shortest.clear();
+                        fewest = shortWords;
+                    }
+                    if (shortWords == fewest) {
+                        shortest.push_back(cell);
+                    }
+                }
+                useful = std::move(shortest);
+            }
             const int cell = useful[random.Below(useful.size())];
             pattern.cells[static_cast<size_t>(cell)] = BLOCK;
             pattern.cells[static_cast<size_t>(Mirror(pattern, cell))] = BLOCK;
@@ -345,14 +616,15 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
             Pattern trial = pattern;
             trial.cells[static_cast<size_t>(cell)] = BLOCK;
             trial.cells[static_cast<size_t>(Mirror(trial, cell))] = BLOCK;
-            if (RunsWithin(trial, shape.minLength, shape.maxLength) &&
-                !HasOpenSquare(trial, shape.openSquare) && Connected(trial)) {
+            if (RunsWithin(trial, shape.minLength, shape.maxLength, singles) &&
+                !HasOpenSquare(trial, shape.openSquare) && ShapeProblems(trial, shape).empty() &&
+                Connected(trial)) {
                 pattern = std::move(trial);
                 blocks = static_cast<int>(std::count(pattern.cells.begin(), pattern.cells.end(), BLOCK));
             }
         }
         if (blocks < shape.minBlockShare * cellCount || blocks > shape.maxBlockShare * cellCount ||
-            !Connected(pattern)) {
+            !Connected(pattern) || !ShapeProblems(pattern, shape).empty()) {
             continue;
         }
         return pattern;

@@ -64,8 +64,22 @@ struct PatternShape {
     int maxLength = 9;
     double minBlockShare = 0.12; // share of the cells that are blocks
     double maxBlockShare = 0.22;
-    int openSquare = 4; // no openSquare × openSquare area without a block
+    int openSquare = 4;         // no openSquare × openSquare area without a block
+    int solidSquare = 3;        // no solidSquare × solidSquare area of blocks (0: allowed)
+    double maxShortShare = 1.0; // most of the words that may have three letters
+    int longest = 0;            // at least one word of this many letters (0: no such wish)
+    // Most of the letters that may be in one word only (0: every letter in an across and a down word).
+    double maxUncheckedShare = 0.0;
+    // A lattice grid (odd sizes): blocks on every odd row and odd column crossing, words on the even rows
+    // and columns crossing at every other letter, broken into minLength..maxLength by blocks between.
+    // Easier to fill from a small list of common words than a grid where every letter is crossed.
+    bool lattice = false;
 };
+
+// What keeps a pattern from the shape rules of the collections: more than `maxShortShare` of its words of
+// three letters, more than `maxUncheckedShare` of its letters in one word only, a solidSquare × solidSquare
+// area of blocks, or no word of `longest` letters. Empty when it is fine.
+std::vector<std::string> ShapeProblems(const Pattern& pattern, const PatternShape& shape);
 
 // A new 180°-symmetric, fully checked pattern with words of minLength..maxLength letters; the same seed
 // gives the same pattern. Throws PatternError when the shape is impossible.

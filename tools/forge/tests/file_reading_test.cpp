@@ -78,7 +78,7 @@ TEST(ForgeFiles, ARepeatedFaultIsReportedOnceWithACount) {
         "      <clue number=\"5\"><primary>Sarang binatang</primary><alternate>Liang</alternate></clue>\n"
         "    </across>\n"
         "    <down>\n"
-        "      <clue number=\"1\"><primary>Jelek</primary><alternate>Tidak baik</alternate></clue>\n"
+        "      <clue number=\"1\"><primary>Jelek</primary><alternate>Tidak bagus</alternate></clue>\n"
         "      <clue number=\"2\"><primary>Marah</primary><alternate>Murka</alternate></clue>\n"
         "      <clue number=\"3\"><primary>Sepuluh</primary><alternate>Angka</alternate></clue>\n"
         "    </down>\n"

@@ -130,6 +130,51 @@ TEST(Pattern, GeneratedPatternsAreSymmetricFullyCheckedAndSeeded) {
     }
 }
 
+TEST(Pattern, LatticesKeepTheShapeRules) {
+    for (int size = MIN_PATTERN_SIZE; size <= MAX_PATTERN_SIZE; size += 2) {
+        PatternShape shape;
+        shape.size = size;
+        shape.lattice = true;
+        shape.maxLength = size - 2;
+        shape.maxShortShare = 0.25;
+        shape.maxUncheckedShare = 0.75;
+        const Pattern pattern = GeneratePattern(shape, 3);
+        EXPECT_EQ(ShapeProblems(pattern, shape), std::vector<std::string>{}) << PatternText(pattern);
+        EXPECT_EQ(pattern.cells, GeneratePattern(shape, 3).cells);
+        // Symmetric, connected, no two-letter word, and words of even length too.
+        std::vector<std::string> problems = PatternProblems(pattern, 3);
+        problems.erase(std::remove_if(problems.begin(), problems.end(),
+                                      [](const std::string& problem) {
+                                          return problem.find(" is in no ") != std::string::npos;
+                                      }),
+                       problems.end());
+        EXPECT_EQ(problems, std::vector<std::string>{}) << PatternText(pattern);
+        std::set<size_t> lengths;
+        for (const Slot& slot : FindSlots(pattern)) {
+            EXPECT_GE(slot.cells.size(), 3u);
+            EXPECT_LE(slot.cells.size(), static_cast<size_t>(size - 2));
+            lengths.insert(slot.cells.size());
+        }
+        EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(), [](size_t length) {
+            return length % 2 == 0;
+        })) << PatternText(pattern);
+    }
+    PatternShape even;
+    even.size = 10;
+    even.lattice = true;
+    EXPECT_THROW(GeneratePattern(even, 1), PatternError);
+    // The shape rules name what they refuse.
+    PatternShape rules;
+    rules.maxShortShare = 0.25;
+    rules.maxUncheckedShare = 1.0;
+    const std::vector<std::string> problems =
+        ShapeProblems(ParsePattern("...#####.\n...#####.\n...#####.\n.........\n.........\n.........\n"
+                                   ".........\n.........\n.........\n"),
+                      rules);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("a 3x3 area of blocks"), std::string::npos);
+}
+
 TEST(Pattern, ProblemsAreNamed) {
     const struct {
         const char* text;

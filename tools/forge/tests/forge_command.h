@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace forge::testing {
 
@@ -17,12 +19,17 @@ struct CommandResult {
 };
 
 inline CommandResult RunForge(const std::string& arguments) {
-    const std::string output = ::testing::TempDir() + "forge-command-output.txt";
+    // One output file per process and call: ctest runs the tests of this program side by side.
+    static int calls = 0;
+    const std::string output = ::testing::TempDir() + "forge-command-output-" + std::to_string(::getpid()) +
+                               "-" + std::to_string(++calls) + ".txt";
     const int status = std::system(
         (std::string(FORGE_BIN_DIR) + "/tts-forge " + arguments + " > " + output + " 2>&1").c_str());
     std::ifstream in(output);
     std::stringstream text;
     text << in.rdbuf();
+    in.close();
+    std::remove(output.c_str());
     return {WEXITSTATUS(status), text.str()};
 }
 

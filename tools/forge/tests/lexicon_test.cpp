@@ -99,27 +99,70 @@ TEST(Lexicon, AnswersAreSingleWordsOfLettersWithTwoClues) {
                              "ya|1\n(p)|betul|benar\n"
                              "kucing|1\n(n)|meong\n"
                              "onani|1\n(n)|swalayan|rancap\n"
-                             "kuat|2\n(a)|kukuh|tangguh\n(a)|perkasa|mampu\n";
-    const Lexicon lexicon = Lexicon::Build(ParseThesaurus(text, "th.dat"), {"abadi", "kekal"});
+                             "kuat|2\n(a)|kukuh|tangguh\n(a)|perkasa|mampu\n"
+                             "teguh|1\n(a)|kukuh|tangguh\n"
+                             "mata uang|1\n(n)|dolar|euro|rupiah|yen\n";
+    const Lexicon lexicon = Lexicon::Build(ParseThesaurus(text, "th.dat"), {"abadi", "kekal", "kukuh"});
     std::vector<std::string> answers;
     for (const LexiconEntry& entry : lexicon.Entries()) {
         answers.push_back(entry.answer);
     }
-    // KUCING has only one clue word; synonyms that are no headword become answers of their own.
-    for (const char* kept :
-         {"ABADI", "KUAT", "KEKAL", "LANGGENG", "HOSPITAL", "KLINIK", "KUKUH", "PERKASA"}) {
+    // Synonyms that are no headword become answers of their own when two senses list them together
+    // (KUKUH and TANGGUH under KUAT and TEGUH); words met in one list only may be mere fellow members of
+    // it (currencies under MATA UANG) and get their headword alone, one clue: too few. KUCING has only one
+    // clue word.
+    for (const char* kept : {"ABADI", "KUAT", "TEGUH", "KUKUH", "TANGGUH"}) {
         EXPECT_NE(std::find(answers.begin(), answers.end(), kept), answers.end()) << kept;
     }
-    for (const char* dropped : {"RUMAHSAKIT", "ABAABA", "ABAD", "CAFE", "YA", "KUCING", "ONANI", "MEONG"}) {
+    for (const char* dropped : {"RUMAHSAKIT", "ABAABA", "ABAD", "CAFE", "YA", "KUCING", "ONANI", "MEONG",
+                                "SWALAYAN", "YEN", "DOLAR", "KEKAL", "HOSPITAL"}) {
         EXPECT_EQ(std::find(answers.begin(), answers.end(), dropped), answers.end()) << dropped;
     }
+    ASSERT_TRUE(lexicon.Find("ABADI") && lexicon.Find("KUKUH") && lexicon.Find("KUAT"));
     EXPECT_TRUE(lexicon.Find("ABADI")->inDictionary);
     EXPECT_EQ(lexicon.Find("ABADI")->Tier(), 2); // a headword no other entry mentions
-    EXPECT_EQ(lexicon.Find("KEKAL")->Tier(), 3); // known to the dictionary, no headword
+    EXPECT_EQ(lexicon.Find("KUKUH")->Tier(), 3); // known to the dictionary, no headword
     EXPECT_EQ(lexicon.Find("KUAT")->Tier(), 4);  // unknown to the dictionary
-    // A reverse entry is clued by its headword first.
-    EXPECT_EQ(MakeClues(*lexicon.Find("KEKAL"))->primary, "Abadi");
-    EXPECT_EQ(MakeClues(*lexicon.Find("KEKAL"))->alternate, "Langgeng");
+    // A reverse entry is clued by its headword first, and by the synonyms both senses share.
+    EXPECT_EQ(MakeClues(*lexicon.Find("KUKUH"))->primary, "Kuat, tangguh");
+    EXPECT_EQ(MakeClues(*lexicon.Find("KUKUH"))->alternate, "Teguh");
+}
+
+TEST(Lexicon, FamilyFilterRefusesAnswersWhoseSensesListABlockedWord) {
+    // GARAP's second sense is the crude one: the answer goes, and so does what only that sense lists.
+    const std::string text = "UTF-8\n"
+                             "garap|2\n(v)|olah|kerjakan|tangani\n(v)|cabuli|gauli|jamah\n"
+                             "kerja|2\n(n)|karya|tugas|usaha\n(v)|olah|kerjakan|tangani\n"
+                             "tugas|2\n(n)|kewajiban|beban\n(n)|karya|usaha\n";
+    const BlockList blocked = BlockList::Parse("cabul*\n", "test");
+    const Lexicon lexicon = Lexicon::Build(ParseThesaurus(text, "th.dat"), {}, {&blocked, nullptr});
+    EXPECT_FALSE(lexicon.Find("GARAP"));
+    EXPECT_FALSE(lexicon.Find("JAMAH"));
+    EXPECT_FALSE(lexicon.Find("CABULI"));
+    ASSERT_TRUE(lexicon.Find("KERJA"));
+    ASSERT_TRUE(lexicon.Find("OLAH")); // listed with KERJAKAN under two headwords
+    for (const CluePair& clues : ClueOptions(*lexicon.Find("OLAH"))) {
+        EXPECT_FALSE(blocked.BlockedIn(clues.primary + " " + clues.alternate)) << clues.primary;
+    }
+}
+
+TEST(Lexicon, CommonnessRanksAndKeepsOut) {
+    const std::string text = "UTF-8\n"
+                             "rumah|2\n(n)|wisma|griya|kediaman|gerha\n(n)|tempat tinggal|kediaman\n"
+                             "gerha|2\n(n)|rumah|wisma\n(n)|istana|puri\n"
+                             "istana|2\n(n)|keraton|puri\n(n)|rumah|wisma\n";
+    const Commonness commonness = Commonness::FromSets(
+        {"rumah", "wisma", "istana", "tempat", "tinggal", "kediaman"}, {"rumah", "istana", "kediaman"});
+    const Lexicon lexicon =
+        Lexicon::Build(ParseThesaurus(text, "th.dat"), {}, {&BlockList::Bundled(), &commonness});
+    ASSERT_TRUE(lexicon.Find("RUMAH") && lexicon.Find("ISTANA"));
+    EXPECT_FALSE(lexicon.Find("GERHA")); // in neither list
+    EXPECT_EQ(lexicon.Find("RUMAH")->band, CommonnessBand::Both);
+    EXPECT_LT(lexicon.Find("RUMAH")->Tier(), lexicon.Find("ISTANA")->Tier() + 1);
+    // Common clue words first; with three of them, the word in neither list is left out.
+    EXPECT_EQ(MakeClues(*lexicon.Find("RUMAH"))->primary, "Kediaman, wisma, griya");
+    EXPECT_EQ(Commonness::ParseWordList("# note\nRumah\n\nwisma\r\n"),
+              (std::unordered_set<std::string>{"rumah", "wisma"}));
 }
 
 TEST(Clues, PrimaryFromOneSenseAlternateFromTheNext) {
@@ -143,7 +186,7 @@ TEST(Clues, PrimaryFromOneSenseAlternateFromTheNext) {
     };
     for (const auto& c : cases) {
         LexiconEntry entry;
-        entry.answer = "JAWAB";
+        entry.answer = "TEBAK";
         entry.senses = c.senses;
         entry.antonyms = c.antonyms;
         const std::optional<CluePair> clues = MakeClues(entry);

@@ -1,5 +1,6 @@
 // Tests of building a magazine: planned sizes and tags, a clean check, determinism, and no partial files.
 #include "checker.h"
+#include "content_review.h"
 #include "forge_command.h"
 #include "magazine.h"
 #include "synthetic_words.h"
@@ -25,7 +26,7 @@ MagazinePlan SmallPlan() {
     plan.tagPrefix = "UJI";
     plan.count = 3;
     plan.minSize = 9;
-    plan.maxSize = 10;
+    plan.maxSize = 11;
     plan.seed = 5;
     return plan;
 }
@@ -37,21 +38,66 @@ TEST(Magazine, BuildsPlannedPuzzlesThatPassTheCheck) {
     EXPECT_EQ(puzzles[0].tag, "UJI01");
     EXPECT_EQ(puzzles[2].title, "TTS Uji 3");
     EXPECT_EQ(puzzles[0].size, 9);
-    EXPECT_EQ(puzzles[2].size, 10);
+    EXPECT_EQ(puzzles[1].size, 11); // lattices have odd sizes: 10 becomes 11
+    EXPECT_EQ(puzzles[2].size, 11);
     std::set<std::string> answers;
+    std::set<std::string> primaries;
     for (const ForgedPuzzle& puzzle : puzzles) {
         Pattern pattern{puzzle.size, puzzle.grid};
         for (char& cell : pattern.cells) {
             cell = cell == BLOCK ? BLOCK : OPEN;
         }
-        EXPECT_EQ(PatternProblems(pattern, MIN_ANSWER_LENGTH), std::vector<std::string>{});
-        EXPECT_EQ(puzzle.across.size() + puzzle.down.size(), FindSlots(pattern).size());
+        EXPECT_EQ(ShapeProblems(pattern, LatticeShapeForSize(puzzle.size)), std::vector<std::string>{});
+        const std::vector<Slot> slots = FindSlots(pattern);
+        EXPECT_EQ(puzzle.across.size() + puzzle.down.size(), slots.size());
+        for (const Slot& slot : slots) {
+            std::string answer;
+            for (const int cell : slot.cells) {
+                answer += puzzle.grid[static_cast<size_t>(cell)];
+            }
+            EXPECT_GE(answer.size(), 3u);
+            EXPECT_TRUE(answers.insert(answer).second) << answer << " twice in the magazine";
+        }
+        for (const std::vector<PuzzleClue>* list : {&puzzle.across, &puzzle.down}) {
+            for (const PuzzleClue& clue : *list) {
+                EXPECT_TRUE(primaries.insert(clue.primary).second) << clue.primary << " twice";
+            }
+        }
     }
     const std::string xml = MagazineXml(plan.name, puzzles);
     const CheckReport report = CheckMagazines({{"uji.xml", xml}});
     EXPECT_TRUE(report.Clean()) << report.findings.front().message;
     EXPECT_EQ(report.files[0].puzzles, 3u);
     EXPECT_EQ(MagazineXml(plan.name, BuildMagazine(plan, SyntheticLexicon(), nullptr)), xml);
+}
+
+TEST(Magazine, LeavesOutUsedUpAnswersAndTakesItsTheme) {
+    MagazinePlan plan = SmallPlan();
+    plan.count = 2;
+    const std::vector<ForgedPuzzle> first = BuildMagazine(plan, SyntheticLexicon(), nullptr);
+    const std::string firstXml = MagazineXml(plan.name, first);
+    // An answer three earlier magazines use is used up; here one magazine counts as three.
+    plan.excluded = UsedUp({firstXml, firstXml, firstXml}, 3);
+    EXPECT_TRUE(UsedUp({firstXml, firstXml}, 3).empty());
+    ASSERT_FALSE(plan.excluded.empty());
+    // The theme: forty words the new magazine may still use.
+    for (const LexiconEntry& entry : SyntheticLexicon().Entries()) {
+        if (plan.excluded.count(entry.answer) == 0 && plan.theme.size() < 40) {
+            plan.theme.insert(entry.answer);
+        }
+    }
+    plan.themePerPuzzle = 2;
+    plan.seed = 6;
+    for (const ForgedPuzzle& puzzle : BuildMagazine(plan, SyntheticLexicon(), nullptr)) {
+        const std::vector<ReviewedMagazine> reviewed = ReadForReview({{"x.xml", MagazineXml("x", {puzzle})}});
+        ASSERT_EQ(reviewed.at(0).puzzles.size(), 1u);
+        int themed = 0;
+        for (const ReviewedWord& word : reviewed[0].puzzles[0].words) {
+            EXPECT_EQ(plan.excluded.count(word.answer), 0u) << word.answer << " was used up";
+            themed += plan.theme.count(word.answer) > 0 ? 1 : 0;
+        }
+        EXPECT_GE(themed, 2) << puzzle.tag;
+    }
 }
 
 TEST(Magazine, FixedPatternMustBeFillable) {

@@ -1,0 +1,35 @@
+// What makes a clue fair to its answer: no word of the clue spells the answer nearly, or shares its stem.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forge {
+
+// The runs of letters of a text, lower case (bytes of UTF-8 letters kept as they are).
+std::vector<std::string> WordsOf(std::string_view text);
+
+std::string LowerText(std::string_view text);
+
+// Levenshtein distance over bytes, stopping early once it is above `most` (then most + 1 is returned).
+int EditDistance(std::string_view a, std::string_view b, int most);
+
+// The stems a lower-case Indonesian word may have: itself, and what is left once the prefixes and suffixes
+// of the hunspell-id affix rules are taken off (meN-, peN-, ber-, ter-, di-, ke-, se-, per- and their
+// combinations; -kan, -an, -i and the particles -nya, -lah, -kah, -pun), with the letter a nasal prefix
+// swallows put back (menulis: tulis; memukul: pukul; menyapu: sapu; mengirim: kirim). Stems shorter
+// than three letters are left out.
+std::vector<std::string> StemsOf(std::string_view word);
+
+// Whether two lower-case words may come from one stem (makan, makanan; penulis, menulis).
+bool ShareStem(std::string_view a, std::string_view b);
+
+// Whether a clue word gives the answer away: it contains the answer or, from three letters on, is part
+// of it; it is within two edits of it (Cerutu for SERUTU, Onta for UNTA); or it shares its stem.
+bool WordGivesAway(std::string_view clueWord, std::string_view answer);
+
+// Whether any word of a clue text gives the answer away.
+bool ClueGivesAway(std::string_view clue, std::string_view answer);
+
+} // namespace forge
