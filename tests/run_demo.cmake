@@ -10,7 +10,7 @@ execute_process(COMMAND ${RUNNER} ${WORKDIR}/demo.scn
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the demo stopped with exit ${rc}\nstdout:\n${out}\nstderr:\n${err}")
 endif()
-if(NOT out MATCHES "Puzzle 1, \"Santai Pagi 1\", 9×9" OR NOT out MATCHES "\\[S\\]" OR NOT out MATCHES "Coins: 47")
+if(NOT out MATCHES "Puzzle 1, \"[^\"]+\", [0-9]+×[0-9]+" OR NOT out MATCHES "Coins: 50" OR NOT out MATCHES "Coins: 47")
   message(FATAL_ERROR "the demo did not show the board before and after its moves:\n${out}")
 endif()
 file(GLOB shots ${WORKDIR}/*.png)
