@@ -9,8 +9,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
 #include "puzzle/open_magazine.h"
-#include "render/scene_renderer.h"
-#include "render/sdl_canvas.h"
+#include "render/window_painter.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
 #include "screens/game_start.h"
@@ -286,9 +285,9 @@ int RunGame(const Options& options) {
         std::cerr << "tts: cannot draw in the window: " << SDL_GetError() << "\n";
         return 1;
     }
-    std::unique_ptr<render::SdlCanvas> canvas;
+    std::unique_ptr<render::WindowPainter> painter;
     try {
-        canvas = std::make_unique<render::SdlCanvas>(renderer.get(), *fonts);
+        painter = std::make_unique<render::WindowPainter>(renderer.get(), *fonts);
     } catch (const std::exception& error) {
         std::cerr << "tts: " << error.what() << " (name another .ttf file in the setting "
                   << render::FONT_SETTING << " or the environment variable " << render::FONT_ENVIRONMENT
@@ -377,9 +376,9 @@ int RunGame(const Options& options) {
         last = now;
         app.Frame(seconds);
         if (mustDraw || app.ChangeCount() != drawnChange) {
-            render::DrawScene(*canvas, app);
+            // Only what changed is drawn again, unless the window itself asked for all of it.
+            painter->Paint(app, mustDraw);
             SDL_RenderPresent(renderer.get());
-            canvas->EndFrame();
             drawnChange = app.ChangeCount();
             mustDraw = false;
             if (!presented) {

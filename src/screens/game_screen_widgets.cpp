@@ -38,7 +38,9 @@ platform::Text& AddLabel(platform::GameObject& object, std::string_view text, in
 namespace {
 
 platform::Text& AddCaption(platform::GameObject& object, std::string_view caption, int fontSize) {
-    platform::GameObject& label = Place(object, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, object.size);
+    // The caption keeps clear of the button's rounded edges.
+    platform::GameObject& label = Place(object, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                        {object.size.x - 2 * theme::CAPTION_PADDING, object.size.y});
     platform::Text& text = AddLabel(label, caption, fontSize, theme::BUTTON_TEXT);
     text.bold = true;
     return text;

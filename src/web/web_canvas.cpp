@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -19,6 +20,30 @@ EM_JS(void, tts_canvas_fill_style, (float r, float g, float b, float a), {
 
 EM_JS(void, tts_canvas_clear, (int width, int height), {
     Module.ttsContext.fillRect(0, 0, width, height);
+});
+
+EM_JS(void, tts_canvas_clip, (int on, float x, float y, float w, float h), {
+    const ctx = Module.ttsContext;
+    // The clip lives in a saved state; restoring it also restores the fill, so the cached fill
+    // key is dropped with it.
+    if (ctx.ttsClipped) {
+        ctx.restore();
+        ctx.ttsClipped = false;
+        ctx.ttsFillKey = undefined;
+    }
+    if (on) {
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(Math.round(x), Math.round(y), Math.round(x + w) - Math.round(x), Math.round(y + h) - Math.round(y));
+        ctx.clip();
+        ctx.ttsClipped = true;
+    }
+});
+
+EM_JS(int, tts_canvas_text_width, (const char* utf8, float pixelSize, int bold), {
+    const ctx = Module.ttsContext;
+    ctx.font = (bold ? 'bold ' : "") + Math.max(4, Math.round(pixelSize)) + 'px sans-serif';
+    return Math.ceil(ctx.measureText(UTF8ToString(utf8)).width);
 });
 
 EM_JS(void, tts_canvas_rect, (float x, float y, float w, float h), {
@@ -125,8 +150,23 @@ void UseColor(const render::Color& color) {
 namespace web {
 
 void WebCanvas::Clear(const render::Color& color) {
+    // A clear covers the whole canvas, whatever the clip.
+    const std::optional<render::Rect> clip = m_clip;
+    SetClip(nullptr);
     UseColor(color);
     tts_canvas_clear(m_width, m_height);
+    if (clip) {
+        SetClip(&*clip);
+    }
+}
+
+void WebCanvas::SetClip(const render::Rect* rect) {
+    m_clip = rect != nullptr ? std::optional<render::Rect>(*rect) : std::nullopt;
+    if (rect == nullptr) {
+        tts_canvas_clip(0, 0, 0, 0, 0);
+    } else {
+        tts_canvas_clip(1, rect->x, rect->y, rect->w, rect->h);
+    }
 }
 
 void WebCanvas::FillRect(const render::Rect& rect, const render::Color& color) {
@@ -185,6 +225,14 @@ void WebCanvas::DrawText(const render::Rect& rect, std::string_view text, const 
                                                                       : 1;
     tts_canvas_text(rect.x, rect.y, rect.w, rect.h, terminated.c_str(), style.pixelSize, align,
                     style.weight == render::Weight::Bold ? 1 : 0);
+}
+
+int WebCanvas::NaturalTextWidth(std::string_view text, const render::TextStyle& style) {
+    if (text.empty()) {
+        return 0;
+    }
+    const std::string terminated(text);
+    return tts_canvas_text_width(terminated.c_str(), style.pixelSize, style.weight == render::Weight::Bold ? 1 : 0);
 }
 
 void WebCanvas::DrawImage(const render::Rect& rect, int width, int height, const std::vector<unsigned char>& rgba) {

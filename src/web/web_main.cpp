@@ -144,6 +144,8 @@ struct Game {
     std::unique_ptr<platform::FrameStep> step;
     std::unique_ptr<input::PhysicalKeys> keys;
     web::WebCanvas canvas;
+    // The page's canvas keeps its pixels between frames: only what changed is drawn again.
+    render::SceneDrawer drawer;
     bool looping = false;
     double lastFrameMs = 0;
     // When the oldest input not yet shown arrived (0: none waiting).
@@ -179,7 +181,7 @@ void Step(Game& game, double nowMs) {
     const float seconds = game.lastFrameMs > 0 ? static_cast<float>((nowMs - game.lastFrameMs) / 1000.0) : 0.0f;
     game.lastFrameMs = nowMs;
     if (game.step->Step(seconds)) {
-        render::DrawScene(game.canvas, *game.app);
+        game.drawer.Draw(game.canvas, *game.app);
         game.step->Drawn();
         tts_report_frame(game.inputAt, emscripten_get_now());
         game.inputAt = 0;
@@ -231,6 +233,8 @@ EMSCRIPTEN_KEEPALIVE void tts_resize(int width, int height) {
         g_game->app->SetScreenSize(width, height);
     }
     g_game->step->Invalidate();
+    // A resized canvas has lost its pixels.
+    g_game->drawer.Invalidate();
     Wake();
 }
 
