@@ -43,6 +43,7 @@ void PaintLetterCells(GridManager& grid, const platform::Color& even, const plat
 void GridManager::Update() {
     // The clock counts from start-up, not from the opening of the puzzle.
     SetTimerFields(static_cast<int32_t>(std::trunc(App().GetTime().time)));
+    UpdateUndoButtons();
 }
 
 void GridManager::SetTimerFields(int32_t t) {

@@ -4,6 +4,7 @@
 #include "input/input_keyboard.h"
 #include "platform/application.h"
 #include "platform/widgets.h"
+#include "puzzle/settings_keys.h"
 
 #include <algorithm>
 
@@ -12,6 +13,9 @@ namespace board {
 void GridManager::OnKeyboardInputValue(std::string_view value) {
     if (selectedCell != nullptr && !selectedCell->isHint) {
         SingleCell& cell = *selectedCell;
+        std::string before = cell.inputValue;
+        const platform::Color colourBefore =
+            cell.theValueObject != nullptr ? cell.theValueObject->color() : platform::Color{};
         cell.inputValue.assign(value);
         // Stored before the cursor moves, so a letter is never lost to a later failure.
         App().Store().SetString(CellKeyOf(cell), value);
@@ -29,16 +33,49 @@ void GridManager::OnKeyboardInputValue(std::string_view value) {
         if (cell.theValueObject != nullptr) {
             cell.theValueObject->SetColor(letterColor);
         }
+        RecordStep(cell, std::move(before), colourBefore);
         auto at = std::find(selectedWordCells.begin(), selectedWordCells.end(), &cell);
         const size_t position =
             at == selectedWordCells.end() ? 0 : static_cast<size_t>(at - selectedWordCells.begin());
-        if (position + 1 < selectedWordCells.size()) {
-            OnSetSelectedCell(selectedWordCells[position + 1]);
-        } else {
-            UpdateTheKeyboardInputCells();
-        }
+        AdvanceAfterEntry(position);
     }
     OnCheckForCompletion();
+}
+
+void GridManager::AdvanceAfterEntry(size_t position) {
+    const std::vector<SingleCell*> word = selectedWordCells;
+    auto open = [this](const SingleCell* cell) { return cell->inputValue.empty() && !cell->isHint; };
+    if (skipFilledCells) {
+        for (size_t q = position + 1; q < word.size(); ++q) {
+            if (open(word[q])) {
+                OnSetSelectedCell(word[q]);
+                return;
+            }
+        }
+    }
+    // With both options on, the word's last open cell counts as its last letter.
+    const bool atWordsEnd = position + 1 >= word.size() || skipFilledCells;
+    if (nextWordAfterLast && atWordsEnd) {
+        if (const FoundPuzzle* next = NextWordAfter(selectedWordPuzzleIndex, acrossSelecion);
+            next != nullptr && next->startingCell != nullptr) {
+            OnSetSelectedCell(next->startingCell);
+            if (skipFilledCells && !open(selectedCell)) {
+                const std::vector<SingleCell*> nextWord = selectedWordCells;
+                for (SingleCell* cell : nextWord) {
+                    if (open(cell)) {
+                        OnSetSelectedCell(cell);
+                        break;
+                    }
+                }
+            }
+            return;
+        }
+    }
+    if (position + 1 < word.size()) {
+        OnSetSelectedCell(word[position + 1]);
+    } else {
+        UpdateTheKeyboardInputCells();
+    }
 }
 
 void GridManager::OnClearButtonPressed() {
@@ -47,11 +84,14 @@ void GridManager::OnClearButtonPressed() {
         return;
     }
     SingleCell& cell = *selectedCell;
+    std::string before = std::move(cell.inputValue);
     cell.inputValue.clear();
     if (cell.theValueObject != nullptr) {
         cell.theValueObject->SetText("");
     }
     App().Store().SetString(CellKeyOf(cell), "");
+    RecordStep(cell, std::move(before),
+               cell.theValueObject != nullptr ? cell.theValueObject->color() : platform::Color{});
     // Position 0 is never compared: a cursor there (or outside the word) stays put.
     size_t position = 0;
     for (size_t j = selectedWordCells.size(); j-- > 1;) {
@@ -66,6 +106,18 @@ void GridManager::OnClearButtonPressed() {
         keyboard->OnUpdateTheClearButtonStatus(false);
     }
     UpdateTheKeyboardInputCells();
+}
+
+void GridManager::OnChangeEntryOptions() {
+    platform::SettingsStore& store = App().Store();
+    if (skipFilledToggle != nullptr) {
+        skipFilledCells = skipFilledToggle->isOn();
+        store.SetInt(puzzle::KEY_SKIP_FILLED, skipFilledCells ? 1 : 0);
+    }
+    if (nextWordToggle != nullptr) {
+        nextWordAfterLast = nextWordToggle->isOn();
+        store.SetInt(puzzle::KEY_NEXT_WORD_AFTER_LAST, nextWordAfterLast ? 1 : 0);
+    }
 }
 
 void GridManager::OnChangeFontType() {

@@ -9,6 +9,7 @@
 #include "puzzle/xml_parser.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace board {
 
@@ -45,6 +46,17 @@ void GridManager::RunStartSequence() {
     keyOpen = library::PuzzleLibrary::coinsGame;
     platform::SettingsStore& store = App().Store();
     levelReached = store.GetInt(puzzle::KEY_LEVEL_REACHED);
+    // The entry options the player turned on before; a toggle's change event takes it in.
+    for (auto [toggle, key] : {std::pair{skipFilledToggle, puzzle::KEY_SKIP_FILLED},
+                               std::pair{nextWordToggle, puzzle::KEY_NEXT_WORD_AFTER_LAST}}) {
+        if (store.GetInt(key) != 0) {
+            if (toggle != nullptr) {
+                toggle->SetIsOn(true);
+            } else {
+                (key == puzzle::KEY_SKIP_FILLED ? skipFilledCells : nextWordAfterLast) = true;
+            }
+        }
+    }
     BuildTheGrid();
     App().GetLog().Info("keyOpen " + std::to_string(keyOpen));
     UpdateKeyOpen();

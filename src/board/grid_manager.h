@@ -91,6 +91,17 @@ public:
     // starts and hidden once the board is whole and has a letter to solve.
     std::vector<platform::GameObject*> unplayableGroup;
 
+    // Entry options, both off unless the player turns them on (stored under reserved keys):
+    // typing skips cells that already hold a letter, and the last letter of a word moves on to
+    // the next word in the same direction.
+    bool skipFilledCells = false;
+    bool nextWordAfterLast = false;
+    platform::Toggle* skipFilledToggle = nullptr;
+    platform::Toggle* nextWordToggle = nullptr;
+    // Undo and redo of letters typed and cleared; their buttons are pressable while they have a step.
+    platform::Button* undoButton = nullptr;
+    platform::Button* redoButton = nullptr;
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -116,6 +127,23 @@ public:
     void OnKeyboardInputValue(std::string_view value);
     void OnClearButtonPressed();
     void OnChangeFontType();
+    void OnChangeEntryOptions();
+
+    // Undo and redo of letter entry and clearing, for as long as the game screen lives. Hints
+    // and checks are never undone: a step whose cell they have changed since is dropped.
+    void OnUndo();
+    void OnRedo();
+    bool CanUndo();
+    bool CanRedo();
+
+    // The letter cells of the word that starts at `start` in the given direction, in board order.
+    std::vector<SingleCell*> WordCellsFrom(const SingleCell& start, bool across) const;
+    // Makes `start` the cursor with its word in the given direction, as a tap on the cell
+    // followed by the direction toggle would.
+    void SelectWord(SingleCell& start, bool across);
+    // The record of the next word in the given direction after word `number`, wrapping round;
+    // nullptr when no word runs that way.
+    const FoundPuzzle* NextWordAfter(int32_t number, bool across) const;
 
     // Clue line.
     void OnChangeClueType();
@@ -171,6 +199,24 @@ public:
 
 private:
     void RunStartSequence();
+    // One entry or clear: the cell's letter and its colour before and after.
+    struct EntryStep {
+        SingleCell* cell = nullptr;
+        std::string before;
+        std::string after;
+        platform::Color colourBefore;
+        platform::Color colourAfter;
+    };
+    void RecordStep(SingleCell& cell, std::string before, platform::Color colourBefore);
+    // Writes a step's side back into its cell and the store, and puts the cursor there.
+    void ApplyStepSide(const EntryStep& step, bool after);
+    // Drops steps a hint or a check has overtaken; true when `steps` still has one on top.
+    bool TopStepStands(std::vector<EntryStep>& steps, bool afterSide);
+    void UpdateUndoButtons();
+    // Where the cursor goes after a letter at `position` of the selected word, by the options.
+    void AdvanceAfterEntry(size_t position);
+    std::vector<EntryStep> m_undoSteps;
+    std::vector<EntryStep> m_redoSteps;
     // Every coin spend: the balance stored now, less price (saturating), becomes keyOpen.
     void Charge(int32_t price);
     // Letter cells only: their entry compared with the solution.

@@ -13,6 +13,19 @@ inline constexpr std::string_view KEY_OPEN = "keyOpen";
 // The fixed keys; a puzzle tag must never equal one of them.
 inline constexpr std::string_view FIXED_KEYS[] = {KEY_LEVEL_REACHED, KEY_GAME_WIN, KEY_OPEN};
 
+// The game's own settings (options, where the player left off) live under keys that start with
+// this prefix; no puzzle tag may start with it, so no puzzle's progress can land on them.
+inline constexpr std::string_view RESERVED_PREFIX = "tts.";
+inline constexpr std::string_view KEY_SKIP_FILLED = "tts.entry.skipFilled";
+inline constexpr std::string_view KEY_NEXT_WORD_AFTER_LAST = "tts.entry.nextWord";
+inline constexpr std::string_view KEY_DARK_MODE = "tts.look.dark";
+inline constexpr std::string_view KEY_LAST_FILE = "tts.last.file";
+inline constexpr std::string_view KEY_LAST_INDEX = "tts.last.index";
+inline constexpr std::string_view KEY_LAST_SCREEN = "tts.last.screen";
+inline constexpr std::string_view KEY_LAST_CELL = "tts.last.cell";
+
+inline bool IsReservedKey(std::string_view key) { return key.substr(0, RESERVED_PREFIX.size()) == RESERVED_PREFIX; }
+
 // A puzzle's completion flag lives under its tag itself.
 inline std::string CompletionKey(std::string_view tag) { return std::string(tag); }
 

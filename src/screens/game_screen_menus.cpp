@@ -14,6 +14,7 @@ namespace {
 
 constexpr int BUTTON_FONT = 28;
 constexpr int MENU_FONT = 40;
+constexpr int OPTION_FONT = 34;
 constexpr platform::Vec2 MENU_BUTTON{700, 110};
 
 platform::GameObject& MenuItem(platform::GameObject& panel, std::string name, float fromTop) {
@@ -84,7 +85,7 @@ void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
 void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnOptionsMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "OptionsMenuShade", close);
-    platform::GameObject& panel = MakePanel(ui, "OptionsMenu", {820, 720});
+    platform::GameObject& panel = MakePanel(ui, "OptionsMenu", {820, 980});
     MenuTitle(panel, "OptionsMenuTitle", "Pilihan");
     MakeButton(MenuItem(panel, "UserGuideButton", 160), "Cara Bermain", MENU_FONT, [&grid] {
         grid.OnOptionsMenuDisplay(false);
@@ -92,9 +93,16 @@ void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     });
     MakeButton(MenuItem(panel, "WatchVideoButton", 290), "Tonton Video (+20 koin)", MENU_FONT,
                [&grid] { grid.RewardVideo(); });
-    MakeButton(MenuItem(panel, "BackToLibraryButton", 420), "Ke Perpustakaan", MENU_FONT,
+    // The entry options start off; the board turns on those the player chose before.
+    grid.skipFilledToggle = &MakeToggle(MenuItem(panel, "SkipFilledToggle", 420), false,
+                                        "Lewati kotak terisi: Ya", "Lewati kotak terisi: Tidak", OPTION_FONT,
+                                        [&grid] { grid.OnChangeEntryOptions(); });
+    grid.nextWordToggle = &MakeToggle(MenuItem(panel, "NextWordToggle", 550), false, "Lanjut ke kata berikut: Ya",
+                                      "Lanjut ke kata berikut: Tidak", OPTION_FONT,
+                                      [&grid] { grid.OnChangeEntryOptions(); });
+    MakeButton(MenuItem(panel, "BackToLibraryButton", 680), "Ke Perpustakaan", MENU_FONT,
                [&grid] { grid.OnGoBackToLibrary(); });
-    MakeButton(MenuItem(panel, "OptionsCloseButton", 570), "Tutup", MENU_FONT, close);
+    MakeButton(MenuItem(panel, "OptionsCloseButton", 830), "Tutup", MENU_FONT, close);
     grid.optionsMenuGroup = {&shade, &panel};
 }
 
@@ -211,6 +219,13 @@ void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::G
                BUTTON_FONT, [&grid] { grid.OnOptionsMenuDisplay(true); });
     MakeButton(Place(topBar, "InfoButton", {0, 0.5f}, {0, 0.5f}, {200, 0, 0}, {150, 100}), "Info",
                BUTTON_FONT, [&grid] { grid.OnDisplayInfoScreen(true); });
+    // Nothing to undo or redo yet: the buttons wake with the first letter.
+    grid.undoButton = &MakeButton(Place(topBar, "UndoButton", {0, 0.5f}, {0, 0.5f}, {370, 0, 0}, {160, 100}),
+                                  "Urung", BUTTON_FONT, [&grid] { grid.OnUndo(); });
+    grid.redoButton = &MakeButton(Place(topBar, "RedoButton", {0, 0.5f}, {0, 0.5f}, {550, 0, 0}, {160, 100}),
+                                  "Ulang", BUTTON_FONT, [&grid] { grid.OnRedo(); });
+    grid.undoButton->interactable = false;
+    grid.redoButton->interactable = false;
     BuildHintMenu(ui, grid);
     BuildCheckMenu(ui, grid);
     BuildOptionsMenu(ui, grid);

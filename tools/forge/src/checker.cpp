@@ -185,6 +185,12 @@ private:
                     m_puzzle + "tag \"" + tag + "\" is a settings key of the game; its progress would clash");
             }
         }
+        if (puzzle::IsReservedKey(tag)) {
+            std::string message = m_puzzle;
+            message.append("tag \"").append(Shown(tag)).append("\" starts with \"");
+            message.append(puzzle::RESERVED_PREFIX).append("\", which the game keeps for its own settings");
+            Add(line, message);
+        }
         const std::string where = m_name + ":" + std::to_string(line);
         const auto [seen, added] = m_tagsSeen.emplace(tag, where);
         if (!added) {

@@ -53,6 +53,7 @@ TEST(Checker, EachFaultIsReportedOnItsLine) {
         {"duplicate-tag.xml", 17,
          "tag \"FX01\" is used already at " FORGE_FIXTURES_DIR "/duplicate-tag.xml:3"},
         {"fixed-key-tag.xml", 3, "tag \"keyOpen\" is a settings key of the game"},
+        {"reserved-prefix-tag.xml", 3, "tag \"tts.look.dark\" starts with \"tts.\", which the game keeps"},
         {"answer-in-clue.xml", 7, "across clue 1: the answer BIT appears in its own primary clue"},
     };
     for (const auto& c : cases) {
