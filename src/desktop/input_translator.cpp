@@ -205,9 +205,17 @@ void InputTranslator::HandleKey(const SDL_KeyboardEvent& key) {
         m_keys.KeyUp(key.keysym.sym);
         return;
     }
+    const input::KeyModifiers modifiers{(key.keysym.mod & KMOD_CTRL) != 0, (key.keysym.mod & KMOD_ALT) != 0,
+                                        (key.keysym.mod & KMOD_GUI) != 0};
+    // Undo and redo as every desktop program has them (Cmd on a Mac).
+    if ((modifiers.ctrl || modifiers.gui) && !modifiers.alt &&
+        (key.keysym.sym == SDLK_z || key.keysym.sym == SDLK_y)) {
+        const bool redo = key.keysym.sym == SDLK_y || (key.keysym.mod & KMOD_SHIFT) != 0;
+        m_keys.KeyDown(key.keysym.sym, redo ? input::NeutralKey::Redo : input::NeutralKey::Undo, 0, modifiers,
+                       key.repeat != 0);
+        return;
+    }
     if (const auto neutral = NeutralOf(key.keysym.sym)) {
-        const input::KeyModifiers modifiers{(key.keysym.mod & KMOD_CTRL) != 0, (key.keysym.mod & KMOD_ALT) != 0,
-                                            (key.keysym.mod & KMOD_GUI) != 0};
         m_keys.KeyDown(key.keysym.sym, neutral->key, neutral->letter, modifiers, key.repeat != 0);
     }
 }

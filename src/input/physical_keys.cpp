@@ -1,6 +1,7 @@
 // Physical keys press the on-screen controls: letters the keyboard's keys (sent at the key's
 // release, like a finger's), Backspace the clear button, Tab and Space the direction toggle,
-// the arrows the neighbouring letter cell, Escape the shade of the menu in front, + - 0 zoom.
+// the arrows the neighbouring letter cell, Escape the shade of the menu in front, + - 0 zoom,
+// Ctrl+Z and Ctrl+Y the undo and redo buttons.
 #include "input/physical_keys.h"
 
 #include "board/grid_manager.h"
@@ -96,8 +97,9 @@ void PhysicalKeys::KeyDown(long keyId, NeutralKey key, char letter, KeyModifiers
     default:
         break;
     }
-    // A held key sends once, like the on-screen key: at its release.
-    if (repeat || m_heldKeys.count(keyId) != 0 || modifiers.ctrl || modifiers.alt || modifiers.gui) {
+    // A held key sends once, like the on-screen key: at its release. Undo and redo come as chords.
+    const bool chord = key == NeutralKey::Undo || key == NeutralKey::Redo;
+    if (repeat || m_heldKeys.count(keyId) != 0 || (!chord && (modifiers.ctrl || modifiers.alt || modifiers.gui))) {
         return;
     }
     platform::GameObject* control = ControlFor(key, letter);
@@ -134,6 +136,15 @@ platform::GameObject* PhysicalKeys::ControlFor(NeutralKey key, char letter) cons
         const InputKeyboard* keyboard = InputKeyboard::Instance;
         if (keyboard != nullptr && keyboard->clearButton != nullptr && Shown(keyboard->clearButton->gameObject())) {
             return &keyboard->clearButton->gameObject();
+        }
+        return nullptr;
+    }
+    if (key == NeutralKey::Undo || key == NeutralKey::Redo) {
+        const board::GridManager* grid = board::GridManager::Instance;
+        const platform::Button* button =
+            grid == nullptr ? nullptr : key == NeutralKey::Undo ? grid->undoButton : grid->redoButton;
+        if (button != nullptr && Shown(button->gameObject())) {
+            return &const_cast<platform::Button*>(button)->gameObject();
         }
         return nullptr;
     }

@@ -11,7 +11,23 @@
 
 namespace input {
 
-enum class NeutralKey { Letter, Backspace, Left, Right, Up, Down, Tab, Space, Escape, ZoomIn, ZoomOut, ZoomReset };
+// New keys go at the end: the browser front end sends these by number.
+enum class NeutralKey {
+    Letter,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    Tab,
+    Space,
+    Escape,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    Undo, // Ctrl+Z
+    Redo, // Ctrl+Y, Ctrl+Shift+Z
+};
 
 struct KeyModifiers {
     bool ctrl = false;

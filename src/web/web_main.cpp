@@ -83,12 +83,18 @@ EM_JS(void, tts_page_start, (), {
                    Escape: 8, '+': 9, '=': 9, '-': 10, '0': 11};
     const ids = {};
     let nextId = 1;
+    // Undo (12) and redo (13) as chords: Ctrl or Cmd with Z, Y, or Shift+Z.
+    const chords = {z: 12, y: 13};
     const key = (down) => (event) => {
-        const letter = event.key.length === 1 && /[a-z]/i.test(event.key) ? event.key.toLowerCase() : "";
-        const kind = letter ? 0 : named[event.key];
+        const command = (event.ctrlKey || event.metaKey) && !event.altKey;
+        let chord = command ? chords[event.key.toLowerCase()] : undefined;
+        if (chord === 12 && event.shiftKey) chord = 13;
+        const letter = chord === undefined && event.key.length === 1 && /[a-z]/i.test(event.key)
+            ? event.key.toLowerCase() : "";
+        const kind = chord !== undefined ? chord : letter ? 0 : named[event.key];
         if (kind === undefined && down) return;
         const id = ids[event.code] || (ids[event.code] = nextId++);
-        if (kind !== undefined && !event.ctrlKey && !event.metaKey) event.preventDefault();
+        if (chord !== undefined || (kind !== undefined && !event.ctrlKey && !event.metaKey)) event.preventDefault();
         Module._tts_key(down ? 1 : 0, id, kind || 0, letter ? letter.charCodeAt(0) : 0, event.ctrlKey ? 1 : 0,
                         event.altKey ? 1 : 0, event.metaKey ? 1 : 0, event.repeat ? 1 : 0);
     };
@@ -300,7 +306,7 @@ EMSCRIPTEN_KEEPALIVE void tts_key(int down, long keyId, int key, int letter, int
     }
     if (down == 0) {
         g_game->keys->KeyUp(keyId);
-    } else if (key >= 0 && key <= static_cast<int>(input::NeutralKey::ZoomReset)) {
+    } else if (key >= 0 && key <= static_cast<int>(input::NeutralKey::Redo)) {
         g_game->keys->KeyDown(keyId, static_cast<input::NeutralKey>(key), static_cast<char>(letter),
                               {ctrl != 0, alt != 0, gui != 0}, repeat != 0);
     }

@@ -57,10 +57,11 @@ public:
         m_translator.Handle(event);
         m_runner->RunFrames(1, 1.0f / 60);
     }
-    void Key(SDL_Keycode key, Uint32 type, Uint8 repeat = 0) {
+    void Key(SDL_Keycode key, Uint32 type, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
         SDL_Event event{};
         event.type = type;
         event.key.keysym.sym = key;
+        event.key.keysym.mod = mod;
         event.key.repeat = repeat;
         Feed(event);
     }
@@ -157,6 +158,29 @@ TEST(InputTranslation, KeyboardTypingAndBackspaceMatchTheOnScreenKeysAndClearBut
     onScreen.Run("clear");
     EXPECT_EQ(physical.Board(), onScreen.Board());
     EXPECT_EQ(physical.Selected(), onScreen.Selected());
+}
+
+TEST(InputTranslation, CtrlZAndCtrlYUndoAndRedoThroughTheirButtons) {
+    Game game;
+    game.Run("tap 1-1");
+    game.Press(SDLK_k);
+    game.Press(SDLK_a);
+    const std::string typed = game.Board();
+    auto chord = [&game](SDL_Keycode key, Uint16 mod) {
+        game.Key(key, SDL_KEYDOWN, 0, mod);
+        game.Key(key, SDL_KEYUP, 0, mod);
+    };
+    chord(SDLK_z, KMOD_LCTRL);
+    EXPECT_EQ(game.Grid().currentPuzzleCells[1]->inputValue, "");
+    EXPECT_EQ(game.Grid().currentPuzzleCells[0]->inputValue, "K");
+    chord(SDLK_y, KMOD_LCTRL);
+    EXPECT_EQ(game.Board(), typed);
+    chord(SDLK_z, KMOD_LCTRL);
+    chord(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT);
+    EXPECT_EQ(game.Board(), typed);
+    // Without Ctrl the Z is a letter as before.
+    game.Press(SDLK_z);
+    EXPECT_NE(game.Board(), typed);
 }
 
 TEST(InputTranslation, TabAndSpaceFlipTheDirectionThroughTheToggle) {

@@ -129,6 +129,19 @@ try {
     await new Promise((resolve) => setTimeout(resolve, 120));
     const cell = await locate(page, '1-1');
     expect(cell.text === 'B', `cell 1-1 shows "${cell.text}" after the key b`);
+    // Ctrl+Z takes the B back to the A before it, Ctrl+Y brings it again.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    await new Promise((resolve) => setTimeout(resolve, 120));
+    const undone = await locate(page, '1-1');
+    expect(undone.text === 'A', `cell 1-1 shows "${undone.text}" after Ctrl+Z`);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('y');
+    await page.keyboard.up('Control');
+    await new Promise((resolve) => setTimeout(resolve, 120));
+    const redone = await locate(page, '1-1');
+    expect(redone.text === 'B', `cell 1-1 shows "${redone.text}" after Ctrl+Y`);
     await tapObject(page, '1-1');
     await tapObject(page, 'KeyA');
   });
