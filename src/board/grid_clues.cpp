@@ -22,6 +22,9 @@ void GridManager::OnUpdateTheClue(bool isAnimated) {
     if (isAnimated) {
         StartCoroutine(DisplayTheClue());
     }
+    if (wordInfoDisplay != nullptr) {
+        wordInfoDisplay->SetText(WordInfoText());
+    }
     input::InputKeyboard* keyboard = input::InputKeyboard::Instance;
     if (keyboard == nullptr || keyboard->clueDisplay == nullptr) {
         return;

@@ -101,6 +101,8 @@ public:
     // Undo and redo of letters typed and cleared; their buttons are pressable while they have a step.
     platform::Button* undoButton = nullptr;
     platform::Button* redoButton = nullptr;
+    // Beside the clue line: which way the letters go and how many there are ("Mendatar · 5 huruf").
+    platform::Text* wordInfoDisplay = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -144,6 +146,8 @@ public:
     // The record of the next word in the given direction after word `number`, wrapping round;
     // nullptr when no word runs that way.
     const FoundPuzzle* NextWordAfter(int32_t number, bool across) const;
+    // The text beside the clue line for the selected word.
+    std::string WordInfoText() const;
 
     // Clue line.
     void OnChangeClueType();

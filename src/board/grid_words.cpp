@@ -49,6 +49,14 @@ const FoundPuzzle* GridManager::NextWordAfter(int32_t number, bool across) const
     return first;
 }
 
+std::string GridManager::WordInfoText() const {
+    if (selectedWordCells.empty()) {
+        return "";
+    }
+    return std::string(acrossSelecion ? "Mendatar" : "Menurun") + " · " +
+           std::to_string(selectedWordCells.size()) + " huruf";
+}
+
 void GridManager::SelectWord(SingleCell& start, bool across) {
     OnSetSelectedCell(&start);
     if (acrossSelectionToggle != nullptr) {

@@ -118,8 +118,14 @@ void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid) {
                                           {theme::CONTROLS_WIDTH, theme::CLUE_HEIGHT});
     platform::Image& clueBarImage = AddPicture(clueBar, theme::CLUE_BAR, "bar");
     clueBarImage.cornerRadius = 0.1f;
-    platform::GameObject& clueText = Place(clueBar, "ClueText", {0.5f, 0.5f}, {0.5f, 0.5f}, {},
-                                           {theme::CONTROLS_WIDTH - 40, theme::CLUE_HEIGHT});
+    // The clue at the left, the word's direction and length at the right end of the bar.
+    constexpr float WORD_INFO_WIDTH = 290;
+    platform::GameObject& clueText =
+        Place(clueBar, "ClueText", {0, 0.5f}, {0, 0.5f}, {20, 0, 0},
+              {theme::CONTROLS_WIDTH - 60 - WORD_INFO_WIDTH, theme::CLUE_HEIGHT});
+    platform::GameObject& wordInfo = Place(clueBar, "WordInfo", {1, 0.5f}, {1, 0.5f}, {-20, 0, 0},
+                                           {WORD_INFO_WIDTH, theme::CLUE_HEIGHT});
+    grid.wordInfoDisplay = &AddLabel(wordInfo, "", 30, theme::CLUE_TEXT, platform::TextAlignment::Right);
     platform::Text& clueLabel = AddLabel(clueText, "", 40, theme::CLUE_TEXT, platform::TextAlignment::Left);
     auto& clueAnimator = clueText.AddComponent<platform::Animator>();
     clueText.AddConfiguredComponent<ClueFlash>([&](ClueFlash& flash) {

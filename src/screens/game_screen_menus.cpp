@@ -17,6 +17,31 @@ constexpr int MENU_FONT = 40;
 constexpr int OPTION_FONT = 34;
 constexpr platform::Vec2 MENU_BUTTON{700, 110};
 
+// Greys a button while it cannot be pressed.
+class GreyWhenInactive : public platform::Component {
+public:
+    platform::Button* button = nullptr;
+    platform::Image* picture = nullptr;
+    void Update() override {
+        if (button != nullptr && picture != nullptr) {
+            picture->SetColor(button->interactable ? theme::BUTTON : theme::BUTTON_INACTIVE);
+        }
+    }
+};
+
+platform::Button& HistoryButton(platform::GameObject& topBar, std::string name, float left, std::string_view caption,
+                                std::function<void()> onClick) {
+    platform::GameObject& object = Place(topBar, std::move(name), {0, 0.5f}, {0, 0.5f}, {left, 0, 0}, {160, 100});
+    platform::Button& button = MakeButton(object, caption, BUTTON_FONT, std::move(onClick));
+    // Nothing to undo or redo yet: the buttons wake with the first letter.
+    button.interactable = false;
+    object.AddConfiguredComponent<GreyWhenInactive>([&](GreyWhenInactive& grey) {
+        grey.button = &button;
+        grey.picture = object.GetComponent<platform::Image>();
+    });
+    return button;
+}
+
 platform::GameObject& MenuItem(platform::GameObject& panel, std::string name, float fromTop) {
     return Place(panel, std::move(name), {0.5f, 1}, {0.5f, 1}, {0, -fromTop, 0}, MENU_BUTTON);
 }
@@ -219,13 +244,8 @@ void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::G
                BUTTON_FONT, [&grid] { grid.OnOptionsMenuDisplay(true); });
     MakeButton(Place(topBar, "InfoButton", {0, 0.5f}, {0, 0.5f}, {200, 0, 0}, {150, 100}), "Info",
                BUTTON_FONT, [&grid] { grid.OnDisplayInfoScreen(true); });
-    // Nothing to undo or redo yet: the buttons wake with the first letter.
-    grid.undoButton = &MakeButton(Place(topBar, "UndoButton", {0, 0.5f}, {0, 0.5f}, {370, 0, 0}, {160, 100}),
-                                  "Urung", BUTTON_FONT, [&grid] { grid.OnUndo(); });
-    grid.redoButton = &MakeButton(Place(topBar, "RedoButton", {0, 0.5f}, {0, 0.5f}, {550, 0, 0}, {160, 100}),
-                                  "Ulang", BUTTON_FONT, [&grid] { grid.OnRedo(); });
-    grid.undoButton->interactable = false;
-    grid.redoButton->interactable = false;
+    grid.undoButton = &HistoryButton(topBar, "UndoButton", 370, "Urung", [&grid] { grid.OnUndo(); });
+    grid.redoButton = &HistoryButton(topBar, "RedoButton", 550, "Ulang", [&grid] { grid.OnRedo(); });
     BuildHintMenu(ui, grid);
     BuildCheckMenu(ui, grid);
     BuildOptionsMenu(ui, grid);

@@ -55,6 +55,8 @@ inline constexpr Color CLUE_FLASH{0.70f, 0.30f, 0.0f, 1.0f};
 inline constexpr float CLUE_FLASH_FADE_SECONDS = 0.35f;
 inline constexpr Color BUTTON{0.14f, 0.40f, 0.70f, 1.0f};
 inline constexpr Color BUTTON_TEXT = Color::White();
+// A button with nothing to do (undo with no step): greyed, as inactive controls are.
+inline constexpr Color BUTTON_INACTIVE{0.55f, 0.60f, 0.68f, 1.0f};
 inline constexpr Color PANEL = Color::White();
 inline constexpr Color PANEL_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
 inline constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
