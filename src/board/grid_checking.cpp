@@ -81,6 +81,7 @@ void GridManager::OnChnageErrorDisplay() {
         store.SetString(CellKeyOf(*cell), cell->inputValue);
     }
     Charge(2);
+    ++checksUsed;
     OnHintMenuDisplay(false);
     UpdateTheKeyboardInputCells();
 }

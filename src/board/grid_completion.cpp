@@ -11,6 +11,7 @@
 #include "puzzle/settings_keys.h"
 #include "puzzle/xml_parser.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace board {
@@ -138,9 +139,25 @@ platform::Sequence GridManager::DoCompleteSequence() {
         gameWin = store.GetInt(puzzle::KEY_GAME_WIN) + 1;
         store.SetInt(puzzle::KEY_GAME_WIN, gameWin);
         keyOpen = store.AddIntSaturated(puzzle::KEY_OPEN, COMPLETION_AWARD, keyOpen);
+        m_coinsEarned += COMPLETION_AWARD;
         UpdateKeyOpen();
         store.SetInt(puzzle::CompletionKey(tag), 1);
     }
+    if (completionSummaryDisplay != nullptr) {
+        completionSummaryDisplay->SetText(CompletionSummaryText());
+    }
+}
+
+std::string GridManager::CompletionSummaryText() const {
+    const auto taken = static_cast<int32_t>(std::max(0.0, std::trunc(App().GetTime().time - m_visitStart)));
+    auto twoDigits = [](int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    std::string time = twoDigits(taken / 60 % 60) + ":" + twoDigits(taken % 60);
+    if (taken >= 3600) {
+        time = std::to_string(taken / 3600) + ":" + time;
+    }
+    return "Waktu " + time + " · Bantuan " + std::to_string(currentStatistics.hintUsed) + " · Cek " +
+           std::to_string(checksUsed) + " · Koin +" + std::to_string(m_coinsEarned) + " · Petunjuk lain " +
+           std::to_string(currentStatistics.altUsed);
 }
 
 void GridManager::OnOptionsMenuDisplay(bool status) {

@@ -125,6 +125,7 @@ void GridManager::OnHintCekTTSDisplay(bool status) {
 }
 
 void GridManager::OnCheckTTS() {
+    ++checksUsed;
     for (SingleCell* cell : currentPuzzleCells) {
         if (IsSolid(*cell) || IsCorrect(*cell)) {
             continue;
@@ -153,6 +154,7 @@ void GridManager::OnCheckTTS() {
 }
 
 void GridManager::TampilkanKataSalah() {
+    ++checksUsed;
     for (SingleCell* cell : currentPuzzleCells) {
         if (IsSolid(*cell) || IsCorrect(*cell)) {
             continue;

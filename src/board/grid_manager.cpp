@@ -26,6 +26,7 @@ void GridManager::OnDestroy() {
 void GridManager::Start() { RunStartSequence(); }
 
 void GridManager::RunStartSequence() {
+    m_visitStart = App().GetTime().time;
     // Until the board proves whole and solvable, the screen says it cannot be played: any
     // failure below leaves that notice up, with its way back to the library.
     for (platform::GameObject* notice : unplayableGroup) {

@@ -103,6 +103,10 @@ public:
     platform::Button* redoButton = nullptr;
     // Beside the clue line: which way the letters go and how many there are ("Mendatar · 5 huruf").
     platform::Text* wordInfoDisplay = nullptr;
+    // Checks made this visit (a word's check, the whole-puzzle check, the wrong letters shown).
+    int32_t checksUsed = 0;
+    // The completion display's summary line: time, hints, checks, coins, alternate clues.
+    platform::Text* completionSummaryDisplay = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -146,6 +150,8 @@ public:
     // The record of the next word in the given direction after word `number`, wrapping round;
     // nullptr when no word runs that way.
     const FoundPuzzle* NextWordAfter(int32_t number, bool across) const;
+    // The completion summary of this visit so far.
+    std::string CompletionSummaryText() const;
     // The text beside the clue line for the selected word.
     std::string WordInfoText() const;
 
@@ -219,6 +225,9 @@ private:
     void UpdateUndoButtons();
     // Where the cursor goes after a letter at `position` of the selected word, by the options.
     void AdvanceAfterEntry(size_t position);
+    // When this visit of the game screen began, and the coins its completion paid.
+    double m_visitStart = 0;
+    int32_t m_coinsEarned = 0;
     std::vector<EntryStep> m_undoSteps;
     std::vector<EntryStep> m_redoSteps;
     // Every coin spend: the balance stored now, less price (saturating), becomes keyOpen.

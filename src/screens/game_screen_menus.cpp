@@ -171,14 +171,22 @@ void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
     platform::GameObject& banner =
         Place(ui, "CompletionPanel", {0.5f, 1}, {0.5f, 1}, {}, {ui.size.x, theme::COMPLETION_BANNER_HEIGHT});
     AddPicture(banner, theme::PANEL, "panel");
-    platform::GameObject& title = Place(banner, "CompletionTitle", {0, 0.5f}, {0, 0.5f}, {30, 0, 0},
-                                        {330, theme::COMPLETION_BANNER_HEIGHT});
+    // The title and buttons in the upper part, this visit's summary along the bottom.
+    constexpr float SUMMARY_HEIGHT = 70;
+    constexpr float SUMMARY_BOTTOM = 10;
+    // The middle of the part above the summary, from the banner's middle.
+    constexpr float UPPER_MIDDLE = (SUMMARY_BOTTOM + SUMMARY_HEIGHT) / 2;
+    platform::GameObject& summary = Place(banner, "CompletionSummary", {0.5f, 0}, {0.5f, 0}, {0, SUMMARY_BOTTOM, 0},
+                                          {ui.size.x - 60, SUMMARY_HEIGHT});
+    grid.completionSummaryDisplay = &AddLabel(summary, "", 32, theme::PANEL_TEXT);
+    platform::GameObject& title = Place(banner, "CompletionTitle", {0, 0.5f}, {0, 0.5f}, {30, UPPER_MIDDLE, 0},
+                                        {330, theme::COMPLETION_BANNER_HEIGHT - SUMMARY_HEIGHT});
     platform::Text& titleText =
         AddLabel(title, "Selamat! TTS selesai", 40, theme::COMPLETION_TITLE, platform::TextAlignment::Left);
     titleText.bold = true;
-    MakeButton(Place(banner, "BackToGameButton", {1, 0.5f}, {1, 0.5f}, {-380, 0, 0}, {300, 100}),
+    MakeButton(Place(banner, "BackToGameButton", {1, 0.5f}, {1, 0.5f}, {-380, UPPER_MIDDLE, 0}, {300, 100}),
                "Lihat Papan", BUTTON_FONT + 4, [&grid] { grid.OnGoBackToGame(); });
-    MakeButton(Place(banner, "CompletionLibraryButton", {1, 0.5f}, {1, 0.5f}, {-30, 0, 0}, {330, 100}),
+    MakeButton(Place(banner, "CompletionLibraryButton", {1, 0.5f}, {1, 0.5f}, {-30, UPPER_MIDDLE, 0}, {330, 100}),
                "Ke Perpustakaan", BUTTON_FONT + 4, [&grid] {
                    // Leaving a solved puzzle is the moment for the interstitial; it shows over the library.
                    grid.ShowInterstitialAdmob();

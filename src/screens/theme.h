@@ -85,7 +85,7 @@ inline constexpr float CLUE_BOTTOM = 548;
 inline constexpr float CLUE_HEIGHT = 100;
 inline constexpr float TOOLBAR_BOTTOM = 660;
 inline constexpr float TOOLBAR_HEIGHT = 100;
-inline constexpr float COMPLETION_BANNER_HEIGHT = 150;
+inline constexpr float COMPLETION_BANNER_HEIGHT = 230;
 // Room left between a button's caption and its edges, on each side.
 inline constexpr float CAPTION_PADDING = 8;
 
