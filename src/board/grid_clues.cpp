@@ -25,6 +25,7 @@ void GridManager::OnUpdateTheClue(bool isAnimated) {
     if (wordInfoDisplay != nullptr) {
         wordInfoDisplay->SetText(WordInfoText());
     }
+    RememberTheCell();
     input::InputKeyboard* keyboard = input::InputKeyboard::Instance;
     if (keyboard == nullptr || keyboard->clueDisplay == nullptr) {
         return;

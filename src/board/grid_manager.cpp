@@ -59,6 +59,10 @@ void GridManager::RunStartSequence() {
         }
     }
     BuildTheGrid();
+    if (m_playable) {
+        RestoreTheCell();
+        RememberThePuzzle();
+    }
     App().GetLog().Info("keyOpen " + std::to_string(keyOpen));
     UpdateKeyOpen();
     gameWin = store.GetInt(puzzle::KEY_GAME_WIN);

@@ -103,6 +103,8 @@ public:
     platform::Button* redoButton = nullptr;
     // Beside the clue line: which way the letters go and how many there are ("Mendatar · 5 huruf").
     platform::Text* wordInfoDisplay = nullptr;
+    // The game's resources folder: a magazine in it is remembered relative to it.
+    std::string resourcesFolder;
     // Checks made this visit (a word's check, the whole-puzzle check, the wrong letters shown).
     int32_t checksUsed = 0;
     // The completion display's summary line: time, hints, checks, coins, alternate clues.
@@ -150,6 +152,12 @@ public:
     // The record of the next word in the given direction after word `number`, wrapping round;
     // nullptr when no word runs that way.
     const FoundPuzzle* NextWordAfter(int32_t number, bool across) const;
+    // Where the player is, kept under reserved keys for the home screen's continue: the magazine
+    // file, the puzzle's index and screen at the start, the cursor cell at every selection.
+    void RememberThePuzzle();
+    void RememberTheCell();
+    // Puts the cursor back on the cell selected last, when this is the puzzle played last.
+    void RestoreTheCell();
     // The completion summary of this visit so far.
     std::string CompletionSummaryText() const;
     // The text beside the clue line for the selected word.
@@ -228,6 +236,8 @@ private:
     // When this visit of the game screen began, and the coins its completion paid.
     double m_visitStart = 0;
     int32_t m_coinsEarned = 0;
+    bool m_remembering = false;
+    std::string m_rememberedCell;
     std::vector<EntryStep> m_undoSteps;
     std::vector<EntryStep> m_redoSteps;
     // Every coin spend: the balance stored now, less price (saturating), becomes keyOpen.

@@ -4,10 +4,49 @@
 #include "library/puzzle_library.h"
 #include "platform/application.h"
 #include "platform/settings_store.h"
+#include "platform/text_asset.h"
+#include "puzzle/open_magazine.h"
+#include "puzzle/settings_keys.h"
+#include "puzzle/xml_parser.h"
+
+#include <optional>
 
 #include <string_view>
 
 namespace library {
+
+void HomeScreen::Start() {
+    if (continueButton != nullptr) {
+        continueButton->SetActive(App().Store().HasKey(puzzle::KEY_LAST_FILE));
+    }
+}
+
+void HomeScreen::OnContinue() {
+    platform::Application& app = App();
+    const platform::SettingsStore& store = app.Store();
+    std::string file = store.GetString(puzzle::KEY_LAST_FILE);
+    if (file.rfind(puzzle::RESOURCES_MARK, 0) == 0) {
+        file = resourcesFolder + "/" + file.substr(puzzle::RESOURCES_MARK.size());
+    }
+    const int32_t index = store.GetInt(puzzle::KEY_LAST_INDEX);
+    std::string screen = store.GetString(puzzle::KEY_LAST_SCREEN);
+    if (screen != GAME_SCREEN_NAME && screen != DELUXE_GAME_SCREEN_NAME) {
+        screen = GAME_SCREEN_NAME;
+    }
+    std::string why;
+    std::optional<platform::TextAsset> magazine = platform::LoadTextAsset(file, &why);
+    if (!magazine) {
+        app.GetLog().Error("the puzzle played last cannot be continued: magazine file " + why);
+    } else if (puzzle::OpenMagazine(app, std::move(*magazine), index)) {
+        puzzle::XMLParser::Instance->resumeLastCell = true;
+        app.LoadScreen(screen);
+        return;
+    }
+    // Gone or changed: the library is the way on.
+    if (continueButton != nullptr) {
+        continueButton->SetActive(false);
+    }
+}
 
 void HomeScreen::OnLoadLibrary() { App().LoadScreen(LIBRARY_SCREEN_NAME); }
 

@@ -3,10 +3,25 @@
 
 #include "platform/component.h"
 
+#include <string>
+
+namespace platform {
+class GameObject;
+}
+
 namespace library {
 
 class HomeScreen : public platform::Component {
 public:
+    // The button that opens the puzzle played last; shown only when there is one.
+    platform::GameObject* continueButton = nullptr;
+    // Where a remembered file marked as the game's own resource lies.
+    std::string resourcesFolder;
+
+    void Start() override;
+    // Opens the puzzle played last (its magazine file and index, under reserved keys) on the
+    // game screen it was played on; the board restores the cell selected last.
+    void OnContinue();
     void OnLoadLibrary();
     void LikeUpdate();
     void Quit();

@@ -22,7 +22,13 @@ inline constexpr std::string_view KEY_DARK_MODE = "tts.look.dark";
 inline constexpr std::string_view KEY_LAST_FILE = "tts.last.file";
 inline constexpr std::string_view KEY_LAST_INDEX = "tts.last.index";
 inline constexpr std::string_view KEY_LAST_SCREEN = "tts.last.screen";
+inline constexpr std::string_view KEY_LAST_TAG = "tts.last.tag";
 inline constexpr std::string_view KEY_LAST_CELL = "tts.last.cell";
+inline constexpr std::string_view KEY_LAST_ACROSS = "tts.last.across";
+
+// A remembered magazine file inside the game's own resources is kept relative to them, after
+// this mark, so it survives the game being installed elsewhere.
+inline constexpr std::string_view RESOURCES_MARK = "res:";
 
 inline bool IsReservedKey(std::string_view key) { return key.substr(0, RESERVED_PREFIX.size()) == RESERVED_PREFIX; }
 

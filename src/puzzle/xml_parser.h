@@ -23,6 +23,9 @@ public:
     std::vector<aPuzzle> puzzles;
     std::optional<platform::TextAsset> xmlFile;
     int32_t puzzleToLoad = 0;
+    // Set by the home screen's continue: the game screen then opens on the cell selected last
+    // (and clears it). Any other way in opens the board as it always does.
+    bool resumeLastCell = false;
 
     // Appends one record per puzzle of `xmlFile`; throws on the first fault, keeping the
     // puzzles read before it.

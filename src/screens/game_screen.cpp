@@ -51,6 +51,7 @@ void BuildBoard(platform::Application& app) {
         grid.pencilColor = theme::PENCIL;
         grid.errorsColor = theme::ERRORS;
         grid.board = &boardRoot;
+        grid.resourcesFolder = TTS_RESOURCES_DIR;
     });
 }
 

@@ -48,16 +48,22 @@ void BuildHomeScreen(platform::Application& app) {
     platform::GameObject& backdrop = Place(ui, "HomeBackground", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {8000, 8000});
     AddPicture(backdrop, theme::HOME_BACKGROUND, "").raycastTarget = false;
     auto& home = ui.AddComponent<library::HomeScreen>();
+    home.resourcesFolder = TTS_RESOURCES_DIR;
     BuildLogo(ui);
     AddLabel(Place(ui, "HomeTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30, 0}, {1000, 120}), "Teka-Teki Silang", 88,
              theme::HOME_TITLE, true);
     AddLabel(Place(ui, "HomeSubtitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -130, 0}, {1000, 80}),
              "Asah otak dengan TTS Indonesia", 44, theme::HOME_SUBTITLE);
-    MakeButton(Place(ui, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -320, 0}, {640, 150}), "Main", 64,
+    // A returning player's first button goes straight back into the puzzle played last.
+    platform::GameObject& continueButton =
+        Place(ui, "ContinueButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -290, 0}, {640, 150});
+    MakeButton(continueButton, "Lanjutkan", 64, theme::BUTTON_GOLD, [&home] { home.OnContinue(); });
+    home.continueButton = &continueButton;
+    MakeButton(Place(ui, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -460, 0}, {640, 130}), "Main", 56,
                theme::BUTTON_GOLD, [&home] { home.OnLoadLibrary(); });
-    MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -500, 0}, {640, 120}), "Beri Nilai", 46,
+    MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -620, 0}, {640, 120}), "Beri Nilai", 46,
                theme::BUTTON, [&home] { home.LikeUpdate(); });
-    MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -660, 0}, {640, 120}), "Keluar", 46,
+    MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -770, 0}, {640, 120}), "Keluar", 46,
                theme::BUTTON_QUIET, [&home] { home.Quit(); });
 }
 

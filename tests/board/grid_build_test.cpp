@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 
 #include "platform/widgets.h"
+#include "puzzle/settings_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -160,8 +161,13 @@ TEST(BoardBuild, CoinsLevelAndWinsComeFromTheStore) {
     EXPECT_EQ(game.Grid().keyOpenText->text(), "33");
     EXPECT_EQ(game.Grid().gameWin, 1); // absent wins read as 0, which the board turns into 1
     EXPECT_TRUE(game.log.Contains(platform::LogLevel::Info, "keyOpen 50"));
-    // The board wrote nothing it did not change.
-    EXPECT_EQ(game.store->Entries().size(), 2u);
+    // The board wrote nothing of the player's progress it did not change (the game's own
+    // reserved keys remember where the player is).
+    size_t progress = 0;
+    for (const auto& entry : game.store->Entries()) {
+        progress += puzzle::IsReservedKey(entry.key) ? 0 : 1;
+    }
+    EXPECT_EQ(progress, 2u);
 }
 
 TEST(BoardBuild, NoSavedBalanceShowsTheLibraryCoins) {

@@ -1,6 +1,7 @@
 // Typing letters and the clear button: storing, colouring, advancing and walking back.
 #include "play_fixture.h"
 
+#include "puzzle/settings_keys.h"
 #include "screens/theme.h"
 
 namespace {
@@ -70,7 +71,9 @@ TEST(Entry, KeysWithoutCursorOrOnAHintCellPlaceNothingButStillCheck) {
     game.OpenFile(play_test::RUMAH5, 0, play_test::Opening::NothingSelected);
     ASSERT_EQ(game.Grid().selectedCell, nullptr);
     game.Run("key R");
-    EXPECT_TRUE(game.store->Entries().empty());
+    for (const auto& entry : game.store->Entries()) {
+        EXPECT_TRUE(puzzle::IsReservedKey(entry.key)) << entry.key;
+    }
     EXPECT_EQ(game.CountLogged("cek complite"), 1);
 
     game.Run("tap 1-1");
