@@ -1,6 +1,8 @@
 // The clue line: the selected word's number and clue, primary or alternate, and its flash.
 #include "board/grid_manager.h"
 
+#include "board/clue_list.h"
+
 #include "input/input_keyboard.h"
 #include "platform/widgets.h"
 
@@ -26,6 +28,9 @@ void GridManager::OnUpdateTheClue(bool isAnimated) {
         wordInfoDisplay->SetText(WordInfoText());
     }
     RememberTheCell();
+    for (ClueListView* list : clueLists) {
+        list->Refresh(*this);
+    }
     input::InputKeyboard* keyboard = input::InputKeyboard::Instance;
     if (keyboard == nullptr || keyboard->clueDisplay == nullptr) {
         return;

@@ -1,6 +1,7 @@
 // The board controller's life on the game screen: its registration and start sequence.
 #include "board/grid_manager.h"
 
+#include "board/clue_list.h"
 #include "library/puzzle_library.h"
 #include "platform/application.h"
 #include "platform/numbers.h"
@@ -59,6 +60,10 @@ void GridManager::RunStartSequence() {
         }
     }
     BuildTheGrid();
+    for (ClueListView* list : clueLists) {
+        list->Build(*this);
+        list->Refresh(*this);
+    }
     if (m_playable) {
         RestoreTheCell();
         RememberThePuzzle();

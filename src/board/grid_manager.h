@@ -103,6 +103,8 @@ public:
     platform::Button* redoButton = nullptr;
     // Beside the clue line: which way the letters go and how many there are ("Mendatar · 5 huruf").
     platform::Text* wordInfoDisplay = nullptr;
+    // The clue lists of the screen (across and down), refreshed with the clue line.
+    std::vector<class ClueListView*> clueLists;
     // The game's resources folder: a magazine in it is remembered relative to it.
     std::string resourcesFolder;
     // Checks made this visit (a word's check, the whole-puzzle check, the wrong letters shown).

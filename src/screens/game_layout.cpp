@@ -2,10 +2,12 @@
 // the board on portrait shapes and beside it on landscape ones, and the camera fitted to the board.
 #include "screens/game_layout.h"
 
+#include "board/clue_list.h"
 #include "platform/application.h"
 #include "screens/theme.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace screens {
 
@@ -77,13 +79,54 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
         std::clamp(std::min((overlayWidth - boardSide - 5 * margin) / theme::CONTROLS_COLUMN_WIDTH,
                             (underTopBar - inset - margin) / stackHeight),
                    1.0f, theme::LARGEST_CONTROLS_SCALE);
-    const float columnWidth = theme::CONTROLS_COLUMN_WIDTH * scale;
+    // A column for the clue lists between the board and the controls, when the width allows.
+    const float listsRoom = overlayWidth - boardSide - 6 * margin - theme::CONTROLS_COLUMN_WIDTH;
+    const bool listsColumn = listsRoom >= theme::CLUE_LIST_LEAST_WIDTH;
+    const float listsWidth = listsColumn ? std::min(listsRoom, theme::CLUE_LIST_MOST_WIDTH) : 0;
+    const float controlsScale =
+        listsColumn ? std::clamp(std::min((overlayWidth - boardSide - 6 * margin - listsWidth) /
+                                              theme::CONTROLS_COLUMN_WIDTH,
+                                          (underTopBar - inset - margin) / stackHeight),
+                                 1.0f, theme::LARGEST_CONTROLS_SCALE)
+                    : scale;
+    const float columnWidth = theme::CONTROLS_COLUMN_WIDTH * controlsScale;
     const float columnLeft = overlayWidth - columnWidth - margin;
-    StackControls(beside, columnLeft, inset, columnWidth, scale);
+    const float controlsTop = StackControls(beside, columnLeft, inset, columnWidth, controlsScale);
+    const float listsTop = underTopBar - margin;
+    const float listsBottom = inset + margin;
+    float boardRight = columnLeft - margin;
+    if (listsColumn) {
+        // The column stands right of the board, across above down.
+        const float listsLeft = columnLeft - margin - listsWidth;
+        const float half = (listsTop - listsBottom - margin) / 2;
+        beside.clueListsBeside = true;
+        beside.acrossList = {listsLeft, listsBottom + half + margin, listsWidth, half};
+        beside.downList = {listsLeft, listsBottom, listsWidth, half};
+        boardRight = listsLeft - margin;
+    } else if (listsTop - (controlsTop + margin) >= theme::CLUE_LIST_LEAST_HEIGHT) {
+        // A band above the controls, across beside down.
+        const float half = (columnWidth - margin) / 2;
+        const float bottom = controlsTop + margin;
+        beside.clueListsBeside = true;
+        beside.acrossList = {columnLeft, bottom, half, listsTop - bottom};
+        beside.downList = {columnLeft + half + margin, bottom, half, listsTop - bottom};
+    }
     beside.board = CentredSquare(2 * margin, inset + 2 * margin + theme::CORNER_CONTROL_ROOM,
-                                 columnLeft - 4 * margin, boardHeight);
+                                 boardRight - 3 * margin, boardHeight);
 
-    return beside.board.width > stacked.board.width ? beside : stacked;
+    GameLayout& chosen = beside.board.width > stacked.board.width ? beside : stacked;
+    // The panel under the top bar, across above down, its close button at the foot (laid out on
+    // every shape; used where the lists find no room beside the board).
+    chosen.clueListPanel = {margin, inset + margin, overlayWidth - 2 * margin, underTopBar - inset - 2 * margin};
+    const OverlayBox& panel = chosen.clueListPanel;
+    chosen.clueListClose = {panel.CentreX() - 300, panel.bottom + margin, 600, theme::CLUE_PANEL_CLOSE_HEIGHT};
+    if (!chosen.clueListsBeside) {
+        const float bottom = chosen.clueListClose.Top() + margin;
+        const float half = (panel.Top() - margin - bottom - margin) / 2;
+        chosen.acrossList = {panel.left + margin, bottom + half + margin, panel.width - 2 * margin, half};
+        chosen.downList = {panel.left + margin, bottom, panel.width - 2 * margin, half};
+    }
+    return chosen;
 }
 
 void FitBoardCamera(platform::Camera& camera, const platform::GameObject& boardNode, const GameLayout& layout,
@@ -150,11 +193,58 @@ void GameScreenLayout::Apply() {
     PlaceBox(clueLine, m_layout.clueLine, rootBottom, m_layout.controlsScale);
     PlaceBox(wordStrip, m_layout.wordStrip, rootBottom, m_layout.controlsScale);
     PlaceBox(keyboard, m_layout.keyboard, rootBottom, m_layout.controlsScale);
+    PlaceClueLists(rootBottom);
     if (boardNode != nullptr) {
         FitBoardCamera(app.MainCamera(), *boardNode, m_layout, m_appliedWidth, m_appliedHeight);
     }
     KeepMiniatureCentred();
     app.MarkChanged();
+}
+
+void GameScreenLayout::ShowClueListPanel(bool shown) {
+    m_clueListOpen = shown && !m_layout.clueListsBeside;
+    Apply();
+}
+
+void GameScreenLayout::PlaceClueLists(float rootBottom) {
+    const bool beside = m_layout.clueListsBeside;
+    if (beside) {
+        m_clueListOpen = false;
+    }
+    for (platform::GameObject* part : {clueListShade, clueListPanel, clueListClose}) {
+        if (part != nullptr) {
+            part->SetActive(m_clueListOpen);
+        }
+    }
+    PlaceBox(clueListPanel, m_layout.clueListPanel, rootBottom);
+    PlaceBox(clueListClose, m_layout.clueListClose, rootBottom);
+    if (clueListButton != nullptr) {
+        clueListButton->SetActive(!beside);
+    }
+    for (auto [list, box] : {std::pair{acrossList, m_layout.acrossList}, std::pair{downList, m_layout.downList}}) {
+        if (list == nullptr) {
+            continue;
+        }
+        list->SetActive(beside || m_clueListOpen);
+        PlaceBox(list, box, rootBottom);
+        auto* view = list->GetComponent<board::ClueListView>();
+        if (view == nullptr) {
+            continue;
+        }
+        // The rows fill the list's width under its title, as many as its height holds.
+        for (size_t i = 0; i < view->rows.size(); ++i) {
+            platform::GameObject& row = *view->rows[i];
+            row.anchor = {0, 1};
+            row.pivot = {0, 1};
+            row.localPosition = {0, -theme::CLUE_LIST_TITLE_HEIGHT - theme::CLUE_LIST_ROW_HEIGHT * static_cast<float>(i), 0};
+            row.size = {box.width, theme::CLUE_LIST_ROW_HEIGHT - 4};
+            for (const auto& child : row.Children()) {
+                child->size = {box.width - 24, theme::CLUE_LIST_ROW_HEIGHT - 4};
+            }
+        }
+        const float rowsHeight = box.height - theme::CLUE_LIST_TITLE_HEIGHT;
+        view->SetVisibleRows(rowsHeight > 0 ? static_cast<size_t>(rowsHeight / theme::CLUE_LIST_ROW_HEIGHT) : 0);
+    }
 }
 
 void GameScreenLayout::KeepMiniatureCentred() {

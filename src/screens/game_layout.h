@@ -40,6 +40,13 @@ struct GameLayout {
     OverlayBox keyboard;
     // The square the board is fitted into.
     OverlayBox board;
+    // The clue lists stand beside the board; otherwise they live in a panel a button opens,
+    // which fills the screen under the top bar.
+    bool clueListsBeside = false;
+    OverlayBox acrossList;
+    OverlayBox downList;
+    OverlayBox clueListPanel;
+    OverlayBox clueListClose;
 };
 
 // The layout of a screen `screenWidth` × `screenHeight` pixels with `bottomInset` reference pixels
@@ -64,6 +71,14 @@ public:
     platform::GameObject* clueLine = nullptr;
     platform::GameObject* wordStrip = nullptr;
     platform::GameObject* keyboard = nullptr;
+    // The clue lists (each with a ClueListView), the button that opens them on a screen with no
+    // room beside the board, and the panel they then show in (its shade, body, close button).
+    platform::GameObject* acrossList = nullptr;
+    platform::GameObject* downList = nullptr;
+    platform::GameObject* clueListButton = nullptr;
+    platform::GameObject* clueListShade = nullptr;
+    platform::GameObject* clueListPanel = nullptr;
+    platform::GameObject* clueListClose = nullptr;
     // The info panel's miniature: kept centred where the screen-shape rule moves its pivot.
     platform::GameObject* miniature = nullptr;
     platform::Vec2 miniatureCentre;
@@ -76,9 +91,14 @@ public:
     // Lays the screen out now for its current size and inset.
     void Apply();
     const GameLayout& Current() const { return m_layout; }
+    // Opens or closes the clue panel (no effect while the lists stand beside the board).
+    void ShowClueListPanel(bool shown);
+    bool ClueListPanelShown() const { return m_clueListOpen; }
 
 private:
     void KeepMiniatureCentred();
+    void PlaceClueLists(float rootBottom);
+    bool m_clueListOpen = false;
 
     GameLayout m_layout;
     int m_appliedWidth = 0;

@@ -92,6 +92,7 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
     // Later children draw over earlier ones: the menus come last so they cover the play area.
     game_parts::BuildToolbar(ui, grid);
     game_parts::BuildKeyboardPanel(ui, grid);
+    game_parts::BuildClueLists(ui, topBar, grid);
     game_parts::BuildMenus(ui, topBar, grid);
 
     platform::GameObject* miniature = ui.Find("InfoMiniature");
@@ -102,6 +103,12 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
         layout.clueLine = ui.Find("ClueLine");
         layout.wordStrip = ui.Find("WordStrip");
         layout.keyboard = ui.Find("KeyboardPanel");
+        layout.acrossList = ui.Find("AcrossClueList");
+        layout.downList = ui.Find("DownClueList");
+        layout.clueListButton = topBar.Find("ClueListButton");
+        layout.clueListShade = ui.Find("ClueListShade");
+        layout.clueListPanel = ui.Find("ClueListPanel");
+        layout.clueListClose = ui.Find("ClueListCloseButton");
         layout.miniature = miniature;
         if (miniature != nullptr) {
             layout.miniatureCentre = {miniature->localPosition.x, miniature->localPosition.y};

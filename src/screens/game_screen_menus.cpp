@@ -31,7 +31,7 @@ public:
 
 platform::Button& HistoryButton(platform::GameObject& topBar, std::string name, float left, std::string_view caption,
                                 std::function<void()> onClick) {
-    platform::GameObject& object = Place(topBar, std::move(name), {0, 0.5f}, {0, 0.5f}, {left, 0, 0}, {160, 100});
+    platform::GameObject& object = Place(topBar, std::move(name), {0, 0.5f}, {0, 0.5f}, {left, 0, 0}, {130, 100});
     platform::Button& button = MakeButton(object, caption, BUTTON_FONT, std::move(onClick));
     // Nothing to undo or redo yet: the buttons wake with the first letter.
     button.interactable = false;
@@ -248,12 +248,12 @@ void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
 }
 
 void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid) {
-    MakeButton(Place(topBar, "OptionsButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {150, 100}), "Menu",
+    MakeButton(Place(topBar, "OptionsButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {140, 100}), "Menu",
                BUTTON_FONT, [&grid] { grid.OnOptionsMenuDisplay(true); });
-    MakeButton(Place(topBar, "InfoButton", {0, 0.5f}, {0, 0.5f}, {200, 0, 0}, {150, 100}), "Info",
+    MakeButton(Place(topBar, "InfoButton", {0, 0.5f}, {0, 0.5f}, {180, 0, 0}, {130, 100}), "Info",
                BUTTON_FONT, [&grid] { grid.OnDisplayInfoScreen(true); });
-    grid.undoButton = &HistoryButton(topBar, "UndoButton", 370, "Urung", [&grid] { grid.OnUndo(); });
-    grid.redoButton = &HistoryButton(topBar, "RedoButton", 550, "Ulang", [&grid] { grid.OnRedo(); });
+    grid.undoButton = &HistoryButton(topBar, "UndoButton", 320, "Urung", [&grid] { grid.OnUndo(); });
+    grid.redoButton = &HistoryButton(topBar, "RedoButton", 460, "Ulang", [&grid] { grid.OnRedo(); });
     BuildHintMenu(ui, grid);
     BuildCheckMenu(ui, grid);
     BuildOptionsMenu(ui, grid);

@@ -41,6 +41,8 @@ platform::GameObject& MakePanel(platform::GameObject& ui, std::string name, plat
 void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid);
 // The play toolbar, the top bar's menu buttons and every menu panel.
 void BuildToolbar(platform::GameObject& ui, board::GridManager& grid);
+// The across and down clue lists, the top bar's button that opens them in a panel, and the panel.
+void BuildClueLists(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid);
 void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid);
 // The touch behaviours over the built screen: the board's zoom and pan view, the double tap on
 // the board, the toggles' tint and what lets touches through or stops them.

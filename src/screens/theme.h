@@ -61,6 +61,13 @@ inline constexpr Color PANEL = Color::White();
 inline constexpr Color PANEL_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
 inline constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr Color COMPLETION_TITLE{0.10f, 0.45f, 0.20f, 1.0f};
+// The clue lists: rows on the panel colour, the selected word's row in the clue bar's colours,
+// a filled word's clue in a quieter grey that still reads at 4.5:1.
+inline constexpr Color CLUE_LIST_ROW = PANEL;
+inline constexpr Color CLUE_LIST_TEXT = PANEL_TEXT;
+inline constexpr Color CLUE_LIST_FILLED_TEXT{0.40f, 0.42f, 0.46f, 1.0f};
+inline constexpr Color CLUE_LIST_SELECTED_ROW = CLUE_BAR;
+inline constexpr Color CLUE_LIST_SELECTED_TEXT = CLUE_TEXT;
 
 // Reference pixels of the overlay (1080 × 1920 and every shape around it). The controls stand in
 // a column, measured from its bottom edge: keyboard, word strip, clue line, toolbar.
@@ -86,6 +93,15 @@ inline constexpr float CLUE_HEIGHT = 100;
 inline constexpr float TOOLBAR_BOTTOM = 660;
 inline constexpr float TOOLBAR_HEIGHT = 100;
 inline constexpr float COMPLETION_BANNER_HEIGHT = 230;
+// The clue lists: beside the board when a column of at least the least width fits next to it (or
+// a band of the least height above the controls), else in a panel a button opens.
+inline constexpr float CLUE_LIST_LEAST_WIDTH = 480;
+inline constexpr float CLUE_LIST_MOST_WIDTH = 1100;
+inline constexpr float CLUE_LIST_LEAST_HEIGHT = 420;
+inline constexpr float CLUE_LIST_TITLE_HEIGHT = 70;
+inline constexpr float CLUE_LIST_ROW_HEIGHT = 88;
+inline constexpr int CLUE_LIST_ROWS = 28;
+inline constexpr float CLUE_PANEL_CLOSE_HEIGHT = 110;
 // Room left between a button's caption and its edges, on each side.
 inline constexpr float CAPTION_PADDING = 8;
 
