@@ -1,7 +1,9 @@
 // Cost of playing a board: a tap (the full selection with its store reads), a key press (entry,
 // store write, advance, completion check) and an info-screen refresh on a 25×25 grid whose cells
 // hold saved letters in the SQLite store; the frames of a 15×15 completion sequence; and frames of
-// a pinch, of a pan and of nothing at all on the 25×25 board.
+// a pinch, of a pan and of nothing at all on the 25×25 board; building the clue lists of the
+// 25×25 board and a selection that scrolls them.
+#include "board/clue_list.h"
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
 #include "input/zoom_pan_view.h"
@@ -27,7 +29,7 @@ puzzle::aPuzzle MakePuzzle(int size) { return bench::MakeBenchPuzzle(size, "PLAY
 // An open game screen on a SQLite store where every cell of the puzzle holds a saved letter.
 class OpenBoard {
 public:
-    explicit OpenBoard(int size, const char* name, bool solved = false)
+    explicit OpenBoard(int size, const char* name, bool solved = false, int width = 1080, int height = 1920)
         : m_file(std::filesystem::temp_directory_path() / (std::string("tts-bench-") + name + ".db")) {
         std::filesystem::remove(m_file);
         store = platform::OpenSqliteSettingsStore(m_file, log);
@@ -41,6 +43,7 @@ public:
             }
         }
         app = std::make_unique<platform::Application>(platform::Services{*store, log, {}});
+        app->SetScreenSize(width, height);
         screens::StartGame(*app);
         puzzle::XMLParser::Instance->puzzles = {puzzle};
         app->LoadScreen("InGame1");
@@ -195,8 +198,50 @@ void IdleFrame(benchmark::State& state) {
     state.counters["changes"] = static_cast<double>(board.app->ChangeCount() - changesBefore);
 }
 
+// Building both clue lists of a 25×25 puzzle (every word's cells) and drawing their rows, on a
+// wide screen where they stand beside the board.
+void ClueListsBuild(benchmark::State& state) {
+    OpenBoard board(25, "lists", false, 1920, 1080);
+    board::GridManager& grid = board.Grid();
+    size_t entries = 0;
+    for (auto _ : state) {
+        entries = 0;
+        for (board::ClueListView* list : grid.clueLists) {
+            list->Build(grid);
+            list->Refresh(grid);
+            entries += list->Entries().size();
+        }
+        benchmark::DoNotOptimize(entries);
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+    board.log.TakeLines();
+}
+
+// A tap that selects a word at the other end of the across list, so every selection scrolls it:
+// the whole selection with both lists' refresh.
+void SelectionScrollsTheList(benchmark::State& state) {
+    OpenBoard board(25, "scroll", false, 1920, 1080);
+    board::GridManager& grid = board.Grid();
+    board::ClueListView* across = grid.clueLists.front();
+    board::SingleCell* first = across->Entries().front().start;
+    board::SingleCell* last = across->Entries().back().start;
+    bool flip = false;
+    size_t scrolls = 0;
+    for (auto _ : state) {
+        const size_t before = across->FirstShown();
+        grid.SelectWord(flip ? *first : *last, true);
+        scrolls += across->FirstShown() != before ? 1 : 0;
+        flip = !flip;
+        benchmark::DoNotOptimize(grid.selectedWordCells.data());
+    }
+    state.counters["scrolled"] = static_cast<double>(scrolls) / static_cast<double>(state.iterations());
+    board.log.TakeLines();
+}
+
 } // namespace
 
+BENCHMARK(ClueListsBuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectionScrollsTheList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyPress)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InfoRefresh)->Unit(benchmark::kMicrosecond);
