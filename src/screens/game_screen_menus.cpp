@@ -5,6 +5,7 @@
 #include "screens/game_screen_parts.h"
 #include "screens/prefabs.h"
 #include "screens/theme.h"
+#include "screens/theme_palette.h"
 
 #include <array>
 
@@ -110,7 +111,7 @@ void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
 void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnOptionsMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "OptionsMenuShade", close);
-    platform::GameObject& panel = MakePanel(ui, "OptionsMenu", {820, 980});
+    platform::GameObject& panel = MakePanel(ui, "OptionsMenu", {820, 1110});
     MenuTitle(panel, "OptionsMenuTitle", "Pilihan");
     MakeButton(MenuItem(panel, "UserGuideButton", 160), "Cara Bermain", MENU_FONT, [&grid] {
         grid.OnOptionsMenuDisplay(false);
@@ -125,9 +126,13 @@ void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     grid.nextWordToggle = &MakeToggle(MenuItem(panel, "NextWordToggle", 550), false, "Lanjut ke kata berikut: Ya",
                                       "Lanjut ke kata berikut: Tidak", OPTION_FONT,
                                       [&grid] { grid.OnChangeEntryOptions(); });
-    MakeButton(MenuItem(panel, "BackToLibraryButton", 680), "Ke Perpustakaan", MENU_FONT,
+    MakeToggle(MenuItem(panel, "DarkModeToggle", 680), DarkThemeInUse(), "Mode gelap: Ya", "Mode gelap: Tidak",
+               OPTION_FONT, [] {});
+    panel.Find("DarkModeToggle")->GetComponent<platform::Toggle>()->AddOnValueChanged(
+        [&grid](bool on) { ChooseDarkTheme(grid.App(), on); });
+    MakeButton(MenuItem(panel, "BackToLibraryButton", 810), "Ke Perpustakaan", MENU_FONT,
                [&grid] { grid.OnGoBackToLibrary(); });
-    MakeButton(MenuItem(panel, "OptionsCloseButton", 830), "Tutup", MENU_FONT, close);
+    MakeButton(MenuItem(panel, "OptionsCloseButton", 960), "Tutup", MENU_FONT, close);
     grid.optionsMenuGroup = {&shade, &panel};
 }
 

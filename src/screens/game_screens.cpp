@@ -4,15 +4,27 @@
 #include "ads/ad_manager.h"
 #include "diagnostics/log_manager.h"
 #include "puzzle/xml_parser.h"
+#include "screens/theme_palette.h"
 
 namespace screens {
 
+namespace {
+
+// Every screen is built in the look the player chose, as the store holds it now.
+template <void (*BUILD)(platform::Application&)>
+void InChosenLook(platform::Application& app) {
+    UseStoredTheme(app.Store());
+    BUILD(app);
+}
+
+} // namespace
+
 void RegisterGameScreens(platform::Application& app) {
-    app.RegisterScreen(std::string(GAME_SCREEN), BuildGameScreen);
-    app.RegisterScreen(std::string(DELUXE_GAME_SCREEN), BuildGameScreen);
-    app.RegisterScreen(std::string(HOME_SCREEN), BuildHomeScreen);
-    app.RegisterScreen(std::string(LIBRARY_SCREEN), BuildLibraryScreen);
-    app.RegisterScreen(std::string(LIBRARY_RETURN_SCREEN), BuildLibraryReturnScreen);
+    app.RegisterScreen(std::string(GAME_SCREEN), InChosenLook<BuildGameScreen>);
+    app.RegisterScreen(std::string(DELUXE_GAME_SCREEN), InChosenLook<BuildGameScreen>);
+    app.RegisterScreen(std::string(HOME_SCREEN), InChosenLook<BuildHomeScreen>);
+    app.RegisterScreen(std::string(LIBRARY_SCREEN), InChosenLook<BuildLibraryScreen>);
+    app.RegisterScreen(std::string(LIBRARY_RETURN_SCREEN), InChosenLook<BuildLibraryReturnScreen>);
 }
 
 void CreatePersistentObjects(platform::Application& app, const AdSettings& ads) {

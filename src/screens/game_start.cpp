@@ -4,10 +4,12 @@
 
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
+#include "screens/theme_palette.h"
 
 namespace screens {
 
 platform::HouseAdNetwork* StartGame(platform::Application& app, const GameStart& start) {
+    UseStoredTheme(app.Store());
     RegisterGameScreens(app);
     platform::HouseAdNetwork* network = start.houseAds ? &InstallHouseAdNetwork(app) : nullptr;
     if (network != nullptr && start.houseAdLoadFrames > 0) {

@@ -8,26 +8,26 @@ namespace screens::theme {
 using platform::Color;
 
 // Board cells.
-inline constexpr Color CELL_RESTING = Color::White();
-inline constexpr Color CELL_SOLID = Color::Black();
+inline Color CELL_RESTING = Color::White();
+inline Color CELL_SOLID = Color::Black();
 // Every letter colour reads at 4.5:1 or better on every cell background, and the cursor is
 // darker than the rest of its word, not only of another hue.
-inline constexpr Color SELECTED_PRIMARY{1.0f, 0.64f, 0.15f, 1.0f};        // the cursor cell
-inline constexpr Color SELECTED_SECONDARY{0.78f, 0.88f, 1.0f, 1.0f};      // the rest of the word
-inline constexpr Color SELECTED_SECONDARY_AUTOLOAD{0.91f, 0.95f, 1.0f, 1.0f}; // a cell holding a saved letter
-inline constexpr Color PEN{0.08f, 0.14f, 0.36f, 1.0f};
-inline constexpr Color PENCIL{0.25f, 0.27f, 0.31f, 1.0f};
-inline constexpr Color ERRORS{0.58f, 0.0f, 0.03f, 1.0f};
-inline constexpr Color CELL_NUMBER{0.20f, 0.22f, 0.28f, 1.0f};
+inline Color SELECTED_PRIMARY{1.0f, 0.64f, 0.15f, 1.0f};        // the cursor cell
+inline Color SELECTED_SECONDARY{0.78f, 0.88f, 1.0f, 1.0f};      // the rest of the word
+inline Color SELECTED_SECONDARY_AUTOLOAD{0.91f, 0.95f, 1.0f, 1.0f}; // a cell holding a saved letter
+inline Color PEN{0.08f, 0.14f, 0.36f, 1.0f};
+inline Color PENCIL{0.25f, 0.27f, 0.31f, 1.0f};
+inline Color ERRORS{0.58f, 0.0f, 0.03f, 1.0f};
+inline Color CELL_NUMBER{0.20f, 0.22f, 0.28f, 1.0f};
 // A revealed letter's corner: green, far from the red of a wrong letter.
-inline constexpr Color HINT_MARKER{0.0f, 0.55f, 0.45f, 1.0f};
-inline constexpr Color GRID_LINE{0.55f, 0.58f, 0.64f, 1.0f};
+inline Color HINT_MARKER{0.0f, 0.55f, 0.45f, 1.0f};
+inline Color GRID_LINE{0.55f, 0.58f, 0.64f, 1.0f};
 
 // Screen furniture.
-inline constexpr Color BACKGROUND{0.95f, 0.96f, 0.98f, 1.0f};
-inline constexpr Color TOP_BAR{0.08f, 0.26f, 0.48f, 1.0f};
-inline constexpr Color TOP_BAR_TEXT = Color::White();
-inline constexpr Color COIN{1.0f, 0.78f, 0.18f, 1.0f};
+inline Color BACKGROUND{0.95f, 0.96f, 0.98f, 1.0f};
+inline Color TOP_BAR{0.08f, 0.26f, 0.48f, 1.0f};
+inline Color TOP_BAR_TEXT = Color::White();
+inline Color COIN{1.0f, 0.78f, 0.18f, 1.0f};
 
 // The board: a square of BOARD_SIZE world units; the camera shows 100 reference pixels per unit.
 inline constexpr float BOARD_SIZE = 10.0f;
@@ -43,31 +43,31 @@ inline constexpr int LARGEST_GRID = 25;
 // The game screen's play furniture: keyboard, clue line, toolbar and menus.
 namespace screens::theme {
 
-inline constexpr Color KEYBOARD_PANEL{0.86f, 0.88f, 0.92f, 1.0f};
-inline constexpr Color KEY = Color::White();
-inline constexpr Color KEY_PRESSED{0.70f, 0.78f, 0.90f, 1.0f};
-inline constexpr Color KEY_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
-inline constexpr Color CLEAR_BUTTON{0.80f, 0.82f, 0.88f, 1.0f};
-inline constexpr Color CLUE_BAR{0.13f, 0.36f, 0.62f, 1.0f};
-inline constexpr Color CLUE_TEXT = Color::White();
+inline Color KEYBOARD_PANEL{0.86f, 0.88f, 0.92f, 1.0f};
+inline Color KEY = Color::White();
+inline Color KEY_PRESSED{0.70f, 0.78f, 0.90f, 1.0f};
+inline Color KEY_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
+inline Color CLEAR_BUTTON{0.80f, 0.82f, 0.88f, 1.0f};
+inline Color CLUE_BAR{0.13f, 0.36f, 0.62f, 1.0f};
+inline Color CLUE_TEXT = Color::White();
 // The clue line lights up in this colour when the clue toggle switches, and fades back.
-inline constexpr Color CLUE_FLASH{0.70f, 0.30f, 0.0f, 1.0f};
+inline Color CLUE_FLASH{0.70f, 0.30f, 0.0f, 1.0f};
 inline constexpr float CLUE_FLASH_FADE_SECONDS = 0.35f;
-inline constexpr Color BUTTON{0.14f, 0.40f, 0.70f, 1.0f};
-inline constexpr Color BUTTON_TEXT = Color::White();
+inline Color BUTTON{0.14f, 0.40f, 0.70f, 1.0f};
+inline Color BUTTON_TEXT = Color::White();
 // A button with nothing to do (undo with no step): greyed, as inactive controls are.
-inline constexpr Color BUTTON_INACTIVE{0.55f, 0.60f, 0.68f, 1.0f};
-inline constexpr Color PANEL = Color::White();
-inline constexpr Color PANEL_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
-inline constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
-inline constexpr Color COMPLETION_TITLE{0.10f, 0.45f, 0.20f, 1.0f};
+inline Color BUTTON_INACTIVE{0.55f, 0.60f, 0.68f, 1.0f};
+inline Color PANEL = Color::White();
+inline Color PANEL_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
+inline Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
+inline Color COMPLETION_TITLE{0.10f, 0.45f, 0.20f, 1.0f};
 // The clue lists: rows on the panel colour, the selected word's row in the clue bar's colours,
 // a filled word's clue in a quieter grey that still reads at 4.5:1.
-inline constexpr Color CLUE_LIST_ROW = PANEL;
-inline constexpr Color CLUE_LIST_TEXT = PANEL_TEXT;
-inline constexpr Color CLUE_LIST_FILLED_TEXT{0.40f, 0.42f, 0.46f, 1.0f};
-inline constexpr Color CLUE_LIST_SELECTED_ROW = CLUE_BAR;
-inline constexpr Color CLUE_LIST_SELECTED_TEXT = CLUE_TEXT;
+inline Color CLUE_LIST_ROW = PANEL;
+inline Color CLUE_LIST_TEXT = PANEL_TEXT;
+inline Color CLUE_LIST_FILLED_TEXT{0.40f, 0.42f, 0.46f, 1.0f};
+inline Color CLUE_LIST_SELECTED_ROW = CLUE_BAR;
+inline Color CLUE_LIST_SELECTED_TEXT = CLUE_TEXT;
 
 // Reference pixels of the overlay (1080 × 1920 and every shape around it). The controls stand in
 // a column, measured from its bottom edge: keyboard, word strip, clue line, toolbar.
@@ -110,8 +110,8 @@ inline constexpr float CAPTION_PADDING = 8;
 // Touch behaviours of the game screen: the toggles' tint by state, and the double tap's wait.
 namespace screens::theme {
 
-inline constexpr Color TOGGLE_ON{0.09f, 0.30f, 0.55f, 1.0f};
-inline constexpr Color TOGGLE_OFF{0.30f, 0.34f, 0.42f, 1.0f};
+inline Color TOGGLE_ON{0.09f, 0.30f, 0.55f, 1.0f};
+inline Color TOGGLE_OFF{0.30f, 0.34f, 0.42f, 1.0f};
 // A person's double tap takes up to about a third of a second.
 inline constexpr float DOUBLE_TAP_DELAY = 0.3f;
 
@@ -120,8 +120,8 @@ inline constexpr float DOUBLE_TAP_DELAY = 0.3f;
 // The notice that progress will not be kept this run (the store file could not be used).
 namespace screens::theme {
 
-inline constexpr Color STORE_NOTICE{0.55f, 0.10f, 0.10f, 0.92f};
-inline constexpr Color STORE_NOTICE_TEXT = Color::White();
+inline Color STORE_NOTICE{0.55f, 0.10f, 0.10f, 0.92f};
+inline Color STORE_NOTICE_TEXT = Color::White();
 inline constexpr float STORE_NOTICE_TOP = 150;
 inline constexpr float STORE_NOTICE_HEIGHT = 64;
 

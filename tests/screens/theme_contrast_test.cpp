@@ -2,6 +2,7 @@
 // WCAG AA contrast of 4.5:1, and the selection's colours tell the cursor from its word by
 // lightness, not by hue alone.
 #include "screens/theme.h"
+#include "screens/theme_palette.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,19 @@ struct Pair {
     Color back;
 };
 
+// Runs `check` in the light look and in the dark one, and leaves the light one in use.
+template <typename Check>
+void InBothLooks(Check check) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        screens::UseDarkTheme(dark);
+        check();
+    }
+    screens::UseDarkTheme(false);
+}
+
 TEST(ThemeContrast, EveryTextMeetsAaOnEveryBackgroundItStandsOn) {
+    InBothLooks([] {
     const std::pair<const char*, Color> cellBackgrounds[] = {
         {"resting cell", theme::CELL_RESTING},
         {"cursor", theme::SELECTED_PRIMARY},
@@ -84,6 +97,9 @@ TEST(ThemeContrast, EveryTextMeetsAaOnEveryBackgroundItStandsOn) {
         {"coin count", theme::TOP_BAR_TEXT, "top bar", theme::TOP_BAR},
         {"menu text", theme::PANEL_TEXT, "panel", theme::PANEL},
         {"completion title", theme::COMPLETION_TITLE, "completion banner", theme::PANEL},
+        {"clue in a list", theme::CLUE_LIST_TEXT, "clue list", theme::CLUE_LIST_ROW},
+        {"filled word's clue", theme::CLUE_LIST_FILLED_TEXT, "clue list", theme::CLUE_LIST_ROW},
+        {"selected clue", theme::CLUE_LIST_SELECTED_TEXT, "selected clue's row", theme::CLUE_LIST_SELECTED_ROW},
     };
     pairs.insert(pairs.end(), std::begin(furniture), std::end(furniture));
     for (const Pair& pair : pairs) {
@@ -96,9 +112,11 @@ TEST(ThemeContrast, EveryTextMeetsAaOnEveryBackgroundItStandsOn) {
         const Color mid{a.r + (b.r - a.r) * glow, a.g + (b.g - a.g) * glow, a.b + (b.b - a.b) * glow, 1};
         EXPECT_GE(Contrast(theme::CLUE_TEXT, mid), 4.5) << "clue at glow " << glow;
     }
+    });
 }
 
 TEST(ThemeContrast, CursorWordAndRestingCellsDifferInLightnessAndHintsDoNotLookWrong) {
+    InBothLooks([] {
     EXPECT_GE(Contrast(theme::SELECTED_PRIMARY, theme::SELECTED_SECONDARY), 1.4) << "cursor against its word";
     EXPECT_GE(Contrast(theme::SELECTED_SECONDARY, theme::SELECTED_SECONDARY_AUTOLOAD), 1.15)
         << "selected word against a saved-letter cell";
@@ -110,6 +128,32 @@ TEST(ThemeContrast, CursorWordAndRestingCellsDifferInLightnessAndHintsDoNotLookW
     EXPECT_GE(Contrast(theme::HINT_MARKER, theme::CELL_RESTING), 3.0);
     // Pencil and pen letters are told apart.
     EXPECT_GE(Contrast(theme::PEN, theme::PENCIL), 1.4);
+    });
+}
+
+} // namespace
+
+#include "../board/play_fixture.h"
+
+namespace {
+
+TEST(DarkMode, TheOptionsSwitchStoresTheChoiceAndRebuildsTheScreenOnTheSameCell) {
+    play_test::PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    const platform::Color lightBar = game.App().Find("TopBar")->GetComponent<platform::Image>()->color();
+    game.Run("tap 3-1\ntap OptionsButton\ntap DarkModeToggle\nframes 2");
+    EXPECT_EQ(game.store->GetInt("tts.look.dark"), 1);
+    EXPECT_TRUE(screens::DarkThemeInUse());
+    EXPECT_EQ(game.Grid().selectedCell, &game.Cell("3-1"));
+    EXPECT_NE(game.App().Find("TopBar")->GetComponent<platform::Image>()->color(), lightBar);
+    // The board keeps its paper-white cells.
+    EXPECT_EQ(game.Cell("2-3").theBackgroundObject->color(), platform::Color::White());
+    // A new start of the game comes up dark from the store, and the switch brings light back.
+    game.OpenFile(play_test::RUMAH5);
+    EXPECT_TRUE(screens::DarkThemeInUse());
+    game.Run("tap OptionsButton\ntap DarkModeToggle\nframes 2");
+    EXPECT_FALSE(screens::DarkThemeInUse());
+    EXPECT_EQ(game.App().Find("TopBar")->GetComponent<platform::Image>()->color(), lightBar);
 }
 
 } // namespace
