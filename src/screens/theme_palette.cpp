@@ -61,6 +61,7 @@ std::vector<Shade>& Palette() {
 }
 
 bool g_dark = false;
+bool g_platformPrefersDark = false;
 
 } // namespace
 
@@ -73,7 +74,12 @@ void UseDarkTheme(bool dark) {
 
 bool DarkThemeInUse() { return g_dark; }
 
-void UseStoredTheme(const platform::SettingsStore& store) { UseDarkTheme(store.GetInt(puzzle::KEY_DARK_MODE) != 0); }
+void SetPlatformPrefersDark(bool dark) { g_platformPrefersDark = dark; }
+
+void UseStoredTheme(const platform::SettingsStore& store) {
+    UseDarkTheme(store.HasKey(puzzle::KEY_DARK_MODE) ? store.GetInt(puzzle::KEY_DARK_MODE) != 0
+                                                     : g_platformPrefersDark);
+}
 
 void ChooseDarkTheme(platform::Application& app, bool dark) {
     app.Store().SetInt(puzzle::KEY_DARK_MODE, dark ? 1 : 0);

@@ -12,6 +12,7 @@
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
 #include "screens/game_start.h"
+#include "screens/theme_palette.h"
 #include "web/web_canvas.h"
 #include "web/web_device.h"
 #include "web/web_store.h"
@@ -103,6 +104,11 @@ EM_JS(void, tts_page_start, (), {
     fit();
 });
 // clang-format on
+
+// The browser's (and so the system's) dark preference, for a player who has not chosen a look.
+EM_JS(int, tts_prefers_dark, (), {
+    return window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)').matches ? 1 : 0;
+});
 
 EM_JS(float, tts_device_pixel_ratio, (), {
     const canvas = document.getElementById('game');
@@ -331,6 +337,7 @@ int main() {
     game.step = std::make_unique<platform::FrameStep>(*game.app);
     game.keys = std::make_unique<input::PhysicalKeys>(*game.app);
     tts_page_start();
+    screens::SetPlatformPrefersDark(tts_prefers_dark() != 0);
     screens::StartGame(*game.app, {.houseAds = true});
     OpenFirstScreen(game);
     Wake();
