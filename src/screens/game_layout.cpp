@@ -236,7 +236,8 @@ void GameScreenLayout::PlaceClueLists(float rootBottom) {
             platform::GameObject& row = *view->rows[i];
             row.anchor = {0, 1};
             row.pivot = {0, 1};
-            row.localPosition = {0, -theme::CLUE_LIST_TITLE_HEIGHT - theme::CLUE_LIST_ROW_HEIGHT * static_cast<float>(i), 0};
+            const float below = theme::CLUE_LIST_TITLE_HEIGHT + theme::CLUE_LIST_ROW_HEIGHT * static_cast<float>(i);
+            row.localPosition = {0, -below, 0};
             row.size = {box.width, theme::CLUE_LIST_ROW_HEIGHT - 4};
             for (const auto& child : row.Children()) {
                 child->size = {box.width - 24, theme::CLUE_LIST_ROW_HEIGHT - 4};
