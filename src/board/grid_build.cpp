@@ -67,10 +67,11 @@ void GridManager::BuildTheGrid() {
     size_t gridOffset = 0;
     size_t letterCells = 0;
     currentPuzzleCells.reserve(GridCellsToReserve(size, grid));
-    m_shape = puzzle::GridShape::FromGrid(m_boardSize, grid,
-                                          currentPuzzle.puzzleSolid ? std::optional<std::string_view>(
-                                                                          *currentPuzzle.puzzleSolid)
-                                                                    : std::nullopt);
+    std::optional<std::string_view> solidMark;
+    if (currentPuzzle.puzzleSolid) {
+        solidMark = *currentPuzzle.puzzleSolid;
+    }
+    m_shape = puzzle::GridShape::FromGrid(m_boardSize, grid, solidMark);
     const std::string owner = "the game screen's " + std::to_string(size) + "×" + std::to_string(size) + " board";
     for (int32_t row = 0; row < size; ++row) {
         for (int32_t column = 0; column < size; ++column) {

@@ -9,11 +9,13 @@ namespace puzzle {
 
 GridShape::GridShape(int32_t size) : m_size(std::max<int32_t>(size, 0)) {}
 
-GridShape GridShape::FromGrid(int32_t size, std::string_view gridText, std::optional<std::string_view> solidMark) {
+GridShape GridShape::FromGrid(int32_t size, std::string_view gridText,
+                              std::optional<std::string_view> solidMark) {
     GridShape shape(size);
     const int64_t cells = static_cast<int64_t>(shape.m_size) * shape.m_size;
     // Never more room than the text can fill: a file may claim a size of millions.
-    shape.m_solid.reserve(static_cast<size_t>(std::min<int64_t>(cells, static_cast<int64_t>(gridText.size()))));
+    shape.m_solid.reserve(
+        static_cast<size_t>(std::min<int64_t>(cells, static_cast<int64_t>(gridText.size()))));
     size_t offset = 0;
     for (int64_t k = 0; k < cells && offset < gridText.size(); ++k) {
         const std::string_view character = platform::NextCodePoint(gridText, offset);

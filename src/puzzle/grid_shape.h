@@ -43,14 +43,17 @@ public:
     // The grid of a puzzle file: its code points in board order, at most size × size of them,
     // are the cells (a short text gives fewer); a cell is solid when its character equals the
     // solid mark, and nothing is solid without a mark.
-    static GridShape FromGrid(int32_t size, std::string_view gridText, std::optional<std::string_view> solidMark);
+    static GridShape FromGrid(int32_t size, std::string_view gridText,
+                              std::optional<std::string_view> solidMark);
 
     // The next cell in board order; ignored once the grid is full.
     void AddCell(bool solid);
 
     int32_t Size() const { return m_size; }
     int32_t CellCount() const { return static_cast<int32_t>(m_solid.size()); }
-    bool IsFull() const { return static_cast<int64_t>(m_solid.size()) == static_cast<int64_t>(m_size) * m_size; }
+    bool IsFull() const {
+        return static_cast<int64_t>(m_solid.size()) == static_cast<int64_t>(m_size) * m_size;
+    }
 
     // The cell in row `row`, column `column` (both from 0) in board order; -1 when there is none.
     int32_t IndexOf(int32_t row, int32_t column) const {

@@ -64,7 +64,8 @@ size_t CompareWithTheForge(const std::string& xml, int index, bool cluesAreSlots
     }
     const std::vector<int> numbers = forge::CellNumbers(solid, size);
     for (size_t k = 0; k < numbers.size(); ++k) {
-        EXPECT_EQ(grid.currentPuzzleCells[k]->cellNumeredWith, numbers[k]) << grid.currentPuzzleCells[k]->gameObject().name;
+        EXPECT_EQ(grid.currentPuzzleCells[k]->cellNumeredWith, numbers[k])
+            << grid.currentPuzzleCells[k]->gameObject().name;
     }
     const std::vector<forge::Slot> slots = forge::FindSlots(pattern);
     std::set<std::pair<bool, int>> slotNumbers;
@@ -77,13 +78,15 @@ size_t CompareWithTheForge(const std::string& xml, int index, bool cluesAreSlots
         }
         grid.acrossSelecion = across;
         grid.OnSetSelectedCell(expected.front());
-        EXPECT_EQ(Names(grid.selectedWordCells), Names(expected)) << slot.number << (across ? " across" : " down");
+        EXPECT_EQ(Names(grid.selectedWordCells), Names(expected))
+            << slot.number << (across ? " across" : " down");
         EXPECT_EQ(grid.selectedWordPuzzleIndex, slot.number);
     }
     if (cluesAreSlots) {
         std::set<std::pair<bool, int>> clueNumbers;
         for (const bool across : {true, false}) {
-            for (const puzzle::clue& clue : across ? grid.currentPuzzle.acrossClues : grid.currentPuzzle.downClues) {
+            for (const puzzle::clue& clue :
+                 across ? grid.currentPuzzle.acrossClues : grid.currentPuzzle.downClues) {
                 clueNumbers.emplace(across, std::stoi(clue.number.value_or("0")));
             }
         }
