@@ -5,6 +5,7 @@
 #include "desktop/input_translator.h"
 #include "desktop/sdl_device.h"
 #include "diagnostics/debug_mode.h"
+#include "platform/frame_step.h"
 #include "platform/numbers.h"
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
@@ -29,10 +30,8 @@ namespace desktop {
 namespace {
 
 // With nothing moving, the loop still wakes this often so the play timer's text stays current.
-constexpr Uint32 IDLE_STEP_MS = 500;
+constexpr int IDLE_WAKE_MS = static_cast<int>(platform::FrameStep::IDLE_WAKE_SECONDS * 1000);
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
-// A frame after a long stall (a suspended machine, a dragged window) counts this much at most.
-constexpr float LONGEST_FRAME = 0.5f;
 constexpr const char* FIRST_MAGAZINE = "santai-1.xml";
 
 bool ParseInt(const char* text, int& out) {
@@ -330,13 +329,12 @@ int RunGame(const Options& options) {
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    unsigned long drawnChange = 0;
-    bool mustDraw = true;
+    platform::FrameStep step(app);
     bool running = true;
     bool presented = false;
     while (running) {
         const Clock::time_point frameStart = Clock::now();
-        const bool busy = mustDraw || app.HasTimedWork() || translator.PointerHeld();
+        const bool busy = step.WantsFrames(translator.PointerHeld());
         auto handle = [&](const SDL_Event& event) {
             switch (event.type) {
             case SDL_QUIT:
@@ -345,9 +343,9 @@ int RunGame(const Options& options) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     fitToWindow();
-                    mustDraw = true;
+                    step.Invalidate();
                 } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                    mustDraw = true;
+                    step.Invalidate();
                 }
                 break;
             case SDL_DROPFILE:
@@ -363,7 +361,7 @@ int RunGame(const Options& options) {
         };
         SDL_Event event;
         bool have = busy ? SDL_PollEvent(&event) != 0
-                         : SDL_WaitEventTimeout(&event, static_cast<int>(IDLE_STEP_MS)) != 0;
+                         : SDL_WaitEventTimeout(&event, IDLE_WAKE_MS) != 0;
         while (have) {
             handle(event);
             have = SDL_PollEvent(&event) != 0;
@@ -372,15 +370,13 @@ int RunGame(const Options& options) {
             break;
         }
         const Clock::time_point now = Clock::now();
-        const float seconds = std::min(std::chrono::duration<float>(now - last).count(), LONGEST_FRAME);
+        const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
-        app.Frame(seconds);
-        if (mustDraw || app.ChangeCount() != drawnChange) {
+        if (step.Step(seconds)) {
             // Only what changed is drawn again, unless the window itself asked for all of it.
-            painter->Paint(app, mustDraw);
+            painter->Paint(app, step.WholeFrameWanted());
             SDL_RenderPresent(renderer.get());
-            drawnChange = app.ChangeCount();
-            mustDraw = false;
+            step.Drawn();
             if (!presented) {
                 presented = true;
                 const double startup =
