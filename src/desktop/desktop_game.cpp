@@ -10,7 +10,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
 #include "puzzle/open_magazine.h"
-#include "render/window_painter.h"
+#include "render/sdl/window_painter.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
 #include "screens/game_start.h"
