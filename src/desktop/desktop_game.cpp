@@ -5,7 +5,9 @@
 #include "desktop/input_translator.h"
 #include "desktop/sdl_device.h"
 #include "diagnostics/debug_mode.h"
+#include "platform/asset_source.h"
 #include "platform/frame_step.h"
+#include "platform/host/resources_folder.h"
 #include "platform/numbers.h"
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
@@ -32,7 +34,6 @@ namespace {
 // With nothing moving, the loop still wakes this often so the play timer's text stays current.
 constexpr int IDLE_WAKE_MS = static_cast<int>(platform::FrameStep::IDLE_WAKE_SECONDS * 1000);
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
-constexpr const char* FIRST_MAGAZINE = "santai-1.xml";
 
 bool ParseInt(const char* text, int& out) {
     try {
@@ -92,19 +93,6 @@ public:
 private:
     platform::Log& m_log;
 };
-
-void OpenFirstScreen(platform::Application& app) {
-    if (app.HasScreen("home")) {
-        app.LoadScreen("home");
-        return;
-    }
-    if (const auto first = FirstBundledPuzzle()) {
-        OpenPuzzle(app, *first, 0);
-        return;
-    }
-    app.GetLog().Error(std::string("no bundled puzzle in ") + TTS_RESOURCES_DIR +
-                       "/puzzles: open one with tts --puzzle FILE, or drop a puzzle file on the window");
-}
 
 } // namespace
 
@@ -186,28 +174,6 @@ std::filesystem::path DefaultStorePath() {
         folder = ".";
     }
     return folder / "tts" / "store.db";
-}
-
-std::optional<std::filesystem::path> FirstBundledPuzzle() {
-    const std::filesystem::path folder = std::filesystem::path(TTS_RESOURCES_DIR) / "puzzles";
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (it->path().extension() == ".xml") {
-            files.push_back(it->path());
-        }
-    }
-    if (files.empty()) {
-        return std::nullopt;
-    }
-    // The easy starter magazine opens the game; without it, the first file by name.
-    for (const auto& file : files) {
-        if (file.filename() == FIRST_MAGAZINE) {
-            return file;
-        }
-    }
-    return *std::min_element(files.begin(), files.end());
 }
 
 bool OpenPuzzle(platform::Application& app, const std::filesystem::path& file, int index) {
@@ -294,7 +260,9 @@ int RunGame(const Options& options) {
         return 1;
     }
 
-    platform::Application app(platform::Services{*store, log, QuerySdlDevice(window.get(), renderer.get())});
+    const auto assets = platform::MakeFolderAssetSource(platform::FindResourcesFolder());
+    platform::Application app(
+        platform::Services{*store, log, QuerySdlDevice(window.get(), renderer.get()), assets.get()});
     SdlAppControl control(log);
     app.SetAppControl(&control);
     // Without --debug the store's setting decides.
@@ -324,7 +292,7 @@ int RunGame(const Options& options) {
     if (options.puzzleFile) {
         OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);
     } else {
-        OpenFirstScreen(app);
+        app.LoadScreen(screens::HOME_SCREEN);
     }
 
     using Clock = std::chrono::steady_clock;
