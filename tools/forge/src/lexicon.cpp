@@ -13,6 +13,7 @@ constexpr size_t MAX_CLUE_WORDS = 3;
 // word counts 2 in both lists, 1 in one): one word in both, or two in one at least.
 constexpr int FAMILIAR_SENSE = 2;
 constexpr size_t MAX_CLUE_LENGTH = 42; // bytes; one line of the game's clue bar
+constexpr size_t LONG_LIST = 10;       // words in a sense of another headword that make it a loose list
 
 // The runs of letters of a text, lower case.
 std::vector<std::string> ClueWords(std::string_view clue) {
@@ -40,7 +41,7 @@ struct ClueCandidate {
     std::string lower;
     std::vector<std::string> words; // its runs of letters
     int familiarity = 0;
-    bool usable = false; // no bare affix ("mono-"), no stray markup, not too long, fit for a family puzzle
+    bool usable = false; // no bare or split affix ("mono-"), no stray markup, not too long, fit for a family puzzle
     bool blocked = false;
 };
 
@@ -58,7 +59,9 @@ std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
         candidate.blocked = filters.blocked != nullptr && filters.blocked->BlockedIn(word).has_value();
         candidate.usable = !word.empty() && word.size() <= MAX_CLUE_LENGTH && word.front() != '-' &&
                            word.back() != '-' && word.find_first_of("[]()") == std::string::npos &&
-                           !candidate.blocked;
+                           !candidate.blocked &&
+                           // "sepenuh nya": a suffix split off by a typo
+                           std::find(candidate.words.begin(), candidate.words.end(), "nya") == candidate.words.end();
         candidate.familiarity = Familiarity(word, dictionary, headwords, filters.commonness);
     }
     return candidates;
@@ -167,6 +170,9 @@ private:
 struct SenseEvidence {
     int translated = 0; // words the dictionary translates together with the answer (NASI: beras, padi)
     int confirmed = 0;  // shown words that another sense lists with the answer too: true synonyms
+    // 0 for the answer's own senses; for a sense of another headword that lists the answer, how many words
+    // it lists: the answer is a close synonym of a narrow sense, a loose one of a long list.
+    size_t breadth = 0;
     bool Any() const { return translated > 0 || confirmed > 0; }
 };
 
@@ -220,21 +226,31 @@ SenseEvidence OrderByMainSense(std::vector<std::string>& words, std::string_view
 // A sense whose words are not familiar enough is no clue ("Ogak-ogak" for BADUT, beside "Pelawak, bodor,
 // komedian"). The senses that hold a word the dictionary translates together with the answer come first
 // (KAPUK: "Randu" before "Lumbung, kembung"); the others keep the thesaurus's order, which puts the
-// everyday sense first (PADA: "Atas" before "Cukup, lumayan"). When a sense holds such a word, the other
-// senses are dropped: a side sense misleads (KAPUK is no "Lumbung").
+// everyday sense first (PADA: "Atas" before "Cukup, lumayan"), then the narrow senses of other headwords
+// that list the answer before the long lists. When a sense holds such a word, the other senses are dropped:
+// a side sense misleads (KAPUK is no "Lumbung"); so are long lists when a narrow sense lists the answer
+// (PENCEGAHAN: "Penangkalan", not the fifteen words of refusal under NAFI).
 void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity,
                 const std::vector<SenseEvidence>& evidence, bool commonnessKnown) {
     const bool mainSenseKnown =
         std::any_of(evidence.begin(), evidence.end(), [](const SenseEvidence& e) { return e.translated > 0; });
+    const bool narrowSense = std::any_of(evidence.begin(), evidence.end(),
+                                         [](const SenseEvidence& e) { return e.breadth < LONG_LIST; });
     std::vector<size_t> order;
     for (size_t s = 0; s < entry.senses.size(); ++s) {
-        const bool familiar = !commonnessKnown || familiarity[s] >= FAMILIAR_SENSE;
-        if (mainSenseKnown ? evidence[s].translated > 0 : familiar && evidence[s].confirmed > 0) {
+        // One known word suffices when other senses list it with the answer too (PENCEGAHAN: "Preventif").
+        const bool familiar = !commonnessKnown || familiarity[s] >= FAMILIAR_SENSE ||
+                              (familiarity[s] > 0 && evidence[s].confirmed > 0);
+        const bool tight = !narrowSense || evidence[s].breadth < LONG_LIST;
+        if (mainSenseKnown ? evidence[s].translated > 0 : familiar && tight && evidence[s].confirmed > 0) {
             order.push_back(s);
         }
     }
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return (evidence[a].translated > 0) > (evidence[b].translated > 0);
+        if ((evidence[a].translated > 0) != (evidence[b].translated > 0)) {
+            return evidence[a].translated > 0;
+        }
+        return evidence[a].breadth < evidence[b].breadth;
     });
     std::vector<std::vector<std::string>> ranked;
     for (const size_t s : order) {
@@ -510,16 +526,17 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
                         material.push_back(&others[o]);
                     }
                 }
-                // The sense of another word is the answer's own only when the two are synonyms elsewhere too,
-                // or the dictionary translates them together (PENCEGAHAN is no "Penolakan").
-                if (!senseIndex.Synonyms(others[w].lower, LowerText(entry.headword)) &&
-                    (translations == nullptr || !translations->Share(others[w].lower, entry.headword))) {
-                    continue;
-                }
                 int best = 0;
                 std::vector<std::string> words = CleanSense(material, *answer, commonnessKnown, &best);
                 if (!words.empty()) {
-                    senseEvidence[*answer].push_back(OrderByMainSense(words, *answer, translations, senseIndex, ranking.commonness, listed));
+                    SenseEvidence& evidence = senseEvidence[*answer].emplace_back(
+                        OrderByMainSense(words, *answer, translations, senseIndex, ranking.commonness, listed));
+                    evidence.breadth = sense.words.size();
+                    // The headword stays first, the word the sense is about, unless a translation leads.
+                    const auto head = std::find(words.begin(), words.end(), entry.headword);
+                    if (head != words.end() && (evidence.translated == 0 || !translations->Share(*answer, words.front()))) {
+                        std::rotate(words.begin(), head, head + 1);
+                    }
                     entryFor(*answer).senses.push_back(std::move(words));
                     senseFamiliarity[*answer].push_back(best);
                 }
