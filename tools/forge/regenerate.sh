@@ -51,9 +51,9 @@ zcat /usr/share/dictd/freedict-eng-ind.dict.dz | awk '
   }' | sort -u >"$words/glossary-words.txt"
 # 3. The same dictionary's translation groups: the Indonesian words and phrases that translate one English
 #    headword (of one kind), one group a line after a tab, separated by "|"; the forge takes a word's main
-#    sense from them.
+#    sense from them, and refuses a sense whose words translate other English words only.
 zcat /usr/share/dictd/freedict-eng-ind.dict.dz | awk '
-  function flush() { if (head != "" && count >= 2) print head "\t" group; group = ""; count = 0; split("", seen) }
+  function flush() { if (head != "" && count >= 1) print head "\t" group; group = ""; count = 0; split("", seen) }
   / <[A-Za-z]+>$/ { flush(); head = $0; sub(/ \/.*$/, "", head); expect = 1; next }
   {
     line = $0

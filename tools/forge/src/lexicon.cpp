@@ -173,6 +173,8 @@ struct SenseEvidence {
     // 0 for the answer's own senses; for a sense of another headword that lists the answer, how many words
     // it lists: the answer is a close synonym of a narrow sense, a loose one of a long list.
     size_t breadth = 0;
+    // A word the clue shows translates other English words only (DADA "chest" by MUKA "face").
+    bool contradicted = false;
     bool Any() const { return translated > 0 || confirmed > 0; }
 };
 
@@ -215,6 +217,11 @@ SenseEvidence OrderByMainSense(std::vector<std::string>& words, std::string_view
         return a.listed > b.listed;
     });
     SenseEvidence evidence;
+    if (translations != nullptr && translations->Translated(lowerAnswer)) {
+        for (size_t i = 0; i < std::min(ranked.size(), MAX_CLUE_WORDS); ++i) {
+            evidence.contradicted |= !ranked[i].translated && translations->Translated(ranked[i].word);
+        }
+    }
     for (size_t i = 0; i < ranked.size(); ++i) {
         evidence.translated += ranked[i].translated ? 1 : 0;
         evidence.confirmed += ranked[i].confirmed && i < MAX_CLUE_WORDS ? 1 : 0;
@@ -231,7 +238,7 @@ SenseEvidence OrderByMainSense(std::vector<std::string>& words, std::string_view
 // a side sense misleads (KAPUK is no "Lumbung"); so are long lists when a narrow sense lists the answer
 // (PENCEGAHAN: "Penangkalan", not the fifteen words of refusal under NAFI).
 void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity,
-                const std::vector<SenseEvidence>& evidence, bool commonnessKnown) {
+                const std::vector<SenseEvidence>& evidence, bool commonnessKnown, bool mainSenseElsewhere) {
     const bool mainSenseKnown =
         std::any_of(evidence.begin(), evidence.end(), [](const SenseEvidence& e) { return e.translated > 0; });
     const bool narrowSense = std::any_of(evidence.begin(), evidence.end(),
@@ -242,7 +249,8 @@ void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity,
         const bool familiar = !commonnessKnown || familiarity[s] >= FAMILIAR_SENSE ||
                               (familiarity[s] > 0 && evidence[s].confirmed > 0);
         const bool tight = !narrowSense || evidence[s].breadth < LONG_LIST;
-        if (mainSenseKnown ? evidence[s].translated > 0 : familiar && tight && evidence[s].confirmed > 0) {
+        if (mainSenseKnown ? evidence[s].translated > 0
+                           : familiar && tight && evidence[s].confirmed > 0 && !(mainSenseElsewhere && evidence[s].contradicted)) {
             order.push_back(s);
         }
     }
@@ -579,7 +587,10 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
             continue;
         }
         if (commonnessKnown || mainSenseKnown) {
-            RankSenses(entry, familiarity, evidence, commonnessKnown);
+            // The dictionary translates the answer together with other words, and no sense holds one: a sense
+            // that shows a word the dictionary gives for something else is a side sense (DADA by "Muka").
+            const bool mainSenseElsewhere = translations != nullptr && translations->HasGroup(entry.answer);
+            RankSenses(entry, familiarity, evidence, commonnessKnown, mainSenseElsewhere);
         }
         const bool blocked =
             filters.blocked != nullptr && filters.blocked->BlockedIn(entry.answer).has_value();

@@ -37,12 +37,13 @@ Translations Translations::Parse(std::string_view text) {
             }
             rest.remove_prefix(std::min(bar + 1, rest.size()));
         }
-        if (words.size() < 2) {
-            continue; // a word alone tells nothing of its senses
+        if (words.empty()) {
+            continue;
         }
         for (const std::string& word : words) {
             translations.m_groups[word].push_back(id);
         }
+        translations.m_sizes.push_back(words.size());
         ++id;
     }
     return translations;
@@ -59,6 +60,12 @@ Translations Translations::Read(const std::string& path) {
 }
 
 bool Translations::HasGroup(std::string_view word) const {
+    const auto found = m_groups.find(LowerText(word));
+    return found != m_groups.end() && std::any_of(found->second.begin(), found->second.end(),
+                                                  [&](int id) { return m_sizes[static_cast<size_t>(id)] >= 2; });
+}
+
+bool Translations::Translated(std::string_view word) const {
     return m_groups.count(LowerText(word)) > 0;
 }
 

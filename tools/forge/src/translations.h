@@ -22,12 +22,15 @@ public:
     // Whether the dictionary knows the word with another translation beside it, so that its main sense
     // can be told.
     bool HasGroup(std::string_view word) const;
+    // Whether the dictionary gives the word (or phrase) as a translation at all.
+    bool Translated(std::string_view word) const;
     // Whether both (words or phrases, any case) translate one English headword.
     bool Share(std::string_view a, std::string_view b) const;
 
 private:
     bool m_known = false;
     std::unordered_map<std::string, std::vector<int>> m_groups; // word -> ascending group ids
+    std::vector<size_t> m_sizes;                                // words per group
 };
 
 } // namespace forge

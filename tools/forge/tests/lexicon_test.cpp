@@ -176,6 +176,8 @@ TEST(Translations, GroupsOfOneEnglishWord) {
     EXPECT_TRUE(groups.Share("kapuk", "randu"));
     EXPECT_FALSE(groups.Share("nasi", "randu"));
     EXPECT_FALSE(groups.HasGroup("abu")); // alone in its group: nothing to tell its senses by
+    EXPECT_TRUE(groups.Translated("abu"));
+    EXPECT_FALSE(groups.Translated("debu"));
     EXPECT_TRUE(groups.HasGroup("beras"));
     EXPECT_FALSE(Translations().Known());
     EXPECT_NE(MessageOf([] { Translations::Read("/nonexistent/groups.txt"); }).find("dict-freedict-eng-ind"),
@@ -194,12 +196,18 @@ TEST(Lexicon, MainSenseLeadsAndSideSensesGo) {
                              // TANGKAL stands in a long list of refusal and a narrow sense of prevention.
                              "tolak|1\n(v)|tangkal|tampik|tepis|sangkal|ingkari|bantah|lawan|tentang|elak|hindari\n"
                              "cegah|1\n(v)|tangkal|halangi\n"
-                             "halangi|1\n(v)|tangkal|cegah\n";
+                             "halangi|1\n(v)|tangkal|cegah\n"
+                             // DADA is "chest" with TORAKS; its only sense here is the front, and MUKA is "face".
+                             "dada|1\n(n)|muka|depan\n"
+                             "muka|1\n(n)|depan|dada|wajah\n"
+                             "depan|1\n(n)|muka|dada\n";
     const std::unordered_set<std::string> words{"kapuk", "kekabu", "randu", "lumbung", "kembung", "jelapang",
                                                 "nasi", "padi", "penghidupan", "rezeki", "tolak", "tangkal",
-                                                "tampik", "tepis", "sangkal", "cegah", "halangi"};
+                                                "tampik", "tepis", "sangkal", "cegah", "halangi", "dada",
+                                                "muka", "depan", "wajah"};
     const Commonness commonness = Commonness::FromSets(words, words);
-    const Translations groups = Translations::Parse("kapok\tkapuk|randu\nrice\tnasi|padi|beras\n");
+    const Translations groups = Translations::Parse(
+        "kapok\tkapuk|randu\nrice\tnasi|padi|beras\nchest\tdada|toraks\nface\twajah|muka\n");
     const Lexicon lexicon =
         Lexicon::Build(ParseThesaurus(text, "th.dat"), {}, {&BlockList::Bundled(), &commonness, &groups});
     ASSERT_TRUE(lexicon.Find("KAPUK"));
@@ -209,13 +217,16 @@ TEST(Lexicon, MainSenseLeadsAndSideSensesGo) {
     }
     EXPECT_EQ(MakeClues(*lexicon.Find("KAPUK"))->primary, "Randu");
     EXPECT_FALSE(lexicon.Find("NASI"));
+    EXPECT_FALSE(lexicon.Find("DADA"));
+    ASSERT_TRUE(lexicon.Find("MUKA")); // "face" by WAJAH, its own translation
+    EXPECT_EQ(MakeClues(*lexicon.Find("MUKA"))->primary.rfind("Wajah", 0), 0u);
     ASSERT_TRUE(lexicon.Find("TANGKAL"));
     for (const CluePair& clues : ClueOptions(*lexicon.Find("TANGKAL"))) {
         EXPECT_EQ((clues.primary + clues.alternate).find("Tolak"), std::string::npos) << clues.primary;
     }
     // Without the groups, the thesaurus's order stands and NASI keeps its side sense.
     const Lexicon plain = Lexicon::Build(ParseThesaurus(text, "th.dat"), {}, {&BlockList::Bundled(), &commonness});
-    ASSERT_TRUE(plain.Find("NASI"));
+    ASSERT_TRUE(plain.Find("NASI") && plain.Find("DADA"));
     EXPECT_EQ(MakeClues(*plain.Find("NASI"))->primary, "Penghidupan");
 }
 
