@@ -8,6 +8,7 @@
 #include "puzzle/settings_keys.h"
 #include "puzzle/xml_parser.h"
 #include "screens/game_screens.h"
+#include "screens/game_start.h"
 
 #include "bench_puzzles.h"
 
@@ -34,8 +35,7 @@ void BuildAndNumber(benchmark::State& state) {
         }
     }
     platform::Application app(platform::Services{*store, log, {}});
-    screens::RegisterGameScreens(app);
-    screens::CreatePersistentObjects(app);
+    screens::StartGame(app);
     puzzle::XMLParser::Instance->puzzles = {puzzle};
     for (auto _ : state) {
         state.PauseTiming();

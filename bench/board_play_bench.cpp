@@ -11,6 +11,7 @@
 #include "puzzle/settings_keys.h"
 #include "puzzle/xml_parser.h"
 #include "screens/game_screens.h"
+#include "screens/game_start.h"
 
 #include "bench_puzzles.h"
 
@@ -40,8 +41,7 @@ public:
             }
         }
         app = std::make_unique<platform::Application>(platform::Services{*store, log, {}});
-        screens::RegisterGameScreens(*app);
-        screens::CreatePersistentObjects(*app);
+        screens::StartGame(*app);
         puzzle::XMLParser::Instance->puzzles = {puzzle};
         app->LoadScreen("InGame1");
         app->Frame(1.0f / 60.0f);

@@ -10,6 +10,7 @@
 #include "puzzle/settings_keys.h"
 #include "puzzle/xml_parser.h"
 #include "screens/game_screens.h"
+#include "screens/game_start.h"
 
 #include "bench_puzzles.h"
 
@@ -27,8 +28,7 @@ public:
         store = platform::OpenSqliteSettingsStore(m_file, log);
         diagnostics::ProgramDebugSwitches().debugMode = debug;
         app = std::make_unique<platform::Application>(platform::Services{*store, log, {}});
-        screens::RegisterGameScreens(*app);
-        screens::CreatePersistentObjects(*app);
+        screens::StartGame(*app);
         puzzle::XMLParser::Instance->puzzles = {bench::MakeBenchPuzzle(25, "DEBUG25")};
         app->LoadScreen("InGame1");
         app->Frame(1.0f / 60.0f);

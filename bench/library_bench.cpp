@@ -8,6 +8,7 @@
 #include "puzzle/settings_keys.h"
 #include "puzzle/xml_parser.h"
 #include "screens/game_screens.h"
+#include "screens/game_start.h"
 
 #include "bench_puzzles.h"
 
@@ -70,8 +71,7 @@ public:
         store->SetInt("levelReached", 60);
         screens::SetCatalogueFile((m_folder / "catalogue.xml").string());
         app = std::make_unique<platform::Application>(platform::Services{*store, log, {}});
-        screens::RegisterGameScreens(*app);
-        screens::CreatePersistentObjects(*app);
+        screens::StartGame(*app);
         app->LoadScreen("library");
         app->Frame(0);
     }

@@ -1,16 +1,22 @@
 // Drawing cost and the desktop program's start-up and idle cost: a software-rendered game-screen
-// frame of a 15×15 puzzle at 1080 × 1920 (with the banner, without any ad, and with the banner
-// shown and hidden before every frame), tts's start to its first presented frame, and the CPU an
-// idle tts window uses over 10 seconds.
+// frame of a 15×15 puzzle at 1080 × 1920 (whole with the banner, whole without any ad, with the
+// banner shown and hidden before every frame, and after one key press) beside a bare SDL frame of
+// the same board; tts's start to its first presented frame; the CPU an idle tts window uses over
+// 10 seconds.
 #include "ads/ad_manager.h"
-#include "render/software_frame.h"
+#include "board/grid_manager.h"
+#include "render/sdl/software_frame.h"
 #include "scenario/scenario_runner.h"
+
+#include <SDL.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -108,7 +114,9 @@ void SoftwareFrame15(benchmark::State& state, BannerMode mode) {
             shown ? banner->Show() : banner->Hide();
             runner->RunFrames(1, 1.0f / 60.0f);
         }
-        frame.Draw(runner->App());
+        // Drawn whole: what the first frame of a screen costs (a showing or hiding banner moves
+        // the camera, which redraws everything anyway).
+        frame.DrawWhole(runner->App());
         benchmark::DoNotOptimize(frame.Pixel(540, 960));
     }
 }
@@ -135,6 +143,155 @@ BENCHMARK(SoftwareFrameGameScreen15BannerShowHide)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+
+// The floor to measure against: SDL's software renderer clearing the same screen and filling the
+// board's cells, one rect each, with nothing else drawn.
+class BareSdlFrame {
+public:
+    explicit BareSdlFrame(platform::Application& app)
+        : m_surface(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888)),
+          m_renderer(SDL_CreateSoftwareRenderer(m_surface)) {
+        for (const board::SingleCell* cell : board::GridManager::Instance->currentPuzzleCells) {
+            const auto rect = app.ScreenRectOf(cell->gameObject());
+            m_cells.push_back({static_cast<int>(rect.left), static_cast<int>(rect.top),
+                               static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top)});
+        }
+    }
+    ~BareSdlFrame() {
+        SDL_DestroyRenderer(m_renderer);
+        SDL_FreeSurface(m_surface);
+    }
+    BareSdlFrame(const BareSdlFrame&) = delete;
+    BareSdlFrame& operator=(const BareSdlFrame&) = delete;
+
+    void Draw() {
+        SDL_SetRenderDrawColor(m_renderer, 242, 245, 250, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawColor(m_renderer, 255, 255, 255, 255);
+        for (const SDL_Rect& cell : m_cells) {
+            SDL_RenderFillRect(m_renderer, &cell);
+        }
+        SDL_RenderFlush(m_renderer);
+        benchmark::DoNotOptimize(m_surface->pixels);
+    }
+
+private:
+    SDL_Surface* m_surface;
+    SDL_Renderer* m_renderer;
+    std::vector<SDL_Rect> m_cells;
+};
+
+void BareSdlFrameOfTheBoard15(benchmark::State& state) {
+    auto store = platform::MakeMemorySettingsStore();
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto runner = GameInProgress(*store, out, errors, true);
+    std::string why;
+    const auto fonts = render::FindFont(nullptr, why);
+    if (runner == nullptr || !fonts) {
+        state.SkipWithError(runner == nullptr ? ("the game did not open: " + errors.str()).c_str() : why.c_str());
+        return;
+    }
+    BareSdlFrame bare(runner->App());
+    for (auto _ : state) {
+        bare.Draw();
+    }
+}
+BENCHMARK(BareSdlFrameOfTheBoard15)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The frame after one key press: the letter goes in and the cursor moves on, and only what
+// changed is drawn again. Between timings the cursor goes back to the word's first cell.
+void SoftwareFrameAfterOneKeyPress15(benchmark::State& state) {
+    auto store = platform::MakeMemorySettingsStore();
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto runner = GameInProgress(*store, out, errors, true);
+    std::string why;
+    const auto fonts = render::FindFont(nullptr, why);
+    if (runner == nullptr || !fonts) {
+        state.SkipWithError(runner == nullptr ? ("the game did not open: " + errors.str()).c_str() : why.c_str());
+        return;
+    }
+    render::SoftwareFrame frame(1080, 1920, *fonts);
+    frame.DrawWhole(runner->App());
+    double redrawn = 0;
+    bool letter = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        runner->RunLine("tap 1-1", 1);
+        frame.Draw(runner->App());
+        letter = !letter;
+        runner->RunLine(letter ? "key X" : "key Y", 1);
+        state.ResumeTiming();
+        redrawn += frame.Draw(runner->App()).area;
+        benchmark::DoNotOptimize(frame.Pixel(540, 960));
+    }
+    state.counters["redrawn_share_of_screen"] =
+        redrawn / static_cast<double>(state.iterations()) / (1080.0 * 1920.0);
+}
+BENCHMARK(SoftwareFrameAfterOneKeyPress15)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The three frames taken in turn in every iteration, so a busy machine slows them alike: the
+// counters are the median ratios of the whole frame to the bare one and of the key press's frame
+// to the whole one. The time reported is the whole frame's.
+void FramesSideBySide15(benchmark::State& state) {
+    auto store = platform::MakeMemorySettingsStore();
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto runner = GameInProgress(*store, out, errors, true);
+    std::string why;
+    const auto fonts = render::FindFont(nullptr, why);
+    if (runner == nullptr || !fonts) {
+        state.SkipWithError(runner == nullptr ? ("the game did not open: " + errors.str()).c_str() : why.c_str());
+        return;
+    }
+    BareSdlFrame bare(runner->App());
+    render::SoftwareFrame frame(1080, 1920, *fonts);
+    frame.DrawWhole(runner->App());
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+    std::vector<double> wholeToBare;
+    std::vector<double> keyToWhole;
+    bool letter = false;
+    bool bareFirst = false;
+    for (auto _ : state) {
+        // Each goes first every other time, so neither always finds the caches as the other left
+        // them.
+        bareFirst = !bareFirst;
+        double bareTime = 0;
+        double wholeTime = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto start = Clock::now();
+            if ((turn == 0) == bareFirst) {
+                bare.Draw();
+                bareTime = seconds(start);
+            } else {
+                frame.DrawWhole(runner->App());
+                wholeTime = seconds(start);
+            }
+        }
+        runner->RunLine("tap 1-1", 1);
+        frame.Draw(runner->App());
+        letter = !letter;
+        runner->RunLine(letter ? "key X" : "key Y", 1);
+        const auto keyStart = Clock::now();
+        frame.Draw(runner->App());
+        const double keyTime = seconds(keyStart);
+        state.SetIterationTime(wholeTime);
+        wholeToBare.push_back(wholeTime / bareTime);
+        keyToWhole.push_back(keyTime / wholeTime);
+    }
+    auto median = [](std::vector<double>& values) {
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["whole_to_bare"] = median(wholeToBare);
+    state.counters["key_press_to_whole"] = median(keyToWhole);
+}
+BENCHMARK(FramesSideBySide15)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(3);
 
 // tts sits beside this program in the build's bin folder.
 std::filesystem::path TtsProgram() {

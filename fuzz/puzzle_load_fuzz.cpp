@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 #include "puzzle/xml_parser.h"
 #include "screens/game_screens.h"
+#include "screens/game_start.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,9 +28,7 @@ struct Game {
 
     Game() {
         app = std::make_unique<platform::Application>(platform::Services{*store, log, {}});
-        screens::RegisterGameScreens(*app);
-        screens::CreatePersistentObjects(*app);
-        app->Frame(0);
+        screens::StartGame(*app);
     }
 };
 

@@ -28,9 +28,26 @@ void ApplyScreenShape(platform::GameObject& boardNode, int screenWidth, int scre
     boardNode.localScale = {scale, scale, scale};
 }
 
+int32_t GridManager::LargestTemplateSize() const {
+    int32_t largest = 0;
+    for (const GridCellSizes& entry : GridCoreInfo) {
+        largest = std::max(largest, entry.gridRange);
+    }
+    return largest;
+}
+
 void GridManager::BuildTheGrid() {
+    m_playable = false;
     const int32_t size = platform::ParseDecimalInt(currentPuzzle.puzzleSize, "grid size of puzzle " +
                                                                                  currentPuzzle.number.value_or("?"));
+    // The word strip and the cell templates stop at the largest template: a bigger board could
+    // never be played, and a huge one would cost memory and seconds before failing.
+    if (const int32_t largest = LargestTemplateSize(); largest > 0 && size > largest) {
+        throw std::length_error("grid size " + std::to_string(size) + " of puzzle " +
+                                currentPuzzle.number.value_or("?") + " (tag \"" + currentPuzzle.tag.value_or("") +
+                                "\") is larger than the largest board this game draws (" + std::to_string(largest) +
+                                "×" + std::to_string(largest) + ")");
+    }
     for (const GridCellSizes& entry : GridCoreInfo) {
         if (entry.gridRange == size) {
             usedGridCell = entry.cellPrefab;
@@ -48,6 +65,7 @@ void GridManager::BuildTheGrid() {
         diagnostics::DebugManager::Instance != nullptr && diagnostics::DebugManager::Instance->isAutoSolveGridOnGeneration;
     platform::SettingsStore& store = app.Store();
     size_t gridOffset = 0;
+    size_t letterCells = 0;
     currentPuzzleCells.reserve(GridCellsToReserve(size, grid));
     const std::string owner = "the game screen's " + std::to_string(size) + "×" + std::to_string(size) + " board";
     for (int32_t row = 0; row < size; ++row) {
@@ -70,6 +88,7 @@ void GridManager::BuildTheGrid() {
                 cell->theValueObject->SetFontSize(cell->fontSize);
             }
             const bool solid = IsSolid(*cell);
+            letterCells += solid ? 0 : 1;
             if (solid && cell->theBackgroundObject != nullptr) {
                 cell->theBackgroundObject->SetColor(platform::Color::Black());
             }
@@ -91,6 +110,20 @@ void GridManager::BuildTheGrid() {
     }
     currentStatistics.puzzleNumer = platform::ParseDecimalInt(currentPuzzle.number, "number of puzzle with tag \"" +
                                                                                         tag + "\"");
+    // A board with no letter cell has nothing to solve: it is numbered (to nothing) as any
+    // board, but it never completes and the screen keeps saying it cannot be played.
+    m_playable = letterCells > 0;
+    if (!m_playable) {
+        app.GetLog().Warning("puzzle " + currentPuzzle.number.value_or("?") + " (tag \"" + tag +
+                             "\") has no letter cell to play: " +
+                             (size > 0 ? std::string("every cell of its grid is solid")
+                                       : "its grid size is " + std::to_string(size)));
+    }
+    for (platform::GameObject* notice : unplayableGroup) {
+        if (notice != nullptr) {
+            notice->SetActive(!m_playable);
+        }
+    }
     if (store.GetInt(puzzle::CompletionKey(tag)) == 1) {
         OnCheckForCompletion();
     }

@@ -93,8 +93,8 @@ void GridManager::OnCheckForCompletion() {
             ++done;
         }
     }
-    // A board that was never built has nothing to solve.
-    if (!currentPuzzleCells.empty() && done == currentPuzzleCells.size()) {
+    // A board whose build failed, or that has no letter to find, is never solved.
+    if (m_playable && done == currentPuzzleCells.size()) {
         OnComplete();
     }
 }

@@ -91,6 +91,12 @@ void GridManager::OnUpdateStatistics() {
 }
 
 void GridManager::OnComplete() {
+    // Nothing to celebrate, and nothing to pay, on a board that cannot be played.
+    if (!m_playable) {
+        App().GetLog().Warning("puzzle \"" + currentPuzzle.tag.value_or("") +
+                               "\" cannot be played, so it is never completed");
+        return;
+    }
     StartCoroutine(DoCompleteSequence());
 }
 

@@ -25,6 +25,13 @@ void GridManager::OnDestroy() {
 void GridManager::Start() { RunStartSequence(); }
 
 void GridManager::RunStartSequence() {
+    // Until the board proves whole and solvable, the screen says it cannot be played: any
+    // failure below leaves that notice up, with its way back to the library.
+    for (platform::GameObject* notice : unplayableGroup) {
+        if (notice != nullptr) {
+            notice->SetActive(true);
+        }
+    }
     const puzzle::XMLParser* loader = puzzle::XMLParser::Instance;
     if (loader == nullptr) {
         throw std::runtime_error("the game screen found no puzzle loader to take its puzzle from");

@@ -87,6 +87,9 @@ public:
     platform::GameObject* board = nullptr;
     // The how-to-play panel the options menu opens.
     std::vector<platform::GameObject*> userGuideGroup;
+    // The notice that this puzzle cannot be played, with its way back: shown when the game screen
+    // starts and hidden once the board is whole and has a letter to solve.
+    std::vector<platform::GameObject*> unplayableGroup;
 
     void Awake() override;
     void Start() override;
@@ -156,6 +159,10 @@ public:
     // The board cell with this name (never a like-named cell elsewhere on the screen).
     SingleCell* CellNamed(std::string_view name) const;
     int32_t BoardSize() const { return m_boardSize; }
+    // Every cell was built and at least one holds a letter: only such a board can be solved.
+    bool IsPlayable() const { return m_playable; }
+    // The largest board the templates serve (0 without templates): bigger sizes are refused.
+    int32_t LargestTemplateSize() const;
     bool IsSolid(const SingleCell& cell) const;
     // The board cell in row `row`, column `column` (both from 0); nullptr outside the board.
     SingleCell* CellAt(int32_t row, int32_t column) const;
@@ -169,6 +176,7 @@ private:
     // Letter cells only: their entry compared with the solution.
     static bool IsCorrect(const SingleCell& cell) { return cell.inputValue == cell.defaultValue; }
     int32_t m_boardSize = 0;
+    bool m_playable = false;
 };
 
 } // namespace board

@@ -83,19 +83,17 @@ void GridManager::OnSetSelectedCell(SingleCell* theCell) {
     const int32_t column = theCell->cellAcrossOrder - 1;
     const int32_t rowStep = acrossSelecion ? 0 : 1;
     const int32_t columnStep = acrossSelecion ? 1 : 0;
+    // Each walk ends at the board's edge or its first solid cell: past either, no cell is painted.
+    const int32_t along = acrossSelecion ? column : row;
     for (const int32_t direction : {-1, 1}) {
-        bool stopped = false;
-        for (int32_t offset = 1; offset < m_boardSize; ++offset) {
+        const int32_t toEdge = direction < 0 ? along : m_boardSize - 1 - along;
+        for (int32_t offset = 1; offset <= toEdge; ++offset) {
             SingleCell* cell =
                 CellAt(row + direction * offset * rowStep, column + direction * offset * columnStep);
-            if (stopped || cell == nullptr) {
-                continue;
+            if (cell == nullptr || IsSolid(*cell)) {
+                break;
             }
-            if (IsSolid(*cell)) {
-                stopped = true;
-            } else {
-                SetBackground(*cell, selectedSecondary);
-            }
+            SetBackground(*cell, selectedSecondary);
         }
     }
     // While zoomed in, the view comes to the cursor.

@@ -5,14 +5,15 @@
 #include "desktop/input_translator.h"
 #include "desktop/sdl_device.h"
 #include "diagnostics/debug_mode.h"
+#include "platform/frame_step.h"
 #include "platform/numbers.h"
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
-#include "puzzle/xml_parser.h"
-#include "render/scene_renderer.h"
-#include "render/sdl_canvas.h"
+#include "puzzle/open_magazine.h"
+#include "render/sdl/window_painter.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
+#include "screens/game_start.h"
 
 #include <SDL.h>
 
@@ -29,10 +30,8 @@ namespace desktop {
 namespace {
 
 // With nothing moving, the loop still wakes this often so the play timer's text stays current.
-constexpr Uint32 IDLE_STEP_MS = 500;
+constexpr int IDLE_WAKE_MS = static_cast<int>(platform::FrameStep::IDLE_WAKE_SECONDS * 1000);
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
-// A frame after a long stall (a suspended machine, a dragged window) counts this much at most.
-constexpr float LONGEST_FRAME = 0.5f;
 constexpr const char* FIRST_MAGAZINE = "santai-1.xml";
 
 bool ParseInt(const char* text, int& out) {
@@ -212,38 +211,15 @@ std::optional<std::filesystem::path> FirstBundledPuzzle() {
 }
 
 bool OpenPuzzle(platform::Application& app, const std::filesystem::path& file, int index) {
-    puzzle::XMLParser* loader = puzzle::XMLParser::Instance;
-    if (loader == nullptr) {
-        app.GetLog().Error("puzzle file " + file.string() + " not opened: the puzzle loader is missing");
-        return false;
-    }
     std::string why;
     auto text = platform::LoadTextAsset(file, &why);
     if (!text) {
         app.GetLog().Error("puzzle file " + why);
         return false;
     }
-    // What is on show keeps its puzzles when the new file turns out bad.
-    std::vector<puzzle::aPuzzle> previous = std::move(loader->puzzles);
-    std::optional<platform::TextAsset> previousFile = std::move(loader->xmlFile);
-    const int previousIndex = loader->puzzleToLoad;
-    loader->puzzles.clear();
-    loader->xmlFile = std::move(text);
-    const bool parsed = app.Guard("puzzle file " + file.string(), [loader] { loader->BreakdownXML(); });
-    if (!parsed || index >= static_cast<int>(loader->puzzles.size())) {
-        if (parsed) {
-            app.GetLog().Error("puzzle file " + file.string() + " has " +
-                               std::to_string(loader->puzzles.size()) + " puzzles: there is no puzzle " +
-                               std::to_string(index) + " (counted from 0)");
-        } else {
-            app.GetLog().Error("puzzle file " + file.string() + " not opened: it does not load");
-        }
-        loader->puzzles = std::move(previous);
-        loader->xmlFile = std::move(previousFile);
-        loader->puzzleToLoad = previousIndex;
+    if (!puzzle::OpenMagazine(app, std::move(*text), index)) {
         return false;
     }
-    loader->puzzleToLoad = index;
     app.LoadScreen(screens::GAME_SCREEN);
     return true;
 }
@@ -308,9 +284,9 @@ int RunGame(const Options& options) {
         std::cerr << "tts: cannot draw in the window: " << SDL_GetError() << "\n";
         return 1;
     }
-    std::unique_ptr<render::SdlCanvas> canvas;
+    std::unique_ptr<render::WindowPainter> painter;
     try {
-        canvas = std::make_unique<render::SdlCanvas>(renderer.get(), *fonts);
+        painter = std::make_unique<render::WindowPainter>(renderer.get(), *fonts);
     } catch (const std::exception& error) {
         std::cerr << "tts: " << error.what() << " (name another .ttf file in the setting "
                   << render::FONT_SETTING << " or the environment variable " << render::FONT_ENVIRONMENT
@@ -344,13 +320,7 @@ int RunGame(const Options& options) {
                                  static_cast<float>(pixelHeight) / static_cast<float>(windowHeight));
     };
     fitToWindow();
-    screens::RegisterGameScreens(app);
-    if (!options.noAds) {
-        screens::InstallHouseAdNetwork(app);
-    }
-    screens::CreatePersistentObjects(app);
-    screens::ShowStoreNoticeIfNeeded(app);
-    app.Frame(0);
+    screens::StartGame(app, {.houseAds = !options.noAds});
     if (options.puzzleFile) {
         OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);
     } else {
@@ -359,13 +329,12 @@ int RunGame(const Options& options) {
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    unsigned long drawnChange = 0;
-    bool mustDraw = true;
+    platform::FrameStep step(app);
     bool running = true;
     bool presented = false;
     while (running) {
         const Clock::time_point frameStart = Clock::now();
-        const bool busy = mustDraw || app.HasTimedWork() || translator.PointerHeld();
+        const bool busy = step.WantsFrames(translator.PointerHeld());
         auto handle = [&](const SDL_Event& event) {
             switch (event.type) {
             case SDL_QUIT:
@@ -374,9 +343,9 @@ int RunGame(const Options& options) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     fitToWindow();
-                    mustDraw = true;
+                    step.Invalidate();
                 } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                    mustDraw = true;
+                    step.Invalidate();
                 }
                 break;
             case SDL_DROPFILE:
@@ -392,7 +361,7 @@ int RunGame(const Options& options) {
         };
         SDL_Event event;
         bool have = busy ? SDL_PollEvent(&event) != 0
-                         : SDL_WaitEventTimeout(&event, static_cast<int>(IDLE_STEP_MS)) != 0;
+                         : SDL_WaitEventTimeout(&event, IDLE_WAKE_MS) != 0;
         while (have) {
             handle(event);
             have = SDL_PollEvent(&event) != 0;
@@ -401,15 +370,13 @@ int RunGame(const Options& options) {
             break;
         }
         const Clock::time_point now = Clock::now();
-        const float seconds = std::min(std::chrono::duration<float>(now - last).count(), LONGEST_FRAME);
+        const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
-        app.Frame(seconds);
-        if (mustDraw || app.ChangeCount() != drawnChange) {
-            render::DrawScene(*canvas, app);
+        if (step.Step(seconds)) {
+            // Only what changed is drawn again, unless the window itself asked for all of it.
+            painter->Paint(app, step.WholeFrameWanted());
             SDL_RenderPresent(renderer.get());
-            canvas->EndFrame();
-            drawnChange = app.ChangeCount();
-            mustDraw = false;
+            step.Drawn();
             if (!presented) {
                 presented = true;
                 const double startup =

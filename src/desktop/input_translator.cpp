@@ -1,26 +1,12 @@
 // The desktop's input translation: mouse and touch become pointer samples, the wheel and a
-// trackpad's pinch zoom the board; letters, Backspace, Tab/Space, the arrows and Escape press the
-// on-screen controls a finger would press, and + - 0 zoom.
+// trackpad's pinch zoom the board, and SDL's key codes become the game's neutral keys.
 #include "desktop/input_translator.h"
 
-#include "board/grid_manager.h"
-#include "board/single_cell.h"
-#include "input/input_keyboard.h"
-#include "input/zoom_pan_view.h"
-#include "platform/widgets.h"
-
-#include <cctype>
 #include <cmath>
-#include <functional>
-#include <vector>
 
 namespace desktop {
 
 namespace {
-
-// Key presses reach controls directly; their events carry this finger id so no handler takes
-// them for a touch.
-constexpr int KEYBOARD_FINGER = -1;
 
 // Zoom steps per unit of a trackpad pinch's change in finger distance (SDL gives it as a
 // fraction of the pad's size): a full pinch across the pad is a few wheel notches.
@@ -45,60 +31,6 @@ bool IsTrackpad(SDL_TouchID device) {
 
 bool IsTouchScreen(SDL_TouchID device) { return DeviceType(device) == SDL_TOUCH_DEVICE_DIRECT; }
 
-platform::Vec2 CentreOf(const platform::Application& app, const platform::GameObject& object) {
-    const platform::Application::ScreenRect rect = app.ScreenRectOf(object);
-    return {(rect.left + rect.right) / 2.0f, (rect.top + rect.bottom) / 2.0f};
-}
-
-bool Shown(const platform::GameObject& object) {
-    return !object.IsDestroyPending() && object.activeInHierarchy();
-}
-
-// An interstitial or a video covers the game: input reaches only the ad.
-bool FullScreenAdShown(const platform::Application& app) {
-    const platform::AdNetwork* ads = app.Ads();
-    return ads != nullptr &&
-           (ads->Shown() == platform::ShownAd::Interstitial || ads->Shown() == platform::ShownAd::RewardedVideo);
-}
-
-// Every receiver on the object, in component order.
-std::vector<platform::PointerReceiver*> ReceiversOf(platform::GameObject& object) {
-    std::vector<platform::PointerReceiver*> receivers;
-    for (const auto& component : object.Components()) {
-        if (auto* receiver = dynamic_cast<platform::PointerReceiver*>(component.get())) {
-            receivers.push_back(receiver);
-        }
-    }
-    return receivers;
-}
-
-// The shown letter key that sends `letter`, first in drawing order.
-platform::GameObject* LetterKey(const platform::Application& app, const std::string& letter) {
-    std::vector<input::InputKeyboardKey*> keys;
-    for (platform::GameObject* root : app.RootsInDrawOrder()) {
-        root->GetComponentsInChildren<input::InputKeyboardKey>(keys);
-    }
-    for (input::InputKeyboardKey* key : keys) {
-        if (key->keyValue == letter && Shown(key->gameObject())) {
-            return &key->gameObject();
-        }
-    }
-    return nullptr;
-}
-
-bool IsSolid(const board::GridManager& grid, const board::SingleCell& cell) {
-    return grid.currentPuzzle.puzzleSolid && cell.defaultValue == *grid.currentPuzzle.puzzleSolid;
-}
-
-board::SingleCell* CellAt(const board::GridManager& grid, int row, int column) {
-    for (board::SingleCell* cell : grid.currentPuzzleCells) {
-        if (cell->cellDownOrder == row && cell->cellAcrossOrder == column) {
-            return cell;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void InputTranslator::Handle(const SDL_Event& event) {
@@ -120,10 +52,8 @@ void InputTranslator::Handle(const SDL_Event& event) {
         HandleMultiGesture(event.mgesture);
         break;
     case SDL_KEYDOWN:
-        HandleKeyDown(event.key);
-        break;
     case SDL_KEYUP:
-        HandleKeyUp(event.key);
+        HandleKey(event.key);
         break;
     default:
         break;
@@ -229,217 +159,56 @@ void InputTranslator::HandleMultiGesture(const SDL_MultiGestureEvent& gesture) {
     m_app.GetInput().QueueZoom(gesture.dDist * PINCH_STEPS_PER_UNIT, m_mousePosition);
 }
 
-bool InputTranslator::HandleZoomKey(SDL_Keycode key) {
-    input::ZoomPanView* view = input::ZoomPanView::Instance;
-    if (view == nullptr) {
-        return false;
-    }
-    const platform::Vec2 middle{static_cast<float>(m_app.ScreenWidth()) / 2.0f,
-                                static_cast<float>(m_app.ScreenHeight()) / 2.0f};
-    switch (key) {
-    case SDLK_PLUS:
-    case SDLK_EQUALS: // + without Shift on most layouts
-    case SDLK_KP_PLUS:
-        m_app.GetInput().QueueZoom(1, middle);
-        return true;
-    case SDLK_MINUS:
-    case SDLK_KP_MINUS:
-        m_app.GetInput().QueueZoom(-1, middle);
-        return true;
-    case SDLK_0:
-    case SDLK_KP_0:
-        m_app.Guard("zoom key", [view] { view->ResetZoom(); });
-        return true;
-    default:
-        return false;
-    }
-}
-
 platform::Vec2 InputTranslator::FingerPosition(float normalisedX, float normalisedY) const {
     return {normalisedX * static_cast<float>(m_app.ScreenWidth()),
             normalisedY * static_cast<float>(m_app.ScreenHeight())};
 }
 
-platform::GameObject* InputTranslator::ControlFor(SDL_Keycode key) const {
-    if (key >= SDLK_a && key <= SDLK_z) {
-        const char lower = static_cast<char>('a' + (key - SDLK_a));
-        // The keys carry the puzzle answers' case: upper, as a rule.
-        if (platform::GameObject* upper =
-                LetterKey(m_app, std::string(1, static_cast<char>(std::toupper(lower))))) {
-            return upper;
-        }
-        return LetterKey(m_app, std::string(1, lower));
-    }
-    if (key == SDLK_BACKSPACE) {
-        const input::InputKeyboard* keyboard = input::InputKeyboard::Instance;
-        if (keyboard != nullptr && keyboard->clearButton != nullptr &&
-            Shown(keyboard->clearButton->gameObject())) {
-            return &keyboard->clearButton->gameObject();
-        }
-        return nullptr;
-    }
-    if (key == SDLK_TAB || key == SDLK_SPACE) {
-        const board::GridManager* grid = board::GridManager::Instance;
-        if (grid != nullptr && grid->acrossSelectionToggle != nullptr &&
-            Shown(grid->acrossSelectionToggle->gameObject())) {
-            return &grid->acrossSelectionToggle->gameObject();
-        }
-    }
-    return nullptr;
-}
-
-bool InputTranslator::Press(platform::GameObject& object, Reach reach) {
-    const platform::Vec2 centre = CentreOf(m_app, object);
-    // Only what a finger on the control's centre would reach: an open menu covers the keys.
-    if (reach == Reach::AsFinger && m_app.PointerTargetAt(centre) != &object) {
-        return false;
-    }
-    platform::PointerEvent event{KEYBOARD_FINGER, centre, centre, {}, &object};
-    for (platform::PointerReceiver* each : ReceiversOf(object)) {
-        m_app.Guard(object.name + " key press", [&] { each->OnPointerDown(event); });
-    }
-    return true;
-}
-
-void InputTranslator::Release(platform::GameObject& object) {
-    const platform::Vec2 centre = CentreOf(m_app, object);
-    platform::PointerEvent event{KEYBOARD_FINGER, centre, centre, {}, &object};
-    for (platform::PointerReceiver* each : ReceiversOf(object)) {
-        m_app.Guard(object.name + " key release", [&] { each->OnPointerUp(event); });
-    }
-    // The key comes up where it went down: a click, as a finger lifted over the control.
-    for (platform::PointerReceiver* each : ReceiversOf(object)) {
-        m_app.Guard(object.name + " key click", [&] { each->OnPointerClick(event); });
-    }
-}
-
-void InputTranslator::Tap(platform::GameObject& object, Reach reach) {
-    if (Press(object, reach)) {
-        Release(object);
-    }
-}
-
-void InputTranslator::HandleKeyDown(const SDL_KeyboardEvent& key) {
-    const SDL_Keycode code = key.keysym.sym;
-    // Every other key presses what a finger would, which the ad's shade stops; Escape reaches the
-    // menus' shades directly, so it waits for the ad to go.
-    if (code == SDLK_ESCAPE && FullScreenAdShown(m_app)) {
-        return;
+std::optional<InputTranslator::Key> InputTranslator::NeutralOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return Key{input::NeutralKey::Letter, static_cast<char>('a' + (code - SDLK_a))};
     }
     switch (code) {
+    case SDLK_BACKSPACE:
+        return Key{input::NeutralKey::Backspace};
     case SDLK_LEFT:
-        SelectNeighbour(0, -1);
-        return;
+        return Key{input::NeutralKey::Left};
     case SDLK_RIGHT:
-        SelectNeighbour(0, 1);
-        return;
+        return Key{input::NeutralKey::Right};
     case SDLK_UP:
-        SelectNeighbour(-1, 0);
-        return;
+        return Key{input::NeutralKey::Up};
     case SDLK_DOWN:
-        SelectNeighbour(1, 0);
-        return;
+        return Key{input::NeutralKey::Down};
+    case SDLK_TAB:
+        return Key{input::NeutralKey::Tab};
+    case SDLK_SPACE:
+        return Key{input::NeutralKey::Space};
     case SDLK_ESCAPE:
-        if (key.repeat == 0) {
-            CloseOpenMenu();
-        }
-        return;
+        return Key{input::NeutralKey::Escape};
+    case SDLK_PLUS:
+    case SDLK_EQUALS: // + without Shift on most layouts
+    case SDLK_KP_PLUS:
+        return Key{input::NeutralKey::ZoomIn};
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return Key{input::NeutralKey::ZoomOut};
+    case SDLK_0:
+    case SDLK_KP_0:
+        return Key{input::NeutralKey::ZoomReset};
     default:
-        break;
-    }
-    if ((key.keysym.mod & (KMOD_ALT | KMOD_GUI)) == 0 && HandleZoomKey(code)) {
-        return;
-    }
-    // A held key sends once, like the on-screen key: at its release.
-    if (key.repeat != 0 || m_heldKeys.count(code) != 0 ||
-        (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) {
-        return;
-    }
-    platform::GameObject* control = ControlFor(code);
-    if (control != nullptr && Press(*control, Reach::AsFinger)) {
-        m_heldKeys[code] = {control, control->name};
+        return std::nullopt;
     }
 }
 
-void InputTranslator::HandleKeyUp(const SDL_KeyboardEvent& key) {
-    auto it = m_heldKeys.find(key.keysym.sym);
-    if (it == m_heldKeys.end()) {
+void InputTranslator::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.type == SDL_KEYUP) {
+        m_keys.KeyUp(key.keysym.sym);
         return;
     }
-    const HeldKey held = it->second;
-    m_heldKeys.erase(it);
-    // The control may have gone with a screen change while the key was down.
-    const platform::GameObject* still = m_app.Find(held.name);
-    if (still == held.target && Shown(*held.target)) {
-        Release(*held.target);
-    }
-}
-
-void InputTranslator::SelectNeighbour(int rowStep, int columnStep) {
-    board::GridManager* grid = board::GridManager::Instance;
-    if (grid == nullptr || grid->currentPuzzleCells.empty()) {
-        return;
-    }
-    board::SingleCell* target = nullptr;
-    if (grid->selectedCell == nullptr) {
-        // Nothing selected yet: the first letter cell.
-        for (board::SingleCell* cell : grid->currentPuzzleCells) {
-            if (!IsSolid(*grid, *cell)) {
-                target = cell;
-                break;
-            }
-        }
-    } else {
-        int row = grid->selectedCell->cellDownOrder;
-        int column = grid->selectedCell->cellAcrossOrder;
-        // Over solid cells to the next letter cell in that direction, if there is one.
-        for (;;) {
-            row += rowStep;
-            column += columnStep;
-            board::SingleCell* cell = CellAt(*grid, row, column);
-            if (cell == nullptr) {
-                break;
-            }
-            if (!IsSolid(*grid, *cell)) {
-                target = cell;
-                break;
-            }
-        }
-    }
-    if (target == nullptr) {
-        return;
-    }
-    Tap(target->gameObject(), Reach::AsFinger);
-    // Moving along a row reads the across word, along a column the down word.
-    const bool wantAcross = rowStep == 0;
-    if (grid == board::GridManager::Instance && grid->selectedCell == target &&
-        grid->acrossSelecion != wantAcross && grid->acrossSelectionToggle != nullptr &&
-        Shown(grid->acrossSelectionToggle->gameObject())) {
-        Tap(grid->acrossSelectionToggle->gameObject(), Reach::AsFinger);
-    }
-}
-
-void InputTranslator::CloseOpenMenu() {
-    // The top-most shown shade belongs to the menu in front; tapping it closes that menu.
-    platform::GameObject* shade = nullptr;
-    std::function<void(platform::GameObject&)> walk = [&](platform::GameObject& object) {
-        if (!object.activeSelf() || object.IsDestroyPending()) {
-            return;
-        }
-        const std::string& name = object.name;
-        if (name.size() > 5 && name.compare(name.size() - 5, 5, "Shade") == 0) {
-            shade = &object;
-        }
-        for (const auto& child : object.Children()) {
-            walk(*child);
-        }
-    };
-    for (platform::GameObject* root : m_app.RootsInDrawOrder()) {
-        walk(*root);
-    }
-    // The menu's panel lies over the shade's middle: the shade is reached directly.
-    if (shade != nullptr) {
-        Tap(*shade, Reach::Direct);
+    if (const auto neutral = NeutralOf(key.keysym.sym)) {
+        const input::KeyModifiers modifiers{(key.keysym.mod & KMOD_CTRL) != 0, (key.keysym.mod & KMOD_ALT) != 0,
+                                            (key.keysym.mod & KMOD_GUI) != 0};
+        m_keys.KeyDown(key.keysym.sym, neutral->key, neutral->letter, modifiers, key.repeat != 0);
     }
 }
 

@@ -1,14 +1,14 @@
 // Turns SDL events into the game's input: the mouse as one finger, touches as touches, the wheel
-// and a trackpad's pinch as zoom, and the physical keyboard pressing the on-screen controls a
-// finger would press.
+// and a trackpad's pinch as zoom, and SDL's key codes as the game's neutral keys.
 #pragma once
 
+#include "input/physical_keys.h"
 #include "platform/application.h"
 
 #include <SDL.h>
 
 #include <map>
-#include <string>
+#include <optional>
 
 namespace desktop {
 
@@ -34,20 +34,13 @@ private:
     void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
     void HandleWheel(const SDL_MouseWheelEvent& wheel);
     void HandleMultiGesture(const SDL_MultiGestureEvent& gesture);
-    // The zoom keys: + and - a step in or out about the middle, 0 the whole board.
-    bool HandleZoomKey(SDL_Keycode key);
-    void HandleKeyDown(const SDL_KeyboardEvent& key);
-    void HandleKeyUp(const SDL_KeyboardEvent& key);
-    // The shown object a physical key stands for: a letter key, the clear button, the toggle.
-    platform::GameObject* ControlFor(SDL_Keycode key) const;
-    // AsFinger: only when a finger on the object's centre would reach it; Direct: regardless.
-    enum class Reach { AsFinger, Direct };
-    // Presses `object` as a finger would; false when it cannot be reached.
-    bool Press(platform::GameObject& object, Reach reach);
-    void Release(platform::GameObject& object);
-    void Tap(platform::GameObject& object, Reach reach);
-    void SelectNeighbour(int rowStep, int columnStep);
-    void CloseOpenMenu();
+    void HandleKey(const SDL_KeyboardEvent& key);
+    struct Key {
+        input::NeutralKey key;
+        char letter = 0;
+    };
+    // The game's key for an SDL key code; nothing for keys the game has no use for.
+    static std::optional<Key> NeutralOf(SDL_Keycode code);
     platform::Vec2 FingerPosition(float normalisedX, float normalisedY) const;
     platform::Vec2 WindowToScreen(Sint32 x, Sint32 y) const;
 
@@ -63,12 +56,7 @@ private:
     bool m_dragging = false;
     // SDL finger id → the game's finger id (0, the primary pointer, when the mouse is up).
     std::map<SDL_FingerID, int> m_fingers;
-    // Held physical keys and the control each one pressed.
-    struct HeldKey {
-        platform::GameObject* target = nullptr;
-        std::string name;
-    };
-    std::map<SDL_Keycode, HeldKey> m_heldKeys;
+    input::PhysicalKeys m_keys{m_app};
 };
 
 } // namespace desktop

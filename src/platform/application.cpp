@@ -393,7 +393,7 @@ void Application::RunSequences() {
             if (promise.waitsForTime && static_cast<float>(m_time.time) < promise.resumeAt) {
                 continue;
             }
-            GuardNamed([component] { return component->TypeName() + " sequence"; }, [handle] {
+            GuardNamed([component] { return component->TypeName() + " sequence"; }, [handle]() mutable {
                 handle.resume();
                 if (handle.promise().failure) {
                     std::rethrow_exception(std::exchange(handle.promise().failure, nullptr));

@@ -286,7 +286,7 @@ void Component::StartCoroutine(Sequence sequence) {
     Sequence& started = m_sequences.back();
     Sequence::Handle handle = started.handle();
     // The first step runs at once, as the caller expects.
-    App().GuardNamed([this] { return TypeName() + " sequence"; }, [handle] {
+    App().GuardNamed([this] { return TypeName() + " sequence"; }, [handle]() mutable {
         handle.resume();
         if (handle.promise().failure) {
             std::rethrow_exception(std::exchange(handle.promise().failure, nullptr));

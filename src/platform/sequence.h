@@ -1,7 +1,8 @@
 // Timed sequences: C++20 coroutines that wait in seconds and resume between frames.
 #pragma once
 
-#include <coroutine>
+#include "platform/coroutine.h"
+
 #include <exception>
 #include <utility>
 
@@ -24,24 +25,24 @@ public:
         double* clock = nullptr; // the application's scaled time, set when started
         std::exception_ptr failure;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { failure = std::current_exception(); }
 
         auto await_transform(WaitForSeconds wait) noexcept {
             waitsForTime = true;
             resumeAt = static_cast<float>(clock != nullptr ? *clock : 0.0) + wait.seconds;
-            return std::suspend_always{};
+            return coro::suspend_always{};
         }
         auto await_transform(NextFrame) noexcept {
             waitsForTime = false;
-            return std::suspend_always{};
+            return coro::suspend_always{};
         }
     };
 
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle handle) : m_handle(handle) {}

@@ -43,6 +43,9 @@ public:
     virtual int Height() const = 0;
 
     virtual void Clear(const Color& color) = 0;
+    // Drawing from now on stays inside `rect` (whole pixels); nullptr lifts the limit. Clear
+    // ignores it.
+    virtual void SetClip(const Rect* rect) = 0;
     // Edges snap to whole pixels, so neighbouring rects meet without seams.
     virtual void FillRect(const Rect& rect, const Color& color) = 0;
     // Anti-aliased; a radius of half the shorter side gives a circle or a pill.
@@ -53,6 +56,8 @@ public:
     virtual void Line(Vec2 from, Vec2 to, float width, const Color& color) = 0;
     // One line of text (wrapped when it cannot fit otherwise), centred vertically in `rect`.
     virtual void DrawText(const Rect& rect, std::string_view text, const TextStyle& style) = 0;
+    // The width in pixels of one line of `text` at the style's own size (before any shrinking).
+    virtual int NaturalTextWidth(std::string_view text, const TextStyle& style) = 0;
     // Straight RGBA pixels (row by row, 4 bytes a pixel) stretched over `rect`.
     virtual void DrawImage(const Rect& rect, int width, int height,
                            const std::vector<unsigned char>& rgba) = 0;

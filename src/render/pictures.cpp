@@ -50,7 +50,12 @@ void Cell(Canvas& canvas, const Rect& rect, const Color& color) {
     const Rect snapped{Snap(rect.x), Snap(rect.y), Snap(rect.Right()) - Snap(rect.x),
                        Snap(rect.Bottom()) - Snap(rect.y)};
     const float line = std::max(1.0f, Snap(std::min(snapped.w, snapped.h) / 44.0f));
-    canvas.FillRect(snapped, screens::theme::GRID_LINE);
+    // The line as four strips around the fill: every pixel is painted once.
+    const Color& ink = screens::theme::GRID_LINE;
+    canvas.FillRect({snapped.x, snapped.y, snapped.w, line}, ink);
+    canvas.FillRect({snapped.x, snapped.Bottom() - line, snapped.w, line}, ink);
+    canvas.FillRect({snapped.x, snapped.y + line, line, snapped.h - 2 * line}, ink);
+    canvas.FillRect({snapped.Right() - line, snapped.y + line, line, snapped.h - 2 * line}, ink);
     canvas.FillRect(snapped.Inset(line), color);
 }
 
@@ -72,7 +77,9 @@ void Key(Canvas& canvas, const Rect& rect, float radius, const Color& color, boo
         canvas.FillRoundedRect({rect.x, rect.y + depth, rect.w, rect.h - depth}, radius, color);
         return;
     }
-    Shadow(canvas, rect, radius, depth, {0.0f, 0.0f, 0.0f, 0.22f});
+    // The panel seen through a fifth of black, painted opaque: the same colour, far cheaper to
+    // draw than a blend.
+    Shadow(canvas, rect, radius, depth, Darker(screens::theme::KEYBOARD_PANEL, 0.78f));
     canvas.FillRoundedRect({rect.x, rect.y, rect.w, rect.h - depth}, radius, color);
 }
 

@@ -1,25 +1,32 @@
-// Walks the scene graph in drawing order and draws each shown image and text label.
+// Walks the scene graph in drawing order into a list of what to draw, and draws the list: whole,
+// or only where it differs from the last frame's.
 #include "render/scene_renderer.h"
 
 #include "platform/application.h"
 #include "platform/widgets.h"
-#include "render/pictures.h"
 #include "screens/theme.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 namespace render {
 
 namespace {
 
-struct Frame {
-    Canvas& canvas;
+// More than this share of the screen changed: one whole frame is cheaper than many pieces.
+constexpr float WHOLE_FRAME_SHARE = 0.5f;
+// Changed areas nearer than this (pixels) are redrawn as one.
+constexpr float MERGE_DISTANCE = 8;
+
+struct Walk {
     platform::Application& app;
     float screenWidth;
     float screenHeight;
     // Text sizes are in reference pixels; world text has 100 of them to a world unit.
     float overlayTextScale;
     float worldTextScale;
+    std::vector<DrawCommand>& commands;
 };
 
 HorizontalAlign AlignOf(platform::TextAlignment alignment) {
@@ -34,57 +41,279 @@ HorizontalAlign AlignOf(platform::TextAlignment alignment) {
     return HorizontalAlign::Center;
 }
 
-void DrawObject(const Frame& frame, const platform::GameObject& object) {
+Rect Grown(const Rect& rect, float dx, float dy) {
+    return {rect.x - dx, rect.y - dy, rect.w + 2 * dx, rect.h + 2 * dy};
+}
+
+bool Meets(const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x);
+    const float top = std::min(a.y, b.y);
+    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+}
+
+void Collect(const Walk& walk, const platform::GameObject& object) {
     if (!object.activeSelf() || object.IsDestroyPending()) {
         return;
     }
-    const platform::Application::ScreenRect box = frame.app.ScreenRectOf(object);
+    const platform::Application::ScreenRect box = walk.app.ScreenRectOf(object);
     const Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
     const bool onScreen =
-        rect.Right() > 0 && rect.Bottom() > 0 && rect.x < frame.screenWidth && rect.y < frame.screenHeight;
+        rect.Right() > 0 && rect.Bottom() > 0 && rect.x < walk.screenWidth && rect.y < walk.screenHeight;
     if (onScreen && !object.Components().empty()) {
         const auto* button = object.GetComponent<platform::Button>();
         const Look look = button != nullptr && button->pressed() ? Look::Pressed : Look::Normal;
         for (const auto& component : object.Components()) {
             if (const auto* image = dynamic_cast<const platform::Image*>(component.get())) {
-                if (image->enabled()) {
-                    const float radius = std::max(0.0f, image->cornerRadius) * std::min(rect.w, rect.h);
-                    DrawPicture(frame.canvas, image->sprite(), rect, image->color(), radius, look);
+                if (image->enabled() && image->color().a > 0) {
+                    DrawCommand& command = walk.commands.emplace_back();
+                    command.source = image;
+                    command.rect = rect;
+                    command.name = image->sprite();
+                    command.color = image->color();
+                    command.radius = std::max(0.0f, image->cornerRadius) * std::min(rect.w, rect.h);
+                    command.look = look;
+                    // Shadows and soft edges reach a little past the rect.
+                    const float margin = 10 + 0.06f * std::min(rect.w, rect.h);
+                    command.reach = Grown(rect, margin, margin);
                 }
             } else if (const auto* text = dynamic_cast<const platform::Text*>(component.get())) {
                 if (text->enabled() && !text->text().empty()) {
                     const float scale = object.Space() == platform::RenderSpace::Overlay
-                                            ? frame.overlayTextScale
-                                            : frame.worldTextScale;
-                    TextStyle style;
-                    style.pixelSize = static_cast<float>(text->fontSize()) * scale * object.WorldScale().y;
-                    style.color = text->color();
-                    style.align = AlignOf(text->alignment);
-                    style.weight = text->bold ? Weight::Bold : Weight::Regular;
-                    frame.canvas.DrawText(rect, text->text(), style);
+                                            ? walk.overlayTextScale
+                                            : walk.worldTextScale;
+                    DrawCommand& command = walk.commands.emplace_back();
+                    command.source = text;
+                    command.isText = true;
+                    command.rect = rect;
+                    command.name = text->text();
+                    command.style.pixelSize =
+                        static_cast<float>(text->fontSize()) * scale * object.WorldScale().y;
+                    command.style.color = text->color();
+                    command.style.align = AlignOf(text->alignment);
+                    command.style.weight = text->bold ? Weight::Bold : Weight::Regular;
+                    // Glyphs and wrapped lines may stand out of the box a little.
+                    command.reach = Grown(rect, 4 + command.style.pixelSize * 0.2f,
+                                          4 + std::max(rect.h * 0.5f, command.style.pixelSize));
                 }
             }
         }
     }
     for (const auto& child : object.Children()) {
-        DrawObject(frame, *child);
+        Collect(walk, *child);
     }
+}
+
+std::vector<DrawCommand> CollectScene(platform::Application& app) {
+    std::vector<DrawCommand> commands;
+    const float unitsPerPixel = app.MainCamera().UnitsPerPixel();
+    const Walk walk{app,
+                    static_cast<float>(app.ScreenWidth()),
+                    static_cast<float>(app.ScreenHeight()),
+                    app.OverlayScale(),
+                    unitsPerPixel > 0 ? 1.0f / unitsPerPixel / 100.0f : 0.0f,
+                    commands};
+    for (const platform::GameObject* root : app.RootsInDrawOrder()) {
+        Collect(walk, *root);
+    }
+    return commands;
+}
+
+void Execute(Canvas& canvas, const DrawCommand& command) {
+    if (command.isText) {
+        canvas.DrawText(command.rect, command.name, command.style);
+    } else {
+        DrawPicture(canvas, command.name, command.rect, command.color, command.radius, command.look);
+    }
+}
+
+// The whole pixels a picture paints opaquely over every pixel of, when it is a plain opaque
+// rect (a cell, a flat panel or bar); false for anything with soft or round edges.
+bool OpaqueCover(const DrawCommand& command, Rect& cover) {
+    if (command.isText || command.color.a < 1 || command.look != Look::Normal) {
+        return false;
+    }
+    const bool cell = command.name == "cell";
+    const bool flat = (command.name == "panel" || command.name == "bar") && command.radius < 1;
+    if (!cell && !flat) {
+        return false;
+    }
+    const float left = std::round(command.rect.x);
+    const float top = std::round(command.rect.y);
+    cover = {left, top, std::round(command.rect.Right()) - left, std::round(command.rect.Bottom()) - top};
+    return cover.w > 0 && cover.h > 0;
+}
+
+// Paints the background over `area` except where an opaque picture drawn later covers it anyway:
+// row bands between the covers' edges, each filled where no cover spans it.
+void FillBackground(Canvas& canvas, const Rect& area, const std::vector<DrawCommand>& commands) {
+    std::vector<Rect> covers;
+    for (const DrawCommand& command : commands) {
+        Rect cover;
+        if (OpaqueCover(command, cover) && Meets(cover, area)) {
+            covers.push_back(cover);
+        }
+    }
+    std::vector<float> edges = {area.y, area.Bottom()};
+    for (const Rect& cover : covers) {
+        edges.push_back(std::clamp(cover.y, area.y, area.Bottom()));
+        edges.push_back(std::clamp(cover.Bottom(), area.y, area.Bottom()));
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<float, float>> spans;
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const float top = edges[band];
+        const float bottom = edges[band + 1];
+        spans.clear();
+        for (const Rect& cover : covers) {
+            if (cover.y <= top && cover.Bottom() >= bottom) {
+                spans.emplace_back(cover.x, cover.Right());
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        float x = area.x;
+        for (const auto& [from, to] : spans) {
+            if (from > x) {
+                canvas.FillRect({x, top, std::min(from, area.Right()) - x, bottom - top},
+                                screens::theme::BACKGROUND);
+            }
+            x = std::max(x, to);
+        }
+        if (x < area.Right()) {
+            canvas.FillRect({x, top, area.Right() - x, bottom - top}, screens::theme::BACKGROUND);
+        }
+    }
+}
+
+void DrawWhole(Canvas& canvas, const std::vector<DrawCommand>& commands) {
+    FillBackground(canvas, {0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())},
+                   commands);
+    for (const DrawCommand& command : commands) {
+        Execute(canvas, command);
+    }
+}
+
+// The areas where `now` differs from `before`; false when the whole frame must be drawn (the
+// drawing order changed).
+bool ChangedAreas(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now,
+                  std::vector<Rect>& areas) {
+    std::unordered_map<const void*, size_t> earlier;
+    earlier.reserve(before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        earlier.emplace(before[i].source, i);
+    }
+    std::vector<bool> kept(before.size(), false);
+    size_t lastMatch = 0;
+    bool first = true;
+    for (const DrawCommand& command : now) {
+        const auto it = earlier.find(command.source);
+        if (it == earlier.end() || kept[it->second]) {
+            areas.push_back(command.reach);
+            continue;
+        }
+        const size_t at = it->second;
+        if (!first && at < lastMatch) {
+            return false;
+        }
+        first = false;
+        lastMatch = at;
+        kept[at] = true;
+        if (!before[at].SameLook(command)) {
+            areas.push_back(before[at].reach);
+            areas.push_back(command.reach);
+        }
+    }
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (!kept[i]) {
+            areas.push_back(before[i].reach);
+        }
+    }
+    return true;
+}
+
+// Whole pixels on the screen, overlapping or near areas merged.
+std::vector<Rect> Merged(std::vector<Rect> areas, float width, float height) {
+    std::vector<Rect> out;
+    for (Rect& area : areas) {
+        const float left = std::max(0.0f, std::floor(area.x));
+        const float top = std::max(0.0f, std::floor(area.y));
+        const float right = std::min(width, std::ceil(area.Right()));
+        const float bottom = std::min(height, std::ceil(area.Bottom()));
+        if (right > left && bottom > top) {
+            out.push_back({left, top, right - left, bottom - top});
+        }
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < out.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < out.size(); ++j) {
+                if (Meets(Grown(out[i], MERGE_DISTANCE / 2, MERGE_DISTANCE / 2),
+                          Grown(out[j], MERGE_DISTANCE / 2, MERGE_DISTANCE / 2))) {
+                    out[i] = Union(out[i], out[j]);
+                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace
 
+bool DrawCommand::SameLook(const DrawCommand& other) const {
+    auto same = [](const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return isText == other.isText && same(rect, other.rect) && name == other.name && color == other.color &&
+           radius == other.radius && look == other.look && style.pixelSize == other.style.pixelSize &&
+           style.color == other.style.color && style.align == other.style.align &&
+           style.weight == other.style.weight;
+}
+
 void DrawScene(Canvas& canvas, platform::Application& app) {
-    const float unitsPerPixel = app.MainCamera().UnitsPerPixel();
-    const Frame frame{canvas,
-                      app,
-                      static_cast<float>(app.ScreenWidth()),
-                      static_cast<float>(app.ScreenHeight()),
-                      app.OverlayScale(),
-                      unitsPerPixel > 0 ? 1.0f / unitsPerPixel / 100.0f : 0.0f};
-    canvas.Clear(screens::theme::BACKGROUND);
-    for (const platform::GameObject* root : app.RootsInDrawOrder()) {
-        DrawObject(frame, *root);
+    DrawWhole(canvas, CollectScene(app));
+}
+
+FrameDamage SceneDrawer::Draw(Canvas& canvas, platform::Application& app) {
+    std::vector<DrawCommand> now = CollectScene(app);
+    const float width = static_cast<float>(canvas.Width());
+    const float height = static_cast<float>(canvas.Height());
+    FrameDamage damage;
+    std::vector<Rect> areas;
+    const bool sameCanvas = !m_last.empty() && canvas.Width() == m_width && canvas.Height() == m_height;
+    if (sameCanvas && ChangedAreas(m_last, now, areas)) {
+        damage.rects = Merged(std::move(areas), width, height);
+        for (const Rect& rect : damage.rects) {
+            damage.area += rect.w * rect.h;
+        }
+        damage.whole = damage.area > WHOLE_FRAME_SHARE * width * height;
     }
+    if (damage.whole) {
+        damage.rects.clear();
+        damage.area = width * height;
+        DrawWhole(canvas, now);
+    } else {
+        for (const Rect& area : damage.rects) {
+            canvas.SetClip(&area);
+            FillBackground(canvas, area, now);
+            for (const DrawCommand& command : now) {
+                if (Meets(command.reach, area)) {
+                    Execute(canvas, command);
+                }
+            }
+        }
+        canvas.SetClip(nullptr);
+    }
+    m_last = std::move(now);
+    m_width = canvas.Width();
+    m_height = canvas.Height();
+    return damage;
 }
 
 } // namespace render

@@ -10,9 +10,11 @@
 #include "scenario/debug_commands.h"
 #include "scenario/library_commands.h"
 #include "scenario/play_commands.h"
+#include "scenario/show_commands.h"
 #include "scenario/touch_commands.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
+#include "screens/game_start.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +88,32 @@ bool ParseSeconds(const std::string& text, float& out) {
 
 const char* Unset(const std::optional<std::string>& text) { return text ? text->c_str() : "\\N"; }
 
+// One cell stays one line of one field each: tabs, line breaks and backslashes are written as
+// \t, \n, \r and \\.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::string ColorHex(const platform::Color& color) {
@@ -129,15 +157,12 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     : m_store(store), m_out(out), m_errors(errors) {
     m_log.SetEcho(echo);
     m_app = std::make_unique<platform::Application>(platform::Services{store, m_log, platform::QueryHostDevice()});
-    screens::RegisterGameScreens(*m_app);
     // Scripts play with the house ads under their control (every format fills until told not to).
     // Loads finish in the script's first frame, so a script's taps and pixels meet the layout with
     // the banner from its first command on; a first line "ads fill off" still comes in time.
-    screens::InstallHouseAdNetwork(*m_app).SetLoadFrames(2);
-    screens::CreatePersistentObjects(*m_app);
-    screens::ShowStoreNoticeIfNeeded(*m_app);
-    m_app->Frame(0);
+    screens::StartGame(*m_app, {.houseAds = true, .houseAdLoadFrames = 2});
     AddPlayCommands(*this);
+    AddShowCommands(*this);
     AddTouchCommands(*this);
     AddDebugCommands(*this);
     AddLibraryCommands(*this);
@@ -173,6 +198,14 @@ void ScenarioRunner::RunFrames(int count, float deltaSeconds) {
 }
 
 bool ScenarioRunner::RunLine(const std::string& rawLine, int lineNumber) {
+    // The runner's own steps (hit tests, dumps) meet the game's failures too, out of memory
+    // included: logged like any game failure, and the run goes on.
+    bool ok = true;
+    m_app->Guard("scenario line " + std::to_string(lineNumber), [&] { ok = RunCommand(rawLine, lineNumber); });
+    return ok;
+}
+
+bool ScenarioRunner::RunCommand(const std::string& rawLine, int lineNumber) {
     const std::vector<std::string> words = SplitWords(StripComment(rawLine));
     if (words.empty()) {
         return true;
@@ -353,9 +386,10 @@ void ScenarioRunner::DumpBoard() {
         const platform::Text* value = cell->theValueObject;
         const platform::Image* background = cell->theBackgroundObject;
         const platform::Image* marker = cell->theCornerTriangleObject;
-        m_out << cell->gameObject().name << '\t' << cell->defaultValue << '\t' << cell->inputValue << '\t'
-              << cell->cellNumeredWith << '\t' << (background != nullptr ? ColorHex(background->color()) : "")
-              << '\t' << (value != nullptr ? value->text() : "") << '\t'
+        m_out << Escaped(cell->gameObject().name) << '\t' << Escaped(cell->defaultValue) << '\t'
+              << Escaped(cell->inputValue) << '\t' << cell->cellNumeredWith << '\t'
+              << (background != nullptr ? ColorHex(background->color()) : "") << '\t'
+              << (value != nullptr ? Escaped(value->text()) : "") << '\t'
               << (value != nullptr ? ColorHex(value->color()) : "") << '\t'
               << (marker != nullptr && marker->gameObject().activeInHierarchy() ? 1 : 0) << '\t'
               << (cell->isHint ? 1 : 0) << '\n';

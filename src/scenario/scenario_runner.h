@@ -46,6 +46,7 @@ public:
     std::ostream& Out() { return m_out; }
 
 private:
+    bool RunCommand(const std::string& line, int lineNumber);
     bool Dump(const std::vector<std::string>& words, std::string& why);
     void DumpBoard();
     void DumpFound();

@@ -1,8 +1,8 @@
 // The game screen's design: the board in world space and the overlay around it.
 #include "board/grid_manager.h"
-#include "screens/board_fit.h"
 #include "screens/debug_overlay.h"
 #include "platform/widgets.h"
+#include "screens/game_layout.h"
 #include "screens/game_screen_parts.h"
 #include "screens/game_screens.h"
 #include "screens/prefabs.h"
@@ -16,7 +16,7 @@ int CellFontSize(float pitch) { return static_cast<int>(pitch * 100.0f * 0.62f);
 
 void BuildBoard(platform::Application& app) {
     platform::Camera& camera = app.MainCamera();
-    camera.SetOrthographicSize(theme::CAMERA_ORTHOGRAPHIC_SIZE);
+    // The screen's layout fits the camera to the board once it is built.
     camera.SetPosition({0, 0, -10});
 
     platform::GameObject& boardRoot = app.CreateRoot("Board");
@@ -61,7 +61,7 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
     platform::GameObject& topBar = ui.CreateChild("TopBar");
     topBar.anchor = {0.5f, 1};
     topBar.pivot = {0.5f, 1};
-    topBar.size = {app.OverlaySize().x, 150};
+    topBar.size = {app.OverlaySize().x, theme::TOP_BAR_HEIGHT};
     auto& barImage = topBar.AddComponent<platform::Image>();
     barImage.SetColor(theme::TOP_BAR);
     barImage.SetSprite("bar");
@@ -92,6 +92,22 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
     game_parts::BuildToolbar(ui, grid);
     game_parts::BuildKeyboardPanel(ui, grid);
     game_parts::BuildMenus(ui, topBar, grid);
+
+    platform::GameObject* miniature = ui.Find("InfoMiniature");
+    ui.AddConfiguredComponent<GameScreenLayout>([&](GameScreenLayout& layout) {
+        layout.boardNode = grid.board;
+        layout.topBar = &topBar;
+        layout.toolbar = ui.Find("PlayToolbar");
+        layout.clueLine = ui.Find("ClueLine");
+        layout.wordStrip = ui.Find("WordStrip");
+        layout.keyboard = ui.Find("KeyboardPanel");
+        layout.miniature = miniature;
+        if (miniature != nullptr) {
+            layout.miniatureCentre = {miniature->localPosition.x, miniature->localPosition.y};
+        }
+    });
+    // Laid out at once, so a tap before the first frame lands where the player sees things.
+    GameScreenLayout::Instance->Apply();
 }
 
 } // namespace
@@ -100,11 +116,6 @@ void BuildGameScreen(platform::Application& app) {
     BuildBoard(app);
     auto* grid = board::GridManager::Instance;
     BuildOverlay(app, *grid);
-    // The banner's strip takes room from the board's band, not from under the keys.
-    app.CreateRoot("BoardFit").AddConfiguredComponent<BoardFitAboveBanner>([&app](BoardFitAboveBanner& fit) {
-        fit.topBar = app.Find("TopBar");
-        fit.bottomBar = app.Find("PlayToolbar");
-    });
     game_parts::PlaceTouchBehaviours(app, *grid);
     PlaceDebugOverlay(app);
 }

@@ -2,7 +2,9 @@
 // word strip.
 #include "board/grid_manager.h"
 #include "input/input_keyboard.h"
+#include "platform/application.h"
 #include "screens/game_screen_parts.h"
+#include "screens/game_screen_looks.h"
 #include "screens/theme.h"
 
 #include <string_view>
@@ -16,6 +18,8 @@ constexpr std::string_view KEY_ROWS[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 // The bottom row moves left to leave room for the clear button.
 constexpr float BOTTOM_ROW_SHIFT = -80;
 constexpr float CLEAR_BUTTON_WIDTH = 200;
+
+int StripFontSize(float cell) { return static_cast<int>(cell * 0.62f); }
 
 void MakeKey(platform::GameObject& panel, char letter, platform::Vec3 centre) {
     const std::string name(1, letter);
@@ -51,13 +55,14 @@ void MakeKey(platform::GameObject& panel, char letter, platform::Vec3 centre) {
 }
 
 board::SingleCell& MakeStripCell(platform::GameObject& strip, int index) {
-    const float size = theme::STRIP_CELL;
+    // The strip's own layout sizes and places the cells of each word; this is the largest cell.
+    const float size = theme::STRIP_CELL_LARGEST;
     platform::GameObject& root = Place(strip, "StripCell" + std::to_string(index + 1), {0, 0.5f}, {0, 0.5f},
-                                       {theme::STRIP_PITCH * static_cast<float>(index), 0, 0}, {size, size});
+                                       {size * static_cast<float>(index), 0, 0}, {size, size});
     platform::GameObject& background = Place(root, "Background", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, root.size);
     platform::Image& backgroundImage = AddPicture(background, theme::CELL_RESTING, "cell");
     platform::GameObject& value = Place(root, "Value", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, root.size);
-    platform::Text& valueText = AddLabel(value, "", 30, theme::PEN);
+    platform::Text& valueText = AddLabel(value, "", StripFontSize(size), theme::PEN);
     valueText.bold = true;
     platform::GameObject& marker = Place(root, "HintMarker", {1, 1}, {1, 1}, {}, {size * 0.3f, size * 0.3f});
     platform::Image& markerImage = AddPicture(marker, theme::HINT_MARKER, "corner-triangle");
@@ -65,7 +70,7 @@ board::SingleCell& MakeStripCell(platform::GameObject& strip, int index) {
     marker.SetActive(false);
     auto& cell = root.AddConfiguredComponent<board::SingleCell>([&](board::SingleCell& c) {
         c.CellType = board::SingleCell::CellTypes::ContainLetter;
-        c.fontSize = 30;
+        c.fontSize = StripFontSize(size);
         c.theValueObject = &valueText;
         c.theBackgroundObject = &backgroundImage;
         c.theCornerTriangleObject = &markerImage;
@@ -100,20 +105,27 @@ void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid) {
     clearImage.cornerRadius = 0.15f;
     clear.AddComponent<platform::Button>().AddOnClick([&grid] { grid.OnClearButtonPressed(); });
 
+    // The layout places the strip, the clue line and the panel for the screen's shape.
     platform::GameObject& strip = Place(ui, "WordStrip", {0.5f, 0}, {0.5f, 0}, {0, theme::STRIP_BOTTOM, 0},
-                                        {theme::STRIP_PITCH * theme::LARGEST_GRID, theme::STRIP_CELL});
+                                        {theme::CONTROLS_WIDTH, theme::STRIP_HEIGHT});
     std::vector<board::SingleCell*> stripCells;
     for (int i = 0; i < theme::LARGEST_GRID; ++i) {
         stripCells.push_back(&MakeStripCell(strip, i));
     }
+    strip.AddConfiguredComponent<WordStripLayout>([&](WordStripLayout& layout) { layout.cells = stripCells; });
 
     platform::GameObject& clueBar = Place(ui, "ClueLine", {0.5f, 0}, {0.5f, 0}, {0, theme::CLUE_BOTTOM, 0},
-                                          {ui.size.x - 40, theme::CLUE_HEIGHT});
-    AddPicture(clueBar, theme::CLUE_BAR, "bar").cornerRadius = 0.1f;
-    platform::GameObject& clueText =
-        Place(clueBar, "ClueText", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {clueBar.size.x - 40, clueBar.size.y});
+                                          {theme::CONTROLS_WIDTH, theme::CLUE_HEIGHT});
+    platform::Image& clueBarImage = AddPicture(clueBar, theme::CLUE_BAR, "bar");
+    clueBarImage.cornerRadius = 0.1f;
+    platform::GameObject& clueText = Place(clueBar, "ClueText", {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                           {theme::CONTROLS_WIDTH - 40, theme::CLUE_HEIGHT});
     platform::Text& clueLabel = AddLabel(clueText, "", 40, theme::CLUE_TEXT, platform::TextAlignment::Left);
-    clueText.AddComponent<platform::Animator>();
+    auto& clueAnimator = clueText.AddComponent<platform::Animator>();
+    clueText.AddConfiguredComponent<ClueFlash>([&](ClueFlash& flash) {
+        flash.flag = &clueAnimator;
+        flash.bar = &clueBarImage;
+    });
 
     panel.AddConfiguredComponent<input::InputKeyboard>([&](input::InputKeyboard& keyboard) {
         keyboard.clueDisplay = &clueLabel;

@@ -52,6 +52,7 @@ void BuildCheckMenu(platform::GameObject& ui, board::GridManager& grid) {
         Place(panel, "CheckResultLabel", {0.5f, 1}, {0.5f, 1}, {0, -150, 0}, {780, 90});
     AddLabel(result, "Masih ada kotak yang kosong", MENU_FONT, theme::PANEL_TEXT);
     platform::GameObject& showWrong = MenuItem(panel, "ShowWrongLettersButton", 270);
+    showWrong.size.x = 800;
     MakeButton(showWrong, "Tunjukkan Huruf Salah (8 koin/huruf)", 34, [&grid] { grid.TampilkanKataSalah(); });
     platform::GameObject& closeButton = MenuItem(panel, "CheckCloseButton", 440);
     MakeButton(closeButton, "Tutup", MENU_FONT, close);
@@ -154,28 +155,55 @@ void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
     grid.completionGroup = {&banner};
 }
 
+// Over everything else: a board whose puzzle cannot be played says so and leads back to the
+// library. Its shade swallows every tap on the half-made board behind it.
+void BuildUnplayableNotice(platform::GameObject& ui, board::GridManager& grid) {
+    platform::GameObject& shade = MakeShade(ui, "UnplayableShade", [] {});
+    platform::GameObject& panel = MakePanel(ui, "UnplayablePanel", {960, 560});
+    platform::GameObject& title =
+        Place(panel, "UnplayableTitle", {0.5f, 1}, {0.5f, 1}, {0, -50, 0}, {880, 90});
+    AddLabel(title, "Teka-teki ini tidak dapat dimainkan", 44, theme::PANEL_TEXT).bold = true;
+    platform::GameObject& reason =
+        Place(panel, "UnplayableReason", {0.5f, 1}, {0.5f, 1}, {0, -160, 0}, {880, 80});
+    AddLabel(reason, "Berkasnya rusak atau tidak lengkap.", 38, theme::PANEL_TEXT);
+    MakeButton(MenuItem(panel, "UnplayableLibraryButton", 330), "Ke Perpustakaan", MENU_FONT,
+               [&grid] { grid.OnGoBackToLibrary(); });
+    grid.unplayableGroup = {&shade, &panel};
+}
+
 } // namespace
 
 void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
+    // Seven buttons share the controls' width, each in proportion to its longest caption; the
+    // layout places the bar for the screen's shape.
     platform::GameObject& bar = Place(ui, "PlayToolbar", {0.5f, 0}, {0.5f, 0}, {0, theme::TOOLBAR_BOTTOM, 0},
-                                      {ui.size.x, theme::TOOLBAR_HEIGHT});
-    constexpr float PITCH = 150;
-    const platform::Vec2 size{142, theme::TOOLBAR_HEIGHT};
-    auto slot = [&](std::string name, int index) -> platform::GameObject& {
-        return Place(bar, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f},
-                     {(static_cast<float>(index) - 3) * PITCH, 0, 0}, size);
+                                      {theme::CONTROLS_WIDTH, theme::TOOLBAR_HEIGHT});
+    constexpr float GAP = 8;
+    constexpr std::array<float, 7> SHARES = {168, 112, 120, 112, 112, 148, 134};
+    float total = 0;
+    for (const float share : SHARES) {
+        total += share;
+    }
+    const float unit = (theme::CONTROLS_WIDTH - GAP * static_cast<float>(SHARES.size() - 1)) / total;
+    float left = -theme::CONTROLS_WIDTH / 2;
+    int next = 0;
+    auto slot = [&](std::string name) -> platform::GameObject& {
+        const float width = SHARES[static_cast<size_t>(next++)] * unit;
+        platform::GameObject& object = Place(bar, std::move(name), {0.5f, 0.5f}, {0, 0.5f}, {left, 0, 0},
+                                             {width, theme::TOOLBAR_HEIGHT});
+        left += width + GAP;
+        return object;
     };
-    grid.acrossSelectionToggle =
-        &MakeToggle(slot("AcrossToggle", 0), grid.acrossSelecion, "Mendatar", "Menurun", BUTTON_FONT,
-                    [&grid] { grid.OnChangeSelectionType(); });
-    grid.penSelectionToggle = &MakeToggle(slot("PenToggle", 1), grid.penFont, "Pena", "Pensil", BUTTON_FONT,
+    grid.acrossSelectionToggle = &MakeToggle(slot("AcrossToggle"), grid.acrossSelecion, "Mendatar", "Menurun",
+                                             BUTTON_FONT, [&grid] { grid.OnChangeSelectionType(); });
+    grid.penSelectionToggle = &MakeToggle(slot("PenToggle"), grid.penFont, "Pena", "Pensil", BUTTON_FONT,
                                           [&grid] { grid.OnChangeFontType(); });
-    grid.clueTypeToggle = &MakeToggle(slot("ClueToggle", 2), grid.originalClue, "Utama", "Lain", BUTTON_FONT,
+    grid.clueTypeToggle = &MakeToggle(slot("ClueToggle"), grid.originalClue, "Utama", "Lain", BUTTON_FONT,
                                       [&grid] { grid.OnChangeClueType(); });
-    MakeButton(slot("PrevWordButton", 3), "< Kata", BUTTON_FONT, [&grid] { grid.OnMoveToThePreviousWord(); });
-    MakeButton(slot("NextWordButton", 4), "Kata >", BUTTON_FONT, [&grid] { grid.OnMoveToTheNextWord(); });
-    MakeButton(slot("HintButton", 5), "Bantuan", BUTTON_FONT, [&grid] { grid.OnHintMenuDisplay(true); });
-    MakeButton(slot("CheckButton", 6), "Periksa", BUTTON_FONT, [&grid] { grid.OnCheckTTS(); });
+    MakeButton(slot("PrevWordButton"), "< Kata", BUTTON_FONT, [&grid] { grid.OnMoveToThePreviousWord(); });
+    MakeButton(slot("NextWordButton"), "Kata >", BUTTON_FONT, [&grid] { grid.OnMoveToTheNextWord(); });
+    MakeButton(slot("HintButton"), "Bantuan", BUTTON_FONT, [&grid] { grid.OnHintMenuDisplay(true); });
+    MakeButton(slot("CheckButton"), "Periksa", BUTTON_FONT, [&grid] { grid.OnCheckTTS(); });
 }
 
 void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid) {
@@ -189,6 +217,7 @@ void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::G
     BuildUserGuide(ui, grid);
     BuildInfoPanel(ui, grid);
     BuildCompletion(ui, grid);
+    BuildUnplayableNotice(ui, grid);
 }
 
 } // namespace screens::game_parts

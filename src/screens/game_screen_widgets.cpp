@@ -1,6 +1,8 @@
 // Small widget builders the game screen's design is made of.
 #include "screens/game_screen_parts.h"
 
+#include "input/physical_keys.h"
+
 #include "screens/theme.h"
 
 namespace screens::game_parts {
@@ -36,7 +38,9 @@ platform::Text& AddLabel(platform::GameObject& object, std::string_view text, in
 namespace {
 
 platform::Text& AddCaption(platform::GameObject& object, std::string_view caption, int fontSize) {
-    platform::GameObject& label = Place(object, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, object.size);
+    // The caption keeps clear of the button's rounded edges.
+    platform::GameObject& label = Place(object, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                        {object.size.x - 2 * theme::CAPTION_PADDING, object.size.y});
     platform::Text& text = AddLabel(label, caption, fontSize, theme::BUTTON_TEXT);
     text.bold = true;
     return text;
@@ -73,6 +77,7 @@ platform::GameObject& MakeShade(platform::GameObject& ui, std::string name, std:
     AddPicture(shade, theme::SHADE, "panel");
     auto& button = shade.AddComponent<platform::Button>();
     button.AddOnClick(std::move(onTap));
+    shade.AddComponent<input::MenuShade>();
     shade.SetActive(false);
     return shade;
 }

@@ -6,6 +6,7 @@
 #include "library/puzzle_library.h"
 #include "library/scroll_list.h"
 #include "screens/game_screens.h"
+#include "screens/debug_overlay.h"
 #include "screens/library_parts.h"
 #include "screens/library_theme.h"
 
@@ -339,6 +340,8 @@ void BuildLibrary(platform::Application& app, bool returning) {
         header.stackBack->SetActive(view == PuzzleLibrary::View::Member);
         header.title->SetText(view == PuzzleLibrary::View::Entries ? "Pilih majalah TTS" : title);
     };
+    // In debug mode only: bottom-left, over lists that scroll out from under it.
+    PlaceDebugOverlay(app);
 }
 
 } // namespace

@@ -10,25 +10,27 @@ using platform::Color;
 // Board cells.
 inline constexpr Color CELL_RESTING = Color::White();
 inline constexpr Color CELL_SOLID = Color::Black();
-inline constexpr Color SELECTED_PRIMARY{1.0f, 0.80f, 0.25f, 1.0f};        // the cursor cell
-inline constexpr Color SELECTED_SECONDARY{0.62f, 0.80f, 1.0f, 1.0f};      // the rest of the word
-inline constexpr Color SELECTED_SECONDARY_AUTOLOAD{0.90f, 0.94f, 1.0f, 1.0f}; // a cell holding a saved letter
+// Every letter colour reads at 4.5:1 or better on every cell background, and the cursor is
+// darker than the rest of its word, not only of another hue.
+inline constexpr Color SELECTED_PRIMARY{1.0f, 0.64f, 0.15f, 1.0f};        // the cursor cell
+inline constexpr Color SELECTED_SECONDARY{0.78f, 0.88f, 1.0f, 1.0f};      // the rest of the word
+inline constexpr Color SELECTED_SECONDARY_AUTOLOAD{0.91f, 0.95f, 1.0f, 1.0f}; // a cell holding a saved letter
 inline constexpr Color PEN{0.08f, 0.14f, 0.36f, 1.0f};
-inline constexpr Color PENCIL{0.50f, 0.52f, 0.58f, 1.0f};
-inline constexpr Color ERRORS{0.86f, 0.14f, 0.14f, 1.0f};
+inline constexpr Color PENCIL{0.25f, 0.27f, 0.31f, 1.0f};
+inline constexpr Color ERRORS{0.58f, 0.0f, 0.03f, 1.0f};
 inline constexpr Color CELL_NUMBER{0.20f, 0.22f, 0.28f, 1.0f};
-inline constexpr Color HINT_MARKER{0.95f, 0.45f, 0.10f, 1.0f};
+// A revealed letter's corner: green, far from the red of a wrong letter.
+inline constexpr Color HINT_MARKER{0.0f, 0.55f, 0.45f, 1.0f};
 inline constexpr Color GRID_LINE{0.55f, 0.58f, 0.64f, 1.0f};
 
 // Screen furniture.
 inline constexpr Color BACKGROUND{0.95f, 0.96f, 0.98f, 1.0f};
-inline constexpr Color TOP_BAR{0.13f, 0.36f, 0.62f, 1.0f};
+inline constexpr Color TOP_BAR{0.08f, 0.26f, 0.48f, 1.0f};
 inline constexpr Color TOP_BAR_TEXT = Color::White();
 inline constexpr Color COIN{1.0f, 0.78f, 0.18f, 1.0f};
 
 // The board: a square of BOARD_SIZE world units; the camera shows 100 reference pixels per unit.
 inline constexpr float BOARD_SIZE = 10.0f;
-inline constexpr float CAMERA_ORTHOGRAPHIC_SIZE = 9.6f;
 inline constexpr float BOARD_CENTRE_Y = 3.2f;
 // What the board build does on screens squatter than 3:2 (scale, and the pivot it holds).
 inline constexpr float SQUAT_BOARD_SCALE = 0.84f;
@@ -48,27 +50,42 @@ inline constexpr Color KEY_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
 inline constexpr Color CLEAR_BUTTON{0.80f, 0.82f, 0.88f, 1.0f};
 inline constexpr Color CLUE_BAR{0.13f, 0.36f, 0.62f, 1.0f};
 inline constexpr Color CLUE_TEXT = Color::White();
-inline constexpr Color BUTTON{0.20f, 0.48f, 0.78f, 1.0f};
+// The clue line lights up in this colour when the clue toggle switches, and fades back.
+inline constexpr Color CLUE_FLASH{0.70f, 0.30f, 0.0f, 1.0f};
+inline constexpr float CLUE_FLASH_FADE_SECONDS = 0.35f;
+inline constexpr Color BUTTON{0.14f, 0.40f, 0.70f, 1.0f};
 inline constexpr Color BUTTON_TEXT = Color::White();
 inline constexpr Color PANEL = Color::White();
 inline constexpr Color PANEL_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
 inline constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
-inline constexpr Color COMPLETION_TITLE{0.13f, 0.55f, 0.25f, 1.0f};
+inline constexpr Color COMPLETION_TITLE{0.10f, 0.45f, 0.20f, 1.0f};
 
-// Reference pixels of the overlay (1080 × 1920), measured from the bottom edge.
+// Reference pixels of the overlay (1080 × 1920 and every shape around it). The controls stand in
+// a column, measured from its bottom edge: keyboard, word strip, clue line, toolbar.
+inline constexpr float TOP_BAR_HEIGHT = 150;
+inline constexpr float CONTROLS_COLUMN_WIDTH = 1080;
+inline constexpr float CONTROLS_WIDTH = 1040;
+inline constexpr float BOARD_MARGIN = 24;
+inline constexpr float LARGEST_CONTROLS_SCALE = 1.5f;
+// Beside the controls, the board keeps clear of the screen's bottom-left corner by this much.
+inline constexpr float CORNER_CONTROL_ROOM = 100;
 inline constexpr float KEY_WIDTH = 96;
 inline constexpr float KEY_HEIGHT = 120;
 inline constexpr float KEY_PITCH = 104;
 inline constexpr float KEYBOARD_BOTTOM = 20;
 inline constexpr float KEYBOARD_HEIGHT = 420;
-inline constexpr float STRIP_BOTTOM = 450;
-inline constexpr float STRIP_CELL = 40;
-inline constexpr float STRIP_PITCH = 42;
-inline constexpr float CLUE_BOTTOM = 510;
+inline constexpr float STRIP_BOTTOM = 452;
+inline constexpr float STRIP_HEIGHT = 84;
+// Strip cells are as big as the word leaves room for, up to about two thirds of a key's height.
+inline constexpr float STRIP_CELL_LARGEST = 80;
+inline constexpr float STRIP_GAP_SHARE = 0.08f;
+inline constexpr float CLUE_BOTTOM = 548;
 inline constexpr float CLUE_HEIGHT = 100;
-inline constexpr float TOOLBAR_BOTTOM = 625;
+inline constexpr float TOOLBAR_BOTTOM = 660;
 inline constexpr float TOOLBAR_HEIGHT = 100;
 inline constexpr float COMPLETION_BANNER_HEIGHT = 150;
+// Room left between a button's caption and its edges, on each side.
+inline constexpr float CAPTION_PADDING = 8;
 
 } // namespace screens::theme
 

@@ -58,9 +58,12 @@ TEST_F(HouseAdsTest, TheBannerTakesItsOwnStripBelowTheKeyboardAndTheBoardAtEvery
         EXPECT_LE(Rect("KeyboardPanel").bottom, banner.top);
         EXPECT_LE(Rect("ClearButton").bottom, banner.top);
         EXPECT_LE(Rect("PlayToolbar").bottom, banner.top);
-        // The board keeps its band: under the top bar, its last row above the toolbar.
+        // The board keeps its band: under the top bar, clear of the strip, and above the toolbar
+        // (or beside it, where the controls stand in a column on a landscape screen).
         EXPECT_LE(Rect("TopBar").bottom, Rect("1-1").top + 0.5f);
-        EXPECT_LE(Rect("5-5").bottom, Rect("PlayToolbar").top + 0.5f);
+        EXPECT_LE(Rect("5-5").bottom, banner.top + 0.5f);
+        EXPECT_TRUE(Rect("5-5").bottom <= Rect("PlayToolbar").top + 0.5f ||
+                    Rect("5-5").right <= Rect("PlayToolbar").left + 0.5f);
         // Every key and button still takes its tap.
         for (const char* name : {"KeyZ", "KeyM", "ClearButton", "AcrossToggle", "5-1", "CheckButton"}) {
             EXPECT_TRUE(TryTap(name)) << name;

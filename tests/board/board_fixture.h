@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "screens/game_screens.h"
+#include "screens/game_start.h"
 
 #include <memory>
 #include <string>
@@ -28,9 +29,7 @@ public:
         : store(platform::MakeMemorySettingsStore()),
           app(std::make_unique<platform::Application>(platform::Services{*store, log, {}})) {
         app->SetScreenSize(screenWidth, screenHeight);
-        screens::RegisterGameScreens(*app);
-        screens::CreatePersistentObjects(*app);
-        app->Frame(0);
+        screens::StartGame(*app);
     }
 
     // Parses the text into the loader and opens the game screen on puzzle `index`.

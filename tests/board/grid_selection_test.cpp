@@ -3,6 +3,10 @@
 
 #include "screens/theme.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using platform::Color;
@@ -192,6 +196,70 @@ TEST(Selection, NextWordGoesToTheNextRunInNumberOrderAndWraps) {
     }
     EXPECT_EQ(down, "3 5 1 ");
     EXPECT_EQ(game.Word(), "1-1,2-1,3-1,4-1,5-1");
+}
+
+} // namespace
+
+namespace {
+
+using play_test::PlayFixture;
+
+// The run the selection walk colours, worked out the long way: every offset from 1 to n−1 each
+// side, each side stopping for good at its first solid cell; in board order.
+std::vector<std::string> RunByEveryOffset(board::GridManager& grid, const board::SingleCell& cursor, bool across) {
+    const int n = grid.BoardSize();
+    const int row = cursor.cellDownOrder - 1;
+    const int column = cursor.cellAcrossOrder - 1;
+    std::vector<const board::SingleCell*> run = {&cursor};
+    for (const int direction : {-1, 1}) {
+        bool stopped = false;
+        for (int offset = 1; offset < n; ++offset) {
+            const board::SingleCell* cell = across ? grid.CellAt(row, column + direction * offset)
+                                                   : grid.CellAt(row + direction * offset, column);
+            if (stopped || cell == nullptr) {
+                continue;
+            }
+            if (grid.IsSolid(*cell)) {
+                stopped = true;
+            } else {
+                run.push_back(cell);
+            }
+        }
+    }
+    std::sort(run.begin(), run.end(), [](const board::SingleCell* a, const board::SingleCell* b) {
+        return a->cellDownOrder != b->cellDownOrder ? a->cellDownOrder < b->cellDownOrder
+                                                    : a->cellAcrossOrder < b->cellAcrossOrder;
+    });
+    std::vector<std::string> names;
+    for (const board::SingleCell* cell : run) {
+        names.push_back(cell->gameObject().name);
+    }
+    return names;
+}
+
+TEST(Selection, EveryRunEndsAtTheEdgeOrTheFirstSolidCellAsTheFullWalkWould) {
+    const std::string sevenBySeven = "AB#DEFG" "HIJKL#N" "#PQRSTU" "VWX#ZAB" "CDEFGH#" "J#LMNOP" "QRS#UVW";
+    for (const std::string& xml : {play_test::OnePuzzle(sevenBySeven, 7),
+                                   play_test::OnePuzzle(std::string(25 * 25, 'A'), 25)}) {
+        PlayFixture game;
+        game.OpenXml(xml);
+        board::GridManager& grid = game.Grid();
+        for (board::SingleCell* cell : grid.currentPuzzleCells) {
+            if (grid.IsSolid(*cell)) {
+                continue;
+            }
+            for (const bool across : {true, false}) {
+                grid.acrossSelecion = across;
+                grid.OnSetSelectedCell(cell);
+                std::vector<std::string> selected;
+                for (const board::SingleCell* picked : grid.selectedWordCells) {
+                    selected.push_back(picked->gameObject().name);
+                }
+                EXPECT_EQ(selected, RunByEveryOffset(grid, *cell, across))
+                    << cell->gameObject().name << (across ? " across" : " down");
+            }
+        }
+    }
 }
 
 } // namespace

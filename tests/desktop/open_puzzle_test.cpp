@@ -5,6 +5,7 @@
 #include "platform/settings_store.h"
 #include "puzzle/xml_parser.h"
 #include "screens/game_screens.h"
+#include "screens/game_start.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,7 @@ TEST(OpenPuzzle, ADeviceAFifoOrAFolderIsRefusedAndTheBoardOnShowStays) {
     auto store = platform::MakeMemorySettingsStore();
     platform::CapturingLog log;
     platform::Application app(platform::Services{*store, log, {}});
-    screens::RegisterGameScreens(app);
-    screens::CreatePersistentObjects(app);
-    app.Frame(0);
+    screens::StartGame(app);
     ASSERT_TRUE(desktop::OpenPuzzle(app, std::string(TTS_FIXTURES_DIR) + "/mini5.xml", 0));
     app.Frame(0);
 

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "screens/game_screens.h"
+#include "screens/game_start.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,7 @@ TEST(LogManager, ASecondManagerTakesInstanceAndTheFirstKeepsWorking) {
 
 TEST(LogManager, LivesOnTheSurvivingRootAcrossScreens) {
     LogFixture f;
-    screens::RegisterGameScreens(f.app);
-    screens::CreatePersistentObjects(f.app);
-    f.app.Frame(0);
+    screens::StartGame(f.app);
     ASSERT_NE(LogManager::Instance, nullptr);
     LogManager* logs = LogManager::Instance;
     EXPECT_TRUE(logs->gameObject().Root().SurvivesScreenChanges());

@@ -178,3 +178,28 @@ TEST(GameScreenRender, ScenarioScreenshotIsAPngOfTheScreenSize) {
 }
 
 } // namespace
+
+namespace {
+
+// The clue toggle's flash lights the clue line up, and it fades back to the bar's own colour.
+TEST(GameScreenRender, TheClueToggleFlashesTheClueLine) {
+    DrawnGame game(1080, 1920);
+    const platform::Color resting = screens::theme::CLUE_BAR;
+    EXPECT_TRUE(SameColour(game.Draw().Pixel(static_cast<int>(game.RectOf("ClueLine").right) - 12,
+                                             static_cast<int>(game.RectOf("ClueLine").top) + 12),
+                           resting));
+    game.Run("tap ClueToggle");
+    auto barPixel = [&] {
+        const auto rect = game.RectOf("ClueLine");
+        return game.Draw().Pixel(static_cast<int>(rect.right) - 12, static_cast<int>(rect.top) + 12);
+    };
+    EXPECT_TRUE(SameColour(barPixel(), screens::theme::CLUE_FLASH));
+    game.Run("wait 0.2");
+    const platform::Color fading = barPixel();
+    EXPECT_FALSE(SameColour(fading, screens::theme::CLUE_FLASH));
+    EXPECT_FALSE(SameColour(fading, resting));
+    game.Run("wait 0.5");
+    EXPECT_TRUE(SameColour(barPixel(), resting));
+}
+
+} // namespace

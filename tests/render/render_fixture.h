@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/grid_manager.h"
-#include "render/software_frame.h"
+#include "render/sdl/software_frame.h"
 #include "scenario/scenario_runner.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +39,12 @@ public:
     platform::Application& App() { return m_runner->App(); }
     scenario::ScenarioRunner& Runner() { return *m_runner; }
     board::GridManager& Grid() { return *board::GridManager::Instance; }
+    // Draws the frame (only what changed since the last draw) and returns it.
     render::SoftwareFrame& Draw() {
         m_frame->Draw(App());
         return *m_frame;
     }
+    render::SoftwareFrame& Frame() { return *m_frame; }
     platform::GameObject& Object(const std::string& name) {
         platform::GameObject* found = scenario::FindShown(App(), name);
         if (found == nullptr) {

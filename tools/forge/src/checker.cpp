@@ -24,6 +24,8 @@ namespace forge {
 namespace {
 
 constexpr size_t MOST_CELL_FINDINGS = 5; // per puzzle; a grid full of line breaks says so once
+// The game's largest board template: it refuses any bigger size before building a cell.
+constexpr int LARGEST_BOARD = 25;
 
 // Where the parts of one puzzle element stand in the file.
 struct PuzzleLines {
@@ -202,6 +204,12 @@ private:
         const int n = *parsedSize;
         if (n < 1) {
             Add(gridLine, m_puzzle + "grid size " + std::to_string(n) + " makes a board without cells");
+            return;
+        }
+        if (n > LARGEST_BOARD) {
+            Add(gridLine, m_puzzle + "grid size " + std::to_string(n) + " is larger than the game's largest board (" +
+                              std::to_string(LARGEST_BOARD) + "×" + std::to_string(LARGEST_BOARD) +
+                              "), which the game refuses to open");
             return;
         }
         const std::string& solidMark = *record.puzzleSolid;

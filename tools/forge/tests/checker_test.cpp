@@ -44,6 +44,7 @@ TEST(Checker, EachFaultIsReportedOnItsLine) {
          "attribute \"difficulty\""},
         {"not-xml.xml", 10, "the game cannot load this: not well-formed XML at line 10"},
         {"short-grid.xml", 5, "grid text has 8 characters, size 3 needs 9"},
+        {"too-large.xml", 5, "grid size 2000000000 is larger than the game's largest board (25×25)"},
         {"number-not-numeric.xml", 3, "number \"satu\" is not a decimal integer"},
         {"size-not-numeric.xml", 5, "grid size \"tiga\" is not a decimal integer"},
         {"untypable.xml", 5, "cell 2-1 holds \"a\", which the game's keyboard cannot type"},

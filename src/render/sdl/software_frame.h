@@ -3,7 +3,8 @@
 #pragma once
 
 #include "render/canvas.h"
-#include "render/fonts.h"
+#include "render/sdl/fonts.h"
+#include "render/scene_renderer.h"
 
 #include <memory>
 #include <string>
@@ -32,8 +33,15 @@ public:
     int Height() const { return m_height; }
     Canvas& GetCanvas();
 
-    // Draws the app's scene (resizing the surface to the app's screen size when it differs).
-    void Draw(platform::Application& app);
+    // Draws the app's scene (resizing the surface to the app's screen size when it differs):
+    // the first frame whole, later ones only where the scene changed since the last.
+    const FrameDamage& Draw(platform::Application& app);
+    // Draws the whole scene, whatever changed.
+    void DrawWhole(platform::Application& app);
+    const FrameDamage& LastDamage() const { return m_damage; }
+    // The frame's pixels (ARGB, `Pitch()` bytes a row).
+    const void* Pixels() const;
+    int Pitch() const;
     // The colour of one pixel of what has been drawn.
     Color Pixel(int x, int y) const;
     bool SavePng(const std::string& file, std::string& why) const;
@@ -47,6 +55,8 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<SdlCanvas> m_canvas;
+    SceneDrawer m_drawer;
+    FrameDamage m_damage;
 };
 
 // The scenario runner's "screenshot FILE": the current frame of `app` as a PNG.

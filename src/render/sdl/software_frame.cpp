@@ -1,9 +1,9 @@
 // Offscreen drawing with SDL's software renderer, and PNG screenshots of it.
-#include "render/software_frame.h"
+#include "render/sdl/software_frame.h"
 
 #include "platform/application.h"
 #include "render/scene_renderer.h"
-#include "render/sdl_canvas.h"
+#include "render/sdl/sdl_canvas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -32,6 +32,7 @@ void SoftwareFrame::Resize(int width, int height) {
                                  " x " + std::to_string(height));
     }
     m_canvas.reset();
+    m_drawer.Invalidate();
     if (m_renderer != nullptr) {
         SDL_DestroyRenderer(m_renderer);
         m_renderer = nullptr;
@@ -72,14 +73,24 @@ Canvas& SoftwareFrame::GetCanvas() {
     return *m_canvas;
 }
 
-void SoftwareFrame::Draw(platform::Application& app) {
+const FrameDamage& SoftwareFrame::Draw(platform::Application& app) {
     if (app.ScreenWidth() != m_width || app.ScreenHeight() != m_height) {
         Resize(app.ScreenWidth(), app.ScreenHeight());
     }
-    DrawScene(*m_canvas, app);
+    m_damage = m_drawer.Draw(*m_canvas, app);
     SDL_RenderFlush(m_renderer);
     m_canvas->EndFrame();
+    return m_damage;
 }
+
+void SoftwareFrame::DrawWhole(platform::Application& app) {
+    m_drawer.Invalidate();
+    Draw(app);
+}
+
+const void* SoftwareFrame::Pixels() const { return m_surface->pixels; }
+
+int SoftwareFrame::Pitch() const { return m_surface->pitch; }
 
 Color SoftwareFrame::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {

@@ -1,8 +1,10 @@
 // Draws rectangles, anti-aliased shapes and cached text pictures with SDL_Renderer and SDL_ttf.
-#include "render/sdl_canvas.h"
+#include "render/sdl/sdl_canvas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -28,6 +30,18 @@ Vec2 Normalised(Vec2 v) {
     return length > 0 ? Vec2{v.x / length, v.y / length} : Vec2{};
 }
 
+// `r, g, b` laid over an ARGB8888 pixel at `alpha` (0..255).
+// Red and blue are worked out together in one word, green in another; each channel is rounded
+// to the nearest of a division by 255.
+inline void BlendArgb(Uint32& pixel, Uint32 r, Uint32 g, Uint32 b, Uint32 alpha) {
+    const Uint32 keep = 255 - alpha;
+    Uint32 redBlue = (pixel & 0x00FF00FFu) * keep + ((r << 16) | b) * alpha + 0x00800080u;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    Uint32 green = ((pixel >> 8) & 0xFFu) * keep + g * alpha + 0x80u;
+    green = ((green + (green >> 8)) >> 8) & 0xFFu;
+    pixel = 0xFF000000u | redBlue | (green << 8);
+}
+
 int ArcSegments(float radius) {
     return std::clamp(static_cast<int>(radius / 2.5f), 2, 16);
 }
@@ -36,7 +50,8 @@ int ArcSegments(float radius) {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts, SDL_Surface* directTarget)
     : m_renderer(renderer), m_files(std::move(fonts)),
-      m_direct(directTarget != nullptr && directTarget->format->BytesPerPixel == 4 ? directTarget : nullptr) {
+      m_direct(directTarget != nullptr && directTarget->format->BytesPerPixel == 4 ? directTarget : nullptr),
+      m_directIsArgb(m_direct != nullptr && m_direct->format->format == SDL_PIXELFORMAT_ARGB8888) {
     if (TTF_Init() != 0) {
         throw std::runtime_error(std::string("text drawing cannot start: ") + TTF_GetError());
     }
@@ -91,6 +106,15 @@ void SdlCanvas::Clear(const Color& color) {
     SDL_RenderClear(m_renderer);
 }
 
+void SdlCanvas::SetClip(const Rect* rect) {
+    m_clipped = rect != nullptr;
+    if (m_clipped) {
+        m_clip = {static_cast<int>(std::lround(rect->x)), static_cast<int>(std::lround(rect->y)),
+                  static_cast<int>(std::lround(rect->w)), static_cast<int>(std::lround(rect->h))};
+    }
+    SDL_RenderSetClipRect(m_renderer, m_clipped ? &m_clip : nullptr);
+}
+
 void SdlCanvas::FillRect(const Rect& rect, const Color& color) {
     if (color.a <= 0) {
         return;
@@ -102,9 +126,14 @@ void SdlCanvas::FillRect(const Rect& rect, const Color& color) {
     if (right <= left || bottom <= top) {
         return;
     }
-    if (m_direct != nullptr && color.a >= 1) {
-        FillDirect(std::max(left, 0), std::max(top, 0), std::min(right, m_direct->w),
-                   std::min(bottom, m_direct->h), color);
+    if (m_direct != nullptr) {
+        int l = left;
+        int t = top;
+        int r = right;
+        int b = bottom;
+        if (ClipDirect(l, t, r, b)) {
+            FillDirect(l, t, r, b, color);
+        }
         return;
     }
     const SDL_Rect snapped{left, top, right - left, bottom - top};
@@ -120,12 +149,67 @@ void SdlCanvas::FillDirect(int left, int top, int right, int bottom, const Color
     // What the renderer has queued lies below this rect: draw it first.
     SDL_RenderFlush(m_renderer);
     const SDL_Color c = ToSdl(color);
-    const Uint32 pixel = SDL_MapRGBA(m_direct->format, c.r, c.g, c.b, c.a);
     auto* base = static_cast<Uint8*>(m_direct->pixels);
+    if (c.a == 255) {
+        const Uint32 pixel = SDL_MapRGBA(m_direct->format, c.r, c.g, c.b, c.a);
+        const auto width = static_cast<size_t>(right - left);
+        auto* first = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(top) * m_direct->pitch) + left;
+        std::fill(first, first + width, pixel);
+        constexpr size_t NARROW = 16;
+        for (int y = top + 1; y < bottom; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch) + left;
+            if (width < NARROW) {
+                std::fill(row, row + width, pixel);
+            } else {
+                // A copy of the first row: the library's copy moves many pixels a store.
+                std::memcpy(row, first, width * sizeof(Uint32));
+            }
+        }
+        return;
+    }
     for (int y = top; y < bottom; ++y) {
         auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
-        std::fill(row + left, row + right, pixel);
+        if (m_directIsArgb) {
+            for (int x = left; x < right; ++x) {
+                BlendArgb(row[x], c.r, c.g, c.b, c.a);
+            }
+        } else {
+            for (int x = left; x < right; ++x) {
+                BlendDirect(row[x], c, c.a);
+            }
+        }
     }
+}
+
+void SdlCanvas::BlendDirect(Uint32& pixel, const SDL_Color& color, int alpha) const {
+    if (m_directIsArgb) {
+        // The offscreen frame's own layout: integer blending, no format lookups.
+        BlendArgb(pixel, color.r, color.g, color.b, static_cast<Uint32>(alpha));
+        return;
+    }
+    const SDL_PixelFormat* format = m_direct->format;
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(pixel, format, &r, &g, &b);
+    auto mix = [alpha](int from, int to) {
+        return static_cast<Uint8>((to * alpha + from * (255 - alpha) + 127) / 255);
+    };
+    pixel = SDL_MapRGBA(format, mix(r, color.r), mix(g, color.g), mix(b, color.b), 255);
+}
+
+bool SdlCanvas::ClipDirect(int& left, int& top, int& right, int& bottom) const {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, m_direct->w);
+    bottom = std::min(bottom, m_direct->h);
+    if (m_clipped) {
+        left = std::max(left, m_clip.x);
+        top = std::max(top, m_clip.y);
+        right = std::min(right, m_clip.x + m_clip.w);
+        bottom = std::min(bottom, m_clip.y + m_clip.h);
+    }
+    return right > left && bottom > top;
 }
 
 void SdlCanvas::FillRoundedRect(const Rect& rect, float radius, const Color& color) {
@@ -149,6 +233,10 @@ void SdlCanvas::FillRoundedRect(const Rect& rect, float radius, const Color& col
 }
 
 void SdlCanvas::FillCorner(Vec2 centre, float radius, float fromAngle, const Color& color) {
+    if (m_direct != nullptr) {
+        FillCornerDirect(centre, radius, fromAngle, color);
+        return;
+    }
     const int segments = ArcSegments(radius);
     const float quarter = std::numbers::pi_v<float> / 2.0f;
     const SDL_Color solid = ToSdl(color);
@@ -180,6 +268,61 @@ void SdlCanvas::FillCorner(Vec2 centre, float radius, float fromAngle, const Col
     SetBlending(Blending::On);
     SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
                        m_indices.data(), static_cast<int>(m_indices.size()));
+}
+
+// The quarter disc straight into the surface, each pixel covered by its share of the disc (a soft
+// rim one pixel wide): the renderer's blended triangles cost far more on a software surface.
+void SdlCanvas::FillCornerDirect(Vec2 centre, float radius, float fromAngle, const Color& color) {
+    const float quarter = std::numbers::pi_v<float> / 2.0f;
+    const int which = static_cast<int>(std::lround(fromAngle / quarter)) % 4;
+    // Quarter 0 lies right and below the centre, then clockwise on screen: left-below, left-above,
+    // right-above.
+    const bool right = which == 0 || which == 3;
+    const bool below = which == 0 || which == 1;
+    const int cx = static_cast<int>(std::lround(centre.x));
+    const int cy = static_cast<int>(std::lround(centre.y));
+    const int reach = static_cast<int>(std::ceil(radius + FEATHER));
+    int left = right ? cx : cx - reach;
+    int top = below ? cy : cy - reach;
+    int rightEdge = right ? cx + reach : cx;
+    int bottom = below ? cy + reach : cy;
+    if (!ClipDirect(left, top, rightEdge, bottom)) {
+        return;
+    }
+    SDL_RenderFlush(m_renderer);
+    const SDL_Color c = ToSdl(color);
+    const Uint32 solid = SDL_MapRGBA(m_direct->format, c.r, c.g, c.b, 255);
+    auto* base = static_cast<Uint8*>(m_direct->pixels);
+    // Per row: pixels nearer the centre than radius − √½ are wholly covered, those farther than
+    // radius + √½ not at all; only the few between need their share worked out.
+    const float within = std::max(0.0f, radius - 0.7072f);
+    const float beyond = radius + 0.7072f;
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
+        const float dy = static_cast<float>(y) + 0.5f - centre.y;
+        const float fullHalf = within * within > dy * dy ? std::sqrt(within * within - dy * dy) : -1.0f;
+        for (int x = left; x < rightEdge; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - centre.x;
+            if (std::abs(dx) < fullHalf && c.a == 255) {
+                row[x] = solid;
+                continue;
+            }
+            const float squared = dx * dx + dy * dy;
+            if (squared >= beyond * beyond) {
+                continue;
+            }
+            // The pixel's extent across the rim: 1 along the axes, up to √2 on the diagonal.
+            const float distance = std::sqrt(squared);
+            const float across = std::max(FEATHER, (std::abs(dx) + std::abs(dy)) / std::max(distance, 0.001f));
+            const float cover = std::clamp((radius - distance) / across + 0.5f, 0.0f, 1.0f);
+            const int alpha = static_cast<int>(cover * static_cast<float>(c.a) + 0.5f);
+            if (alpha >= 255) {
+                row[x] = solid;
+            } else if (alpha > 0) {
+                BlendDirect(row[x], c, alpha);
+            }
+        }
+    }
 }
 
 void SdlCanvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, const Color& color) {
@@ -290,18 +433,55 @@ TTF_Font* SdlCanvas::Font(int pixelSize, Weight weight) {
     return raw;
 }
 
+void SdlCanvas::DrawCoverage(const CachedText& text, int left, int top, const SDL_Color& tint) {
+    int x0 = left;
+    int y0 = top;
+    int x1 = left + text.width;
+    int y1 = top + text.height;
+    if (!ClipDirect(x0, y0, x1, y1)) {
+        return;
+    }
+    SDL_RenderFlush(m_renderer);
+    auto* base = static_cast<Uint8*>(m_direct->pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * m_direct->pitch);
+        const Uint8* cover = text.coverage.data() + static_cast<ptrdiff_t>(y - top) * text.width - left;
+        // Only the row's inked stretch: most of a text's box is empty.
+        const auto [inkFrom, inkTo] = text.rowInk[static_cast<size_t>(y - top)];
+        const int from = std::max(x0, left + inkFrom);
+        const int to = std::min(x1, left + inkTo);
+        for (int x = from; x < to; ++x) {
+            const Uint32 alpha = static_cast<Uint32>(cover[x]) * tint.a / 255;
+            if (alpha > 0) {
+                BlendArgb(row[x], tint.r, tint.g, tint.b, alpha);
+            }
+        }
+    }
+}
+
+int SdlCanvas::NaturalTextWidth(std::string_view text, const TextStyle& style) {
+    const int size = std::max(4, static_cast<int>(std::lround(style.pixelSize)));
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(Font(size, style.weight), std::string(text).c_str(), &width, &height);
+    return width;
+}
+
 const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_view text,
                                                const TextStyle& style) {
     const int requested = std::max(4, static_cast<int>(std::lround(style.pixelSize)));
     const int boxWidth = std::max(1, static_cast<int>(std::lround(rect.w)));
     const int boxHeight = std::max(1, static_cast<int>(std::lround(rect.h)));
-    std::string key;
-    key.reserve(text.size() + 32);
-    key.append(std::to_string(requested)).append(style.weight == Weight::Bold ? "b" : "r");
-    key.append(std::to_string(boxWidth)).append("x").append(std::to_string(boxHeight)).append(":");
-    key.append(style.align == HorizontalAlign::Left    ? "l"
-               : style.align == HorizontalAlign::Right ? "r"
-                                                       : "c");
+    // The key in a buffer kept between calls: a frame looks up a hundred texts.
+    std::string& key = m_keyBuffer;
+    key.clear();
+    char numbers[48];
+    const int written = std::snprintf(numbers, sizeof numbers, "%d%c%dx%d:%c", requested,
+                                      style.weight == Weight::Bold ? 'b' : 'r', boxWidth, boxHeight,
+                                      style.align == HorizontalAlign::Left    ? 'l'
+                                      : style.align == HorizontalAlign::Right ? 'r'
+                                                                              : 'c');
+    key.append(numbers, static_cast<size_t>(std::max(0, written)));
     key.append(text);
     if (auto it = m_texts.find(key); it != m_texts.end()) {
         it->second.lastUsed = m_frame;
@@ -347,18 +527,46 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
         return nullptr;
     }
     CachedText entry;
-    entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface));
     entry.width = surface->w;
     entry.height = surface->h;
     entry.capMiddle = static_cast<float>(TTF_FontAscent(font)) - CAP_HEIGHT * static_cast<float>(size) / 2.0f;
     entry.wrapped = wrapped;
     entry.lastUsed = m_frame;
+    if (m_directIsArgb) {
+        // Drawn straight into the frame: only the glyphs' coverage is kept.
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb != nullptr) {
+            entry.coverage.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+            entry.rowInk.resize(static_cast<size_t>(argb->h));
+            for (int y = 0; y < argb->h; ++y) {
+                const auto* row =
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                int first = argb->w;
+                int last = 0;
+                for (int x = 0; x < argb->w; ++x) {
+                    const auto alpha = static_cast<Uint8>(row[x] >> 24);
+                    entry.coverage[static_cast<size_t>(y * argb->w + x)] = alpha;
+                    if (alpha != 0) {
+                        first = std::min(first, x);
+                        last = x + 1;
+                    }
+                }
+                entry.rowInk[static_cast<size_t>(y)] = {first, std::max(first, last)};
+            }
+            SDL_FreeSurface(argb);
+        }
+    }
+    if (entry.coverage.empty()) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface));
+    }
     SDL_FreeSurface(surface);
-    if (!entry.texture) {
+    if (!entry.texture && entry.coverage.empty()) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    return &m_texts.emplace(std::move(key), std::move(entry)).first->second;
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return &m_texts.emplace(key, std::move(entry)).first->second;
 }
 
 void SdlCanvas::DrawText(const Rect& rect, std::string_view text, const TextStyle& style) {
@@ -382,6 +590,10 @@ void SdlCanvas::DrawText(const Rect& rect, std::string_view text, const TextStyl
     const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
                           laidOut->width, laidOut->height};
     const SDL_Color tint = ToSdl(style.color);
+    if (!laidOut->coverage.empty()) {
+        DrawCoverage(*laidOut, target.x, target.y, tint);
+        return;
+    }
     SDL_SetTextureColorMod(laidOut->texture.get(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(laidOut->texture.get(), tint.a);
     SDL_RenderCopy(m_renderer, laidOut->texture.get(), nullptr, &target);

@@ -1,0 +1,89 @@
+// Where the game screen's parts go on a screen of any shape, and the camera that fits the board.
+// One place computes it all from the screen size and a bottom inset (a strip kept free at the
+// bottom edge, e.g. for a banner), so every part moves together when either changes.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/vec.h"
+
+namespace platform {
+class Application;
+class Camera;
+class GameObject;
+} // namespace platform
+
+namespace screens {
+
+// A rectangle of the overlay, in reference pixels, measured from the overlay's bottom-left corner.
+struct OverlayBox {
+    float left = 0;
+    float bottom = 0;
+    float width = 0;
+    float height = 0;
+    float Right() const { return left + width; }
+    float Top() const { return bottom + height; }
+    float CentreX() const { return left + width / 2; }
+    float CentreY() const { return bottom + height / 2; }
+};
+
+struct GameLayout {
+    platform::Vec2 overlay; // the overlay's size in reference pixels
+    float overlayScale = 1; // screen pixels per reference pixel
+    // Landscape shapes put the controls in a column beside the board; others stack them below it.
+    bool sideBySide = false;
+    // The controls are drawn this many times their design size (more room beside a board).
+    float controlsScale = 1;
+    OverlayBox topBar;
+    OverlayBox toolbar;
+    OverlayBox clueLine;
+    OverlayBox wordStrip;
+    OverlayBox keyboard;
+    // The square the board is fitted into.
+    OverlayBox board;
+};
+
+// The layout of a screen `screenWidth` × `screenHeight` pixels with `bottomInset` reference pixels
+// kept free along the bottom edge.
+GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset = 0);
+
+// The camera that shows `boardNode`'s rect (as its scale and pivot make it) as large as fits in
+// the layout's board square, centred in it.
+void FitBoardCamera(platform::Camera& camera, const platform::GameObject& boardNode, const GameLayout& layout,
+                    int screenWidth, int screenHeight);
+
+// Places the game screen's overlay parts and fits the board camera; re-applies it whenever the
+// screen size or the app's bottom inset (the banner's strip) changes. It sits on the overlay root
+// the parts belong to.
+class GameScreenLayout : public platform::Component {
+public:
+    static GameScreenLayout* Instance;
+
+    platform::GameObject* boardNode = nullptr;
+    platform::GameObject* topBar = nullptr;
+    platform::GameObject* toolbar = nullptr;
+    platform::GameObject* clueLine = nullptr;
+    platform::GameObject* wordStrip = nullptr;
+    platform::GameObject* keyboard = nullptr;
+    // The info panel's miniature: kept centred where the screen-shape rule moves its pivot.
+    platform::GameObject* miniature = nullptr;
+    platform::Vec2 miniatureCentre;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Lays the screen out now for its current size and inset.
+    void Apply();
+    const GameLayout& Current() const { return m_layout; }
+
+private:
+    void KeepMiniatureCentred();
+
+    GameLayout m_layout;
+    int m_appliedWidth = 0;
+    int m_appliedHeight = 0;
+    float m_appliedInset = -1;
+};
+
+} // namespace screens

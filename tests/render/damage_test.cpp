@@ -1,0 +1,70 @@
+// Drawing only what changed: a frame drawn from the last one's pixels is the same, pixel for pixel,
+// as the whole frame drawn anew, and a key press redraws a small part of the screen.
+#include "render_fixture.h"
+
+#include "input/input_keyboard.h"
+
+namespace {
+
+using render_test::DrawnGame;
+
+// Counts the pixels where two frames of the same size differ.
+int DifferentPixels(const render::SoftwareFrame& a, const render::SoftwareFrame& b) {
+    int differ = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const platform::Color p = a.Pixel(x, y);
+            const platform::Color q = b.Pixel(x, y);
+            differ += (p.r != q.r || p.g != q.g || p.b != q.b) ? 1 : 0;
+        }
+    }
+    return differ;
+}
+
+TEST(DamageRegions, EveryPartlyDrawnFrameEqualsTheWholeFrame) {
+    DrawnGame game(540, 960, "rumah5.xml");
+    render::SoftwareFrame whole(540, 960, render_test::TestFonts());
+    game.Draw();
+    const char* steps[] = {
+        "tap 1-1",          "key R",         "key U",          "tap ClueToggle",
+        "frames 6",         "frames 30",     "tap HintButton", "tap HintLetterButton",
+        "tap 3-1",          "clear",         "tap InfoButton", "tap InfoCloseButton",
+        "tap AcrossToggle", "tap PenToggle", "key Z",          "screen 600 960",
+        "tap 5-5",
+    };
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        game.Run(step);
+        const render::FrameDamage& damage = game.Frame().Draw(game.App());
+        whole.DrawWhole(game.App());
+        EXPECT_EQ(DifferentPixels(game.Frame(), whole), 0) << (damage.whole ? "whole" : "in pieces");
+    }
+}
+
+TEST(DamageRegions, AKeyPressRedrawsItsCellsTheStripAndTheClueOnly) {
+    DrawnGame game(1080, 1920, "rumah5.xml");
+    game.Run("tap 1-1");
+    game.Draw();
+    game.Run("key R");
+    const render::FrameDamage& damage = game.Frame().Draw(game.App());
+    ASSERT_FALSE(damage.whole);
+    EXPECT_LT(damage.area, 0.25f * 1080 * 1920);
+    // The typed cell, the cursor's new cell and the strip's cells are in what was redrawn.
+    auto covered = [&](const platform::Application::ScreenRect& rect) {
+        for (const render::Rect& area : damage.rects) {
+            if (area.x <= rect.left && area.y <= rect.top && area.Right() >= rect.right &&
+                area.Bottom() >= rect.bottom) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(covered(game.RectOf("1-1")));
+    EXPECT_TRUE(covered(game.RectOf("1-2")));
+    EXPECT_TRUE(covered(
+        game.App().ScreenRectOf(input::InputKeyboard::Instance->keyboardInputCells.front()->gameObject())));
+    // Nothing changed: nothing is drawn.
+    EXPECT_EQ(game.Frame().Draw(game.App()).area, 0.0f);
+}
+
+} // namespace

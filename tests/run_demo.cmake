@@ -1,0 +1,20 @@
+# Plays the headless demo as scripts/play does: screenshots into a fresh folder, the board as text.
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+file(READ ${SOURCE_ROOT}/resources/demo.scn script)
+string(REPLACE "@SHOTS@" "${WORKDIR}" script "${script}")
+file(WRITE ${WORKDIR}/demo.scn "${script}")
+execute_process(COMMAND ${RUNNER} ${WORKDIR}/demo.scn
+  WORKING_DIRECTORY ${SOURCE_ROOT}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the demo stopped with exit ${rc}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(NOT out MATCHES "Puzzle 1, \"[^\"]+\", [0-9]+×[0-9]+" OR NOT out MATCHES "Coins: 50" OR NOT out MATCHES "Coins: 47")
+  message(FATAL_ERROR "the demo did not show the board before and after its moves:\n${out}")
+endif()
+file(GLOB shots ${WORKDIR}/*.png)
+list(LENGTH shots count)
+if(NOT count EQUAL 6)
+  message(FATAL_ERROR "the demo wrote ${count} screenshots, not 6")
+endif()

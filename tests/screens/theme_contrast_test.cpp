@@ -1,0 +1,115 @@
+// The theme's colours are readable: every text on every background it can stand on meets the
+// WCAG AA contrast of 4.5:1, and the selection's colours tell the cursor from its word by
+// lightness, not by hue alone.
+#include "screens/theme.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using platform::Color;
+namespace theme = screens::theme;
+
+// WCAG relative luminance of an sRGB colour.
+double Luminance(const Color& colour) {
+    auto linear = [](float channel) {
+        const double c = channel;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
+
+double Contrast(const Color& a, const Color& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Hue in degrees, 0 to 360.
+double Hue(const Color& c) {
+    const float high = std::max({c.r, c.g, c.b});
+    const float low = std::min({c.r, c.g, c.b});
+    const double chroma = high - low;
+    if (chroma <= 0) {
+        return 0;
+    }
+    double hue = 0;
+    if (high == c.r) {
+        hue = std::fmod((c.g - c.b) / chroma, 6.0);
+    } else if (high == c.g) {
+        hue = (c.b - c.r) / chroma + 2;
+    } else {
+        hue = (c.r - c.g) / chroma + 4;
+    }
+    return std::fmod(hue * 60 + 360, 360);
+}
+
+struct Pair {
+    const char* text;
+    Color foreground;
+    const char* background;
+    Color back;
+};
+
+TEST(ThemeContrast, EveryTextMeetsAaOnEveryBackgroundItStandsOn) {
+    const std::pair<const char*, Color> cellBackgrounds[] = {
+        {"resting cell", theme::CELL_RESTING},
+        {"cursor", theme::SELECTED_PRIMARY},
+        {"selected word", theme::SELECTED_SECONDARY},
+        {"saved-letter cell", theme::SELECTED_SECONDARY_AUTOLOAD},
+    };
+    const std::pair<const char*, Color> cellTexts[] = {
+        {"pen letter", theme::PEN},
+        {"pencil letter", theme::PENCIL},
+        {"wrong letter", theme::ERRORS},
+        {"cell number", theme::CELL_NUMBER},
+    };
+    std::vector<Pair> pairs;
+    for (const auto& [text, foreground] : cellTexts) {
+        for (const auto& [background, back] : cellBackgrounds) {
+            pairs.push_back({text, foreground, background, back});
+        }
+    }
+    const Pair furniture[] = {
+        {"key letter", theme::KEY_TEXT, "key", theme::KEY},
+        {"key letter", theme::KEY_TEXT, "pressed key", theme::KEY_PRESSED},
+        {"clue", theme::CLUE_TEXT, "clue line", theme::CLUE_BAR},
+        {"clue", theme::CLUE_TEXT, "flashing clue line", theme::CLUE_FLASH},
+        {"button label", theme::BUTTON_TEXT, "button", theme::BUTTON},
+        {"toggle label", theme::BUTTON_TEXT, "toggle switched on", theme::TOGGLE_ON},
+        {"toggle label", theme::BUTTON_TEXT, "toggle switched off", theme::TOGGLE_OFF},
+        {"coin count", theme::TOP_BAR_TEXT, "top bar", theme::TOP_BAR},
+        {"menu text", theme::PANEL_TEXT, "panel", theme::PANEL},
+        {"completion title", theme::COMPLETION_TITLE, "completion banner", theme::PANEL},
+    };
+    pairs.insert(pairs.end(), std::begin(furniture), std::end(furniture));
+    for (const Pair& pair : pairs) {
+        EXPECT_GE(Contrast(pair.foreground, pair.back), 4.5) << pair.text << " on " << pair.background;
+    }
+    // The clue stays readable all through the flash's fade.
+    for (float glow = 0; glow <= 1.0f; glow += 0.125f) {
+        const Color& a = theme::CLUE_BAR;
+        const Color& b = theme::CLUE_FLASH;
+        const Color mid{a.r + (b.r - a.r) * glow, a.g + (b.g - a.g) * glow, a.b + (b.b - a.b) * glow, 1};
+        EXPECT_GE(Contrast(theme::CLUE_TEXT, mid), 4.5) << "clue at glow " << glow;
+    }
+}
+
+TEST(ThemeContrast, CursorWordAndRestingCellsDifferInLightnessAndHintsDoNotLookWrong) {
+    EXPECT_GE(Contrast(theme::SELECTED_PRIMARY, theme::SELECTED_SECONDARY), 1.4) << "cursor against its word";
+    EXPECT_GE(Contrast(theme::SELECTED_SECONDARY, theme::SELECTED_SECONDARY_AUTOLOAD), 1.15)
+        << "selected word against a saved-letter cell";
+    // Buttons stand out from the top bar they sit on.
+    EXPECT_GE(Contrast(theme::BUTTON, theme::TOP_BAR), 1.5);
+    // A revealed letter's marker is far in hue from a wrong letter's red, and visible on a cell.
+    const double apart = std::abs(Hue(theme::HINT_MARKER) - Hue(theme::ERRORS));
+    EXPECT_GE(std::min(apart, 360 - apart), 90.0);
+    EXPECT_GE(Contrast(theme::HINT_MARKER, theme::CELL_RESTING), 3.0);
+    // Pencil and pen letters are told apart.
+    EXPECT_GE(Contrast(theme::PEN, theme::PENCIL), 1.4);
+}
+
+} // namespace
