@@ -41,7 +41,8 @@ struct ClueCandidate {
     std::string lower;
     std::vector<std::string> words; // its runs of letters
     int familiarity = 0;
-    bool usable = false; // no bare or split affix ("mono-"), no stray markup, not too long, fit for a family puzzle
+    bool usable =
+        false; // no bare or split affix ("mono-"), no stray markup, not too long, fit for a family puzzle
     bool blocked = false;
 };
 
@@ -57,11 +58,11 @@ std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
         candidate.lower = LowerText(word);
         candidate.words = ClueWords(word);
         candidate.blocked = filters.blocked != nullptr && filters.blocked->BlockedIn(word).has_value();
-        candidate.usable = !word.empty() && word.size() <= MAX_CLUE_LENGTH && word.front() != '-' &&
-                           word.back() != '-' && word.find_first_of("[]()") == std::string::npos &&
-                           !candidate.blocked &&
-                           // "sepenuh nya": a suffix split off by a typo
-                           std::find(candidate.words.begin(), candidate.words.end(), "nya") == candidate.words.end();
+        candidate.usable =
+            !word.empty() && word.size() <= MAX_CLUE_LENGTH && word.front() != '-' && word.back() != '-' &&
+            word.find_first_of("[]()") == std::string::npos && !candidate.blocked &&
+            // "sepenuh nya": a suffix split off by a typo
+            std::find(candidate.words.begin(), candidate.words.end(), "nya") == candidate.words.end();
         candidate.familiarity = Familiarity(word, dictionary, headwords, filters.commonness);
     }
     return candidates;
@@ -183,7 +184,8 @@ struct SenseEvidence {
 // synonyms), then those the thesaurus lists most often; returns the evidence the sense holds.
 SenseEvidence OrderByMainSense(std::vector<std::string>& words, std::string_view answer,
                                const Translations* translations, const SenseIndex& senses,
-                               const Commonness* commonness, const std::unordered_map<std::string, int>& listed) {
+                               const Commonness* commonness,
+                               const std::unordered_map<std::string, int>& listed) {
     const std::string lowerAnswer = LowerText(answer);
     struct Ranked {
         std::string word;
@@ -239,8 +241,8 @@ SenseEvidence OrderByMainSense(std::vector<std::string>& words, std::string_view
 // (PENCEGAHAN: "Penangkalan", not the fifteen words of refusal under NAFI).
 void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity,
                 const std::vector<SenseEvidence>& evidence, bool commonnessKnown, bool mainSenseElsewhere) {
-    const bool mainSenseKnown =
-        std::any_of(evidence.begin(), evidence.end(), [](const SenseEvidence& e) { return e.translated > 0; });
+    const bool mainSenseKnown = std::any_of(evidence.begin(), evidence.end(),
+                                            [](const SenseEvidence& e) { return e.translated > 0; });
     const bool narrowSense = std::any_of(evidence.begin(), evidence.end(),
                                          [](const SenseEvidence& e) { return e.breadth < LONG_LIST; });
     std::vector<size_t> order;
@@ -250,7 +252,8 @@ void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity,
                               (familiarity[s] > 0 && evidence[s].confirmed > 0);
         const bool tight = !narrowSense || evidence[s].breadth < LONG_LIST;
         if (mainSenseKnown ? evidence[s].translated > 0
-                           : familiar && tight && evidence[s].confirmed > 0 && !(mainSenseElsewhere && evidence[s].contradicted)) {
+                           : familiar && tight && evidence[s].confirmed > 0 &&
+                                 !(mainSenseElsewhere && evidence[s].contradicted)) {
             order.push_back(s);
         }
     }
@@ -412,7 +415,6 @@ std::vector<CluePair> ClueOptions(const LexiconEntry& entry) {
 
 namespace {
 
-
 bool SenseHasBlocked(const Sense& sense, const BlockList* blocked) {
     return blocked != nullptr &&
            std::any_of(sense.words.begin(), sense.words.end(),
@@ -434,9 +436,10 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
     // Answers the family filter refuses: blocked themselves, or standing in a sense (their own, or one that
     // lists them) that lists a blocked word.
     std::unordered_set<std::string> refused;
-    std::unordered_map<std::string, std::vector<int>> senseFamiliarity; // per answer, one per sense
+    std::unordered_map<std::string, std::vector<int>> senseFamiliarity;        // per answer, one per sense
     std::unordered_map<std::string, std::vector<SenseEvidence>> senseEvidence; // one per sense
-    std::unordered_set<std::string> mainSenseLost; // a sense translates it, but none of those words can clue it
+    std::unordered_set<std::string>
+        mainSenseLost; // a sense translates it, but none of those words can clue it
     const SenseIndex senseIndex(thesaurus);
     std::unordered_map<std::string, int> listed; // how many senses list a word (lower case)
     for (const ThesaurusEntry& entry : thesaurus) {
@@ -498,7 +501,8 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
             if (isAntonyms(sense)) {
                 target.antonyms.insert(target.antonyms.end(), words.begin(), words.end());
             } else {
-                senseEvidence[*answer].push_back(OrderByMainSense(words, *answer, translations, senseIndex, ranking.commonness, listed));
+                senseEvidence[*answer].push_back(
+                    OrderByMainSense(words, *answer, translations, senseIndex, ranking.commonness, listed));
                 target.senses.push_back(std::move(words));
                 senseFamiliarity[*answer].push_back(best);
             }
@@ -537,12 +541,13 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
                 int best = 0;
                 std::vector<std::string> words = CleanSense(material, *answer, commonnessKnown, &best);
                 if (!words.empty()) {
-                    SenseEvidence& evidence = senseEvidence[*answer].emplace_back(
-                        OrderByMainSense(words, *answer, translations, senseIndex, ranking.commonness, listed));
+                    SenseEvidence& evidence = senseEvidence[*answer].emplace_back(OrderByMainSense(
+                        words, *answer, translations, senseIndex, ranking.commonness, listed));
                     evidence.breadth = sense.words.size();
                     // The headword stays first, the word the sense is about, unless a translation leads.
                     const auto head = std::find(words.begin(), words.end(), entry.headword);
-                    if (head != words.end() && (evidence.translated == 0 || !translations->Share(*answer, words.front()))) {
+                    if (head != words.end() &&
+                        (evidence.translated == 0 || !translations->Share(*answer, words.front()))) {
                         std::rotate(words.begin(), head, head + 1);
                     }
                     entryFor(*answer).senses.push_back(std::move(words));
@@ -578,12 +583,15 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
         std::vector<int>& familiarity = senseFamiliarity[entry.answer];
         familiarity.resize(entry.senses.size(), 0);
         if (mainSenseLost.count(entry.answer) > 0 &&
-            std::none_of(evidence.begin(), evidence.end(), [](const SenseEvidence& e) { return e.translated > 0; })) {
-            continue; // its everyday sense has no fair clue (NASI: "Padi" is two letters away), a side sense misleads
+            std::none_of(evidence.begin(), evidence.end(),
+                         [](const SenseEvidence& e) { return e.translated > 0; })) {
+            continue; // its everyday sense has no fair clue (NASI: "Padi" is two letters away), a side sense
+                      // misleads
         }
         // A clue of words no list knows leads nowhere (WOL by "Kamhar, laken").
         if (commonnessKnown && !mainSenseKnown &&
-            std::none_of(familiarity.begin(), familiarity.end(), [](int value) { return value >= FAMILIAR_SENSE; })) {
+            std::none_of(familiarity.begin(), familiarity.end(),
+                         [](int value) { return value >= FAMILIAR_SENSE; })) {
             continue;
         }
         if (commonnessKnown || mainSenseKnown) {

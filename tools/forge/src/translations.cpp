@@ -53,16 +53,17 @@ Translations Translations::Read(const std::string& path) {
     try {
         return Parse(ReadSourceFile(path, "dict-freedict-eng-ind"));
     } catch (const SourceError&) {
-        throw SourceError(path +
-                          ": cannot open the translation groups; tools/forge/regenerate.sh makes them from the "
-                          "Debian package dict-freedict-eng-ind");
+        throw SourceError(
+            path + ": cannot open the translation groups; tools/forge/regenerate.sh makes them from the "
+                   "Debian package dict-freedict-eng-ind");
     }
 }
 
 bool Translations::HasGroup(std::string_view word) const {
     const auto found = m_groups.find(LowerText(word));
-    return found != m_groups.end() && std::any_of(found->second.begin(), found->second.end(),
-                                                  [&](int id) { return m_sizes[static_cast<size_t>(id)] >= 2; });
+    return found != m_groups.end() && std::any_of(found->second.begin(), found->second.end(), [&](int id) {
+               return m_sizes[static_cast<size_t>(id)] >= 2;
+           });
 }
 
 bool Translations::Translated(std::string_view word) const {

@@ -185,26 +185,27 @@ TEST(Translations, GroupsOfOneEnglishWord) {
 }
 
 TEST(Lexicon, MainSenseLeadsAndSideSensesGo) {
-    const std::string text = "UTF-8\n"
-                             // KAPUK's second sense is the granary: the dictionary's "kapok" says randu.
-                             "kapuk|2\n(n)|kekabu|randu\n(n)|lumbung|kembung|jelapang\n"
-                             "randu|1\n(n)|kapuk|kekabu\n"
-                             "lumbung|1\n(n)|jelapang|kembung|kapuk\n"
-                             // The everyday sense of NASI cannot be shown (PADI is two letters away).
-                             "nasi|2\n(n)|padi\n(n)|penghidupan|rezeki\n"
-                             "rezeki|1\n(n)|penghidupan|nasi\n"
-                             // TANGKAL stands in a long list of refusal and a narrow sense of prevention.
-                             "tolak|1\n(v)|tangkal|tampik|tepis|sangkal|ingkari|bantah|lawan|tentang|elak|hindari\n"
-                             "cegah|1\n(v)|tangkal|halangi\n"
-                             "halangi|1\n(v)|tangkal|cegah\n"
-                             // DADA is "chest" with TORAKS; its only sense here is the front, and MUKA is "face".
-                             "dada|1\n(n)|muka|depan\n"
-                             "muka|1\n(n)|depan|dada|wajah\n"
-                             "depan|1\n(n)|muka|dada\n";
-    const std::unordered_set<std::string> words{"kapuk", "kekabu", "randu", "lumbung", "kembung", "jelapang",
-                                                "nasi", "padi", "penghidupan", "rezeki", "tolak", "tangkal",
-                                                "tampik", "tepis", "sangkal", "cegah", "halangi", "dada",
-                                                "muka", "depan", "wajah"};
+    const std::string text =
+        "UTF-8\n"
+        // KAPUK's second sense is the granary: the dictionary's "kapok" says randu.
+        "kapuk|2\n(n)|kekabu|randu\n(n)|lumbung|kembung|jelapang\n"
+        "randu|1\n(n)|kapuk|kekabu\n"
+        "lumbung|1\n(n)|jelapang|kembung|kapuk\n"
+        // The everyday sense of NASI cannot be shown (PADI is two letters away).
+        "nasi|2\n(n)|padi\n(n)|penghidupan|rezeki\n"
+        "rezeki|1\n(n)|penghidupan|nasi\n"
+        // TANGKAL stands in a long list of refusal and a narrow sense of prevention.
+        "tolak|1\n(v)|tangkal|tampik|tepis|sangkal|ingkari|bantah|lawan|tentang|elak|hindari\n"
+        "cegah|1\n(v)|tangkal|halangi\n"
+        "halangi|1\n(v)|tangkal|cegah\n"
+        // DADA is "chest" with TORAKS; its only sense here is the front, and MUKA is "face".
+        "dada|1\n(n)|muka|depan\n"
+        "muka|1\n(n)|depan|dada|wajah\n"
+        "depan|1\n(n)|muka|dada\n";
+    const std::unordered_set<std::string> words{
+        "kapuk",   "kekabu",      "randu",   "lumbung", "kembung", "jelapang", "nasi",
+        "padi",    "penghidupan", "rezeki",  "tolak",   "tangkal", "tampik",   "tepis",
+        "sangkal", "cegah",       "halangi", "dada",    "muka",    "depan",    "wajah"};
     const Commonness commonness = Commonness::FromSets(words, words);
     const Translations groups = Translations::Parse(
         "kapok\tkapuk|randu\nrice\tnasi|padi|beras\nchest\tdada|toraks\nface\twajah|muka\n");
@@ -225,7 +226,8 @@ TEST(Lexicon, MainSenseLeadsAndSideSensesGo) {
         EXPECT_EQ((clues.primary + clues.alternate).find("Tolak"), std::string::npos) << clues.primary;
     }
     // Without the groups, the thesaurus's order stands and NASI keeps its side sense.
-    const Lexicon plain = Lexicon::Build(ParseThesaurus(text, "th.dat"), {}, {&BlockList::Bundled(), &commonness});
+    const Lexicon plain =
+        Lexicon::Build(ParseThesaurus(text, "th.dat"), {}, {&BlockList::Bundled(), &commonness});
     ASSERT_TRUE(plain.Find("NASI") && plain.Find("DADA"));
     EXPECT_EQ(MakeClues(*plain.Find("NASI"))->primary, "Penghidupan");
 }
