@@ -5,7 +5,7 @@
 // 10 seconds.
 #include "ads/ad_manager.h"
 #include "board/grid_manager.h"
-#include "render/software_frame.h"
+#include "render/sdl/software_frame.h"
 #include "scenario/scenario_runner.h"
 
 #include <SDL.h>

@@ -2,10 +2,12 @@
 TTS_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpugixml-dev
 libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core"
 
+# Installs those of the named packages (default: the build's) that are missing.
 tts_install_missing() {
+    local wanted="${*:-$TTS_PACKAGES}"
     local missing=()
     local package
-    for package in $TTS_PACKAGES; do
+    for package in $wanted; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi

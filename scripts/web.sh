@@ -3,31 +3,13 @@
 TTS_WEB_PACKAGES="emscripten node-acorn nodejs npm chromium dpkg-dev"
 
 tts_web_install_missing() {
-    local missing=()
-    local package
-    for package in $TTS_WEB_PACKAGES; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$package")
-        fi
-    done
-    # nodejs from another source than Debian's brings npm along.
+    local wanted="$TTS_WEB_PACKAGES"
+    # A Node.js from another source than Debian's brings its own npm, which Debian's npm would
+    # clash with.
     if command -v npm >/dev/null 2>&1; then
-        missing=("${missing[@]/npm/}")
-        missing=("${missing[@]/nodejs/}")
+        wanted="${wanted/nodejs npm /}"
     fi
-    missing=($(printf '%s\n' "${missing[@]}" | grep -v '^$' || true))
-    if [ ${#missing[@]} -eq 0 ]; then
-        return 0
-    fi
-    if [ "$(id -u)" -eq 0 ]; then
-        echo "Installing for the browser build: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-    else
-        echo "Missing packages for the browser build. Run this once, then try again:"
-        echo "  sudo apt-get install ${missing[*]}"
-        return 1
-    fi
+    tts_install_missing $wanted
 }
 
 # pugixml's source, from Debian's source package (apt needs a deb-src entry for it).

@@ -67,6 +67,11 @@ void GridManager::BuildTheGrid() {
     size_t gridOffset = 0;
     size_t letterCells = 0;
     currentPuzzleCells.reserve(GridCellsToReserve(size, grid));
+    std::optional<std::string_view> solidMark;
+    if (currentPuzzle.puzzleSolid) {
+        solidMark = *currentPuzzle.puzzleSolid;
+    }
+    m_shape = puzzle::GridShape::FromGrid(m_boardSize, grid, solidMark);
     const std::string owner = "the game screen's " + std::to_string(size) + "×" + std::to_string(size) + " board";
     for (int32_t row = 0; row < size; ++row) {
         for (int32_t column = 0; column < size; ++column) {
@@ -75,6 +80,9 @@ void GridManager::BuildTheGrid() {
             platform::GameObject& clone = cell->gameObject();
 
             if (gridOffset >= grid.size()) {
+                // The cell made for the missing character stays on the board, so its geometry
+                // has it too.
+                m_shape.AddCell(IsSolid(*cell));
                 throw std::out_of_range("grid text of puzzle " + currentPuzzle.number.value_or("?") + " (tag \"" + tag +
                                         "\") ends at character " +
                                         std::to_string(static_cast<int64_t>(row) * size + column) +

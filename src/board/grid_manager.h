@@ -9,6 +9,7 @@
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/vec.h"
+#include "puzzle/grid_shape.h"
 #include "puzzle/puzzle_records.h"
 
 #include <cstdint>
@@ -214,6 +215,9 @@ public:
     bool IsSolid(const SingleCell& cell) const;
     // The board cell in row `row`, column `column` (both from 0); nullptr outside the board.
     SingleCell* CellAt(int32_t row, int32_t column) const;
+    // The board's geometry (solid cells, runs, numbers), made once when the board is built: it
+    // has exactly the cells of currentPuzzleCells.
+    const puzzle::GridShape& Shape() const { return m_shape; }
     // The settings key of a board cell's saved letter.
     std::string CellKeyOf(const SingleCell& cell) const;
 
@@ -247,6 +251,7 @@ private:
     // Letter cells only: their entry compared with the solution.
     static bool IsCorrect(const SingleCell& cell) { return cell.inputValue == cell.defaultValue; }
     int32_t m_boardSize = 0;
+    puzzle::GridShape m_shape;
     bool m_playable = false;
 };
 

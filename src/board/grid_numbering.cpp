@@ -4,6 +4,8 @@
 #include "platform/numbers.h"
 #include "platform/widgets.h"
 
+#include <algorithm>
+
 namespace board {
 
 namespace {
@@ -19,57 +21,31 @@ void SetNumberLabel(SingleCell& cell, int32_t number) {
 
 void GridManager::NumberTheCells() {
     if (!currentPuzzleCells.empty()) {
-        const size_t count = currentPuzzleCells.size();
-        const size_t size = static_cast<size_t>(m_boardSize);
-        int32_t next = 1;
-        auto number = [&](SingleCell& cell, bool across, bool down) {
-            SetNumberLabel(cell, next);
-            cell.numbered = true;
-            FoundPuzzle record;
-            record.startingCell = &cell;
-            record.puzzleIndex = next;
-            record.isAcross = across;
-            record.isDown = down;
-            FoundPuzzles.push_back(std::move(record));
-            ++next;
-        };
+        // The numbers and start marks come from the board's geometry; the pass writes them into
+        // the cells and keeps one record per number.
+        const std::vector<puzzle::WordStart> starts = m_shape.WordStarts();
+        auto start = starts.begin();
+        const size_t count = std::min(currentPuzzleCells.size(), static_cast<size_t>(m_shape.CellCount()));
+        FoundPuzzles.reserve(FoundPuzzles.size() + starts.size());
         for (size_t index = 0; index < count; ++index) {
             SingleCell& cell = *currentPuzzleCells[index];
-            if (cell.numbered) {
+            if (start == starts.end() || static_cast<size_t>(start->cell) != index) {
+                // A solid cell is left to be passed over; a letter cell inside a word is dealt with.
+                SetNumberLabel(cell, 0);
+                cell.numbered = !m_shape.IsSolid(static_cast<int32_t>(index));
                 continue;
             }
-            const size_t row = index / size;
-            const size_t column = index % size;
-            const bool letter = !IsSolid(cell);
-            if (letter && row == 0) {
-                cell.isAcrossStartWord = true;
-                number(cell, true, false);
-            } else if (letter && column == 0) {
-                cell.isDownStartWord = true;
-                number(cell, false, true);
-            } else if (!letter) {
-                SetNumberLabel(cell, 0);
-                if (index + 1 >= count || IsSolid(*currentPuzzleCells[index + 1])) {
-                    continue;
-                }
-                // The letter after a solid cell starts a word: number it now.
-                SingleCell& following = *currentPuzzleCells[index + 1];
-                if (index + 2 < count) {
-                    const bool afterIsLetter = !IsSolid(*currentPuzzleCells[index + 2]);
-                    following.isAcrossStartWord = afterIsLetter;
-                    following.isDownStartWord = !afterIsLetter;
-                } else {
-                    // The grid's last cell: its across run is one letter, so a tap on it goes down.
-                    following.isDownStartWord = true;
-                }
-                number(following, false, following.isDownStartWord);
-            } else if (IsSolid(*currentPuzzleCells[index - size])) {
-                cell.isAcrossStartWord = true;
-                number(cell, true, false);
-            } else {
-                SetNumberLabel(cell, 0);
-                cell.numbered = true;
-            }
+            SetNumberLabel(cell, start->number);
+            cell.numbered = true;
+            cell.isAcrossStartWord = start->isAcrossStartWord;
+            cell.isDownStartWord = start->isDownStartWord;
+            FoundPuzzle record;
+            record.startingCell = &cell;
+            record.puzzleIndex = start->number;
+            record.isAcross = start->isAcrossStartWord && !start->afterSolid;
+            record.isDown = start->isDownStartWord;
+            FoundPuzzles.push_back(std::move(record));
+            ++start;
         }
         CheckedAndSettAllPuzzlesDataFromXML();
     }

@@ -79,21 +79,16 @@ void GridManager::OnSetSelectedCell(SingleCell* theCell) {
     selectedCell = theCell;
     SetBackground(*theCell, selectedPrimary);
 
+    // The run ends at the board's edge or its first solid cell on either side: past either, no
+    // cell is painted.
     const int32_t row = theCell->cellDownOrder - 1;
     const int32_t column = theCell->cellAcrossOrder - 1;
-    const int32_t rowStep = acrossSelecion ? 0 : 1;
-    const int32_t columnStep = acrossSelecion ? 1 : 0;
-    // Each walk ends at the board's edge or its first solid cell: past either, no cell is painted.
-    const int32_t along = acrossSelecion ? column : row;
-    for (const int32_t direction : {-1, 1}) {
-        const int32_t toEdge = direction < 0 ? along : m_boardSize - 1 - along;
-        for (int32_t offset = 1; offset <= toEdge; ++offset) {
-            SingleCell* cell =
-                CellAt(row + direction * offset * rowStep, column + direction * offset * columnStep);
-            if (cell == nullptr || IsSolid(*cell)) {
-                break;
-            }
-            SetBackground(*cell, selectedSecondary);
+    const puzzle::CellRun run = m_shape.RunThrough(row, column, acrossSelecion);
+    const int64_t cursor = static_cast<int64_t>(row) * m_boardSize + column;
+    for (int32_t k = 0; k < run.length; ++k) {
+        const int32_t index = run.At(k);
+        if (index != cursor && static_cast<size_t>(index) < currentPuzzleCells.size()) {
+            SetBackground(*currentPuzzleCells[static_cast<size_t>(index)], selectedSecondary);
         }
     }
     // While zoomed in, the view comes to the cursor.
@@ -197,14 +192,11 @@ void GridManager::OnMoveToThePreviousWord() {
 void GridManager::OnMoveToTheNextWord() {
     // The next number after the current word that starts a run of two or more letters in the
     // current direction; after the last such word it wraps to the first.
-    const int32_t rowStep = acrossSelecion ? 0 : 1;
-    const int32_t columnStep = acrossSelecion ? 1 : 0;
     auto startsRun = [&](const SingleCell& cell) {
         const int32_t row = cell.cellDownOrder - 1;
         const int32_t column = cell.cellAcrossOrder - 1;
-        const SingleCell* before = CellAt(row - rowStep, column - columnStep);
-        const SingleCell* after = CellAt(row + rowStep, column + columnStep);
-        return (before == nullptr || IsSolid(*before)) && after != nullptr && !IsSolid(*after);
+        const puzzle::CellRun run = m_shape.RunThrough(row, column, acrossSelecion);
+        return run.length >= 2 && run.first == m_shape.IndexOf(row, column);
     };
     SingleCell* wrapTo = nullptr;
     for (const FoundPuzzle& record : FoundPuzzles) {

@@ -5,11 +5,14 @@
 #include "desktop/input_translator.h"
 #include "desktop/sdl_device.h"
 #include "diagnostics/debug_mode.h"
+#include "platform/asset_source.h"
+#include "platform/frame_step.h"
+#include "platform/host/resources_folder.h"
 #include "platform/numbers.h"
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
 #include "puzzle/open_magazine.h"
-#include "render/window_painter.h"
+#include "render/sdl/window_painter.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
 #include "screens/game_start.h"
@@ -29,11 +32,8 @@ namespace desktop {
 namespace {
 
 // With nothing moving, the loop still wakes this often so the play timer's text stays current.
-constexpr Uint32 IDLE_STEP_MS = 500;
+constexpr int IDLE_WAKE_MS = static_cast<int>(platform::FrameStep::IDLE_WAKE_SECONDS * 1000);
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
-// A frame after a long stall (a suspended machine, a dragged window) counts this much at most.
-constexpr float LONGEST_FRAME = 0.5f;
-constexpr const char* FIRST_MAGAZINE = "santai-1.xml";
 
 bool ParseInt(const char* text, int& out) {
     try {
@@ -93,19 +93,6 @@ public:
 private:
     platform::Log& m_log;
 };
-
-void OpenFirstScreen(platform::Application& app) {
-    if (app.HasScreen("home")) {
-        app.LoadScreen("home");
-        return;
-    }
-    if (const auto first = FirstBundledPuzzle()) {
-        OpenPuzzle(app, *first, 0);
-        return;
-    }
-    app.GetLog().Error(std::string("no bundled puzzle in ") + TTS_RESOURCES_DIR +
-                       "/puzzles: open one with tts --puzzle FILE, or drop a puzzle file on the window");
-}
 
 } // namespace
 
@@ -187,28 +174,6 @@ std::filesystem::path DefaultStorePath() {
         folder = ".";
     }
     return folder / "tts" / "store.db";
-}
-
-std::optional<std::filesystem::path> FirstBundledPuzzle() {
-    const std::filesystem::path folder = std::filesystem::path(TTS_RESOURCES_DIR) / "puzzles";
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (it->path().extension() == ".xml") {
-            files.push_back(it->path());
-        }
-    }
-    if (files.empty()) {
-        return std::nullopt;
-    }
-    // The easy starter magazine opens the game; without it, the first file by name.
-    for (const auto& file : files) {
-        if (file.filename() == FIRST_MAGAZINE) {
-            return file;
-        }
-    }
-    return *std::min_element(files.begin(), files.end());
 }
 
 bool OpenPuzzle(platform::Application& app, const std::filesystem::path& file, int index) {
@@ -295,7 +260,9 @@ int RunGame(const Options& options) {
         return 1;
     }
 
-    platform::Application app(platform::Services{*store, log, QuerySdlDevice(window.get(), renderer.get())});
+    const auto assets = platform::MakeFolderAssetSource(platform::FindResourcesFolder());
+    platform::Application app(
+        platform::Services{*store, log, QuerySdlDevice(window.get(), renderer.get()), assets.get()});
     SdlAppControl control(log);
     app.SetAppControl(&control);
     // Without --debug the store's setting decides.
@@ -325,18 +292,17 @@ int RunGame(const Options& options) {
     if (options.puzzleFile) {
         OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);
     } else {
-        OpenFirstScreen(app);
+        app.LoadScreen(screens::HOME_SCREEN);
     }
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    unsigned long drawnChange = 0;
-    bool mustDraw = true;
+    platform::FrameStep step(app);
     bool running = true;
     bool presented = false;
     while (running) {
         const Clock::time_point frameStart = Clock::now();
-        const bool busy = mustDraw || app.HasTimedWork() || translator.PointerHeld();
+        const bool busy = step.WantsFrames(translator.PointerHeld());
         auto handle = [&](const SDL_Event& event) {
             switch (event.type) {
             case SDL_QUIT:
@@ -345,9 +311,9 @@ int RunGame(const Options& options) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     fitToWindow();
-                    mustDraw = true;
+                    step.Invalidate();
                 } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                    mustDraw = true;
+                    step.Invalidate();
                 }
                 break;
             case SDL_DROPFILE:
@@ -363,7 +329,7 @@ int RunGame(const Options& options) {
         };
         SDL_Event event;
         bool have = busy ? SDL_PollEvent(&event) != 0
-                         : SDL_WaitEventTimeout(&event, static_cast<int>(IDLE_STEP_MS)) != 0;
+                         : SDL_WaitEventTimeout(&event, IDLE_WAKE_MS) != 0;
         while (have) {
             handle(event);
             have = SDL_PollEvent(&event) != 0;
@@ -372,15 +338,13 @@ int RunGame(const Options& options) {
             break;
         }
         const Clock::time_point now = Clock::now();
-        const float seconds = std::min(std::chrono::duration<float>(now - last).count(), LONGEST_FRAME);
+        const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
-        app.Frame(seconds);
-        if (mustDraw || app.ChangeCount() != drawnChange) {
+        if (step.Step(seconds)) {
             // Only what changed is drawn again, unless the window itself asked for all of it.
-            painter->Paint(app, mustDraw);
+            painter->Paint(app, step.WholeFrameWanted());
             SDL_RenderPresent(renderer.get());
-            drawnChange = app.ChangeCount();
-            mustDraw = false;
+            step.Drawn();
             if (!presented) {
                 presented = true;
                 const double startup =

@@ -38,9 +38,6 @@ bool ParseArguments(int argc, const char* const* argv, Options& options, std::st
 // $XDG_DATA_HOME/tts/store.db, else ~/.local/share/tts/store.db.
 std::filesystem::path DefaultStorePath();
 
-// The first bundled puzzle file (resources/puzzles, by name), if there is one.
-std::optional<std::filesystem::path> FirstBundledPuzzle();
-
 // Points the loader at `file`, parses it and opens puzzle `index` on the game screen. A file
 // that cannot be read or parsed, or lacks that puzzle, opens nothing: false, with the reason
 // logged as an error.

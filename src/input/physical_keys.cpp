@@ -209,33 +209,16 @@ void PhysicalKeys::SelectNeighbour(int rowStep, int columnStep) {
     if (grid == nullptr || grid->currentPuzzleCells.empty()) {
         return;
     }
-    board::SingleCell* target = nullptr;
-    if (grid->selectedCell == nullptr) {
-        // Nothing selected yet: the first letter cell.
-        for (board::SingleCell* cell : grid->currentPuzzleCells) {
-            if (!grid->IsSolid(*cell)) {
-                target = cell;
-                break;
-            }
-        }
-    } else {
-        // The cell's orders count from 1, the board's lookup from 0.
-        int row = grid->selectedCell->cellDownOrder - 1;
-        int column = grid->selectedCell->cellAcrossOrder - 1;
-        // Over solid cells to the next letter cell in that direction, if there is one.
-        for (;;) {
-            row += rowStep;
-            column += columnStep;
-            board::SingleCell* cell = grid->CellAt(row, column);
-            if (cell == nullptr) {
-                break;
-            }
-            if (!grid->IsSolid(*cell)) {
-                target = cell;
-                break;
-            }
-        }
-    }
+    const puzzle::GridShape& shape = grid->Shape();
+    // Nothing selected yet: the first letter cell; otherwise over solid cells to the next letter
+    // cell in that direction, if there is one (the cell's orders count from 1).
+    const int32_t index = grid->selectedCell == nullptr
+                              ? shape.FirstLetterCell()
+                              : shape.NextLetterCell(grid->selectedCell->cellDownOrder - 1,
+                                                     grid->selectedCell->cellAcrossOrder - 1, rowStep, columnStep);
+    board::SingleCell* target = index >= 0 && static_cast<size_t>(index) < grid->currentPuzzleCells.size()
+                                    ? grid->currentPuzzleCells[static_cast<size_t>(index)]
+                                    : nullptr;
     if (target == nullptr) {
         return;
     }

@@ -1,6 +1,7 @@
 // The catalogue reader: entries in order, each with caption, file, cover colour, lock and members.
 #include "library/catalogue_reader.h"
 
+#include "platform/asset_source.h"
 #include "platform/log.h"
 #include "platform/text_asset.h"
 #include "platform/xml_document.h"
@@ -78,7 +79,7 @@ bool Locked(const XmlNode& node) {
 }
 
 std::string DataFile(const XmlNode& node, const std::filesystem::path& folder) {
-    return (folder / Required(node, "file")).lexically_normal().string();
+    return (folder / Required(node, "file")).lexically_normal().generic_string();
 }
 
 SingleMagazine ReadMember(const XmlNode& node, const std::filesystem::path& folder) {
@@ -147,14 +148,15 @@ std::vector<Magazine> ReadCatalogue(std::string_view text, std::string_view file
     return entries;
 }
 
-std::vector<Magazine> LoadCatalogue(const std::filesystem::path& file, platform::Log& log) {
+std::vector<Magazine> LoadCatalogue(const platform::AssetSource& assets, std::string_view name, platform::Log& log) {
     std::string why;
-    const std::optional<platform::TextAsset> asset = platform::LoadTextAsset(file, &why);
+    const std::optional<platform::TextAsset> asset = assets.Read(name, &why);
     if (!asset) {
         log.Error("catalogue " + why + "; the library shows no entries");
         return {};
     }
-    return ReadCatalogue(asset->text, file.string(), file.parent_path(), log);
+    // The magazines are named beside the catalogue, among the same assets.
+    return ReadCatalogue(asset->text, asset->name, std::filesystem::path(std::string(name)).parent_path(), log);
 }
 
 } // namespace library

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace platform {
+class AssetSource;
 class Log;
 }
 
@@ -19,7 +20,8 @@ namespace library {
 std::vector<Magazine> ReadCatalogue(std::string_view text, std::string_view fileName,
                                     const std::filesystem::path& folder, platform::Log& log);
 
-// The same from a file; an unreadable file is logged and gives no entries.
-std::vector<Magazine> LoadCatalogue(const std::filesystem::path& file, platform::Log& log);
+// The same from the game's files: the catalogue `name` among `assets`, its magazines named
+// beside it. A catalogue that cannot be read is logged and gives no entries.
+std::vector<Magazine> LoadCatalogue(const platform::AssetSource& assets, std::string_view name, platform::Log& log);
 
 } // namespace library

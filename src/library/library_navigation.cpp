@@ -4,6 +4,7 @@
 #include "library/puzzle_button.h"
 #include "library/puzzle_library.h"
 #include "library/scroll_list.h"
+#include "platform/asset_source.h"
 #include "platform/numbers.h"
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
@@ -131,7 +132,7 @@ void PuzzleLibrary::ParseMagazine(const std::string& dataFile) {
     puzzle::XMLParser& loader = Loader();
     EmptyUnlessLoaded guard(loader);
     std::string why;
-    loader.xmlFile = platform::LoadTextAsset(dataFile, &why);
+    loader.xmlFile = (assets != nullptr ? *assets : App().Assets()).Read(dataFile, &why);
     if (!loader.xmlFile) {
         throw puzzle::PuzzleFileError("magazine file " + why);
     }

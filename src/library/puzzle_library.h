@@ -69,6 +69,9 @@ public:
     platform::Prefab cellSample;
 
     std::vector<Magazine> gameMagazinesLibrary;
+    // Where the catalogue's magazines are read from (screen configuration); the game's own files
+    // when not set.
+    const platform::AssetSource* assets = nullptr;
 
     // Views, each shown or hidden as a whole.
     platform::GameObject* magazinesPanel = nullptr;

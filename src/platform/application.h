@@ -3,6 +3,7 @@
 
 #include "platform/ad_network.h"
 #include "platform/app_control.h"
+#include "platform/asset_source.h"
 #include "platform/camera.h"
 #include "platform/device_info.h"
 #include "platform/game_object.h"
@@ -39,6 +40,8 @@ struct Services {
     SettingsStore& store;
     Log& log;
     DeviceInfo device;
+    // The game's bundled files; none when not given (tests that bring their own puzzles).
+    const AssetSource* assets = nullptr;
 };
 
 class Application {
@@ -105,6 +108,8 @@ public:
     bool HasScreen(std::string_view name) const;
     void LoadScreen(std::string_view name);
     const std::string& CurrentScreen() const { return m_currentScreen; }
+    // The game's bundled files (the catalogue and the magazines).
+    const AssetSource& Assets() const { return m_services.assets != nullptr ? *m_services.assets : NoAssets(); }
     // Runs a pending screen load now (for tools that have no frame running).
     void ApplyPendingScreenLoad();
 

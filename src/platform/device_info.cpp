@@ -3,9 +3,7 @@
 
 namespace platform {
 
-namespace {
-
-std::string_view Trimmed(std::string_view text, std::string_view blanks = " \t\r\n") {
+std::string_view Trimmed(std::string_view text, std::string_view blanks) {
     const size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) {
         return {};
@@ -13,8 +11,6 @@ std::string_view Trimmed(std::string_view text, std::string_view blanks = " \t\r
     const size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
-
-} // namespace
 
 std::string PropertyText(std::string_view value) {
     const std::string_view shown = Trimmed(value);

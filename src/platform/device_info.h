@@ -28,6 +28,8 @@ inline constexpr std::string_view UNKNOWN_PROPERTY = "unknown";
 // The property as shown to a developer: the text without surrounding blanks, the number in
 // decimal, or "unknown" when there is nothing to show.
 std::string PropertyText(std::string_view value);
+// `text` without the `blanks` around it (what a device file or the browser pads its values with).
+std::string_view Trimmed(std::string_view text, std::string_view blanks = " \t\r\n");
 std::string PropertyText(const std::optional<int>& value);
 
 // Reads what the desktop operating system tells: OS name and kernel, processor model and

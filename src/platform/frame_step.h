@@ -22,8 +22,10 @@ public:
         m_drawnChange = m_app.ChangeCount();
         m_mustDraw = false;
     }
-    // The surface was lost or resized: the next step draws whatever happened.
+    // The surface was lost or resized: the next step draws, and draws all of it.
     void Invalidate() { m_mustDraw = true; }
+    // The next frame must be drawn whole (the surface asked for it), not just where it changed.
+    bool WholeFrameWanted() const { return m_mustDraw; }
     // Something moves or waits on time, or a finger is down: keep frames coming at full rate.
     bool WantsFrames(bool pointerHeld) const {
         return m_mustDraw || pointerHeld || m_app.HasTimedWork() || m_app.ChangeCount() != m_drawnChange;

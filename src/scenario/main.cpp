@@ -3,7 +3,7 @@
 #include "platform/settings_store.h"
 #include "scenario/scenario_runner.h"
 #ifdef TTS_HAVE_RENDERER
-#include "render/software_frame.h"
+#include "render/sdl/software_frame.h"
 #endif
 
 #include <cstring>

@@ -2,6 +2,7 @@
 #include "scenario/scenario_runner.h"
 
 #include "board/grid_manager.h"
+#include "platform/host/resources_folder.h"
 #include "platform/numbers.h"
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
@@ -156,7 +157,9 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
                                platform::Log* echo)
     : m_store(store), m_out(out), m_errors(errors) {
     m_log.SetEcho(echo);
-    m_app = std::make_unique<platform::Application>(platform::Services{store, m_log, platform::QueryHostDevice()});
+    m_assets = platform::MakeFolderAssetSource(platform::FindResourcesFolder());
+    m_app = std::make_unique<platform::Application>(
+        platform::Services{store, m_log, platform::QueryHostDevice(), m_assets.get()});
     // Scripts play with the house ads under their control (every format fills until told not to).
     // Loads finish in the script's first frame, so a script's taps and pixels meet the layout with
     // the banner from its first command on; a first line "ads fill off" still comes in time.

@@ -60,6 +60,7 @@ private:
     std::ostream& m_out;
     std::ostream& m_errors;
     platform::CapturingLog m_log;
+    std::unique_ptr<platform::AssetSource> m_assets;
     std::unique_ptr<platform::Application> m_app;
     ScreenshotWriter m_screenshotWriter;
     std::vector<std::pair<std::string, Command>> m_commands;

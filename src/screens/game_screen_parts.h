@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/widgets.h"
+#include "screens/widget_parts.h"
 
 #include <functional>
 #include <string>
@@ -13,9 +14,7 @@ class GridManager;
 
 namespace screens::game_parts {
 
-// A child laid out in its parent's rect: anchor point, pivot, offset and size (reference pixels).
-platform::GameObject& Place(platform::GameObject& parent, std::string name, platform::Vec2 anchor,
-                            platform::Vec2 pivot, platform::Vec3 position, platform::Vec2 size);
+using screens::Place;
 
 platform::Image& AddPicture(platform::GameObject& object, const platform::Color& color,
                             std::string_view sprite);

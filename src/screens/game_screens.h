@@ -29,7 +29,10 @@ void BuildHomeScreen(platform::Application& app);
 // list the game was opened from.
 void BuildLibraryScreen(platform::Application& app);
 void BuildLibraryReturnScreen(platform::Application& app);
-// The catalogue the library screens read: resources/catalogue.xml unless a test names another.
-void SetCatalogueFile(std::string file);
+// The catalogue among the game's files.
+inline constexpr std::string_view CATALOGUE_ASSET = "catalogue.xml";
+// The catalogue the library screens read: the game's own unless a test or tool names another
+// file, whose magazines lie beside it; an empty name goes back to the game's own.
+void SetCatalogueFile(const std::string& file);
 
 } // namespace screens

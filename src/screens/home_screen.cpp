@@ -1,6 +1,7 @@
 // The home screen's design: the game's logo drawn as a little crossword, and the buttons to the
 // library, the store page and out of the game.
 #include "library/home_screen.h"
+#include "screens/debug_overlay.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
 #include "screens/library_theme.h"
@@ -65,6 +66,8 @@ void BuildHomeScreen(platform::Application& app) {
                theme::BUTTON, [&home] { home.LikeUpdate(); });
     MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -770, 0}, {640, 120}), "Keluar", 46,
                theme::BUTTON_QUIET, [&home] { home.Quit(); });
+    // In debug mode only: the bottom-left corner is free on the home screen.
+    PlaceDebugOverlay(app);
 }
 
 } // namespace screens

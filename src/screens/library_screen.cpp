@@ -5,6 +5,8 @@
 #include "library/deluxe_button.h"
 #include "library/puzzle_library.h"
 #include "library/scroll_list.h"
+#include "platform/asset_source.h"
+#include "screens/debug_overlay.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
 #include "screens/library_theme.h"
@@ -249,19 +251,28 @@ void BuildMessage(platform::GameObject& ui, PuzzleLibrary& library) {
     message.SetActive(false);
 }
 
-std::string& CatalogueFile() {
-    static std::string file = (std::filesystem::path(TTS_RESOURCES_DIR) / "catalogue.xml").string();
-    return file;
+// The catalogue the library reads: the game's own, or one a test or tool put in its place with
+// its magazines beside it.
+struct CatalogueChoice {
+    std::unique_ptr<platform::AssetSource> source;
+    std::string name{CATALOGUE_ASSET};
+};
+
+CatalogueChoice& Catalogue() {
+    static CatalogueChoice choice;
+    return choice;
 }
 
 void BuildLibrary(platform::Application& app, bool returning) {
-    const std::filesystem::path catalogue = CatalogueFile();
+    const platform::AssetSource& assets = Catalogue().source ? *Catalogue().source : app.Assets();
+    const std::string catalogue = Catalogue().name;
 
     platform::GameObject& world = app.CreateRoot("LibraryWorld");
     platform::GameObject& controller = world.CreateChild("Library");
     controller.AddComponent<library::Coins>();
     auto& library = controller.AddConfiguredComponent<PuzzleLibrary>([&](PuzzleLibrary& l) {
-        l.gameMagazinesLibrary = library::LoadCatalogue(catalogue, app.GetLog());
+        l.gameMagazinesLibrary = library::LoadCatalogue(assets, catalogue, app.GetLog());
+        l.assets = &assets;
         l.magazineSample = MakeMagazineUnitPrefab();
         l.puzzleSample = MakePuzzleTilePrefab();
         l.cellSample = MakePreviewCellPrefab();
@@ -339,11 +350,21 @@ void BuildLibrary(platform::Application& app, bool returning) {
         header.stackBack->SetActive(view == PuzzleLibrary::View::Member);
         header.title->SetText(view == PuzzleLibrary::View::Entries ? "Pilih majalah TTS" : title);
     };
+    // In debug mode only: bottom-left, over lists that scroll out from under it.
+    PlaceDebugOverlay(app);
 }
 
 } // namespace
 
-void SetCatalogueFile(std::string file) { CatalogueFile() = std::move(file); }
+void SetCatalogueFile(const std::string& file) {
+    if (file.empty()) {
+        Catalogue() = CatalogueChoice{};
+        return;
+    }
+    const std::filesystem::path path(file);
+    Catalogue().source = platform::MakeFolderAssetSource(path.parent_path());
+    Catalogue().name = path.filename().string();
+}
 
 void BuildLibraryScreen(platform::Application& app) { BuildLibrary(app, false); }
 

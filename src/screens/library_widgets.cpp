@@ -7,16 +7,6 @@
 
 namespace screens::library_parts {
 
-platform::GameObject& Place(platform::GameObject& parent, std::string name, platform::Vec2 anchor,
-                            platform::Vec2 pivot, platform::Vec3 position, platform::Vec2 size) {
-    platform::GameObject& object = parent.CreateChild(std::move(name));
-    object.anchor = anchor;
-    object.pivot = pivot;
-    object.localPosition = position;
-    object.size = size;
-    return object;
-}
-
 platform::Image& AddPicture(platform::GameObject& object, const platform::Color& color, std::string_view sprite,
                             float cornerRadius) {
     auto& image = object.AddComponent<platform::Image>();

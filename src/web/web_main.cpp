@@ -3,11 +3,10 @@
 // second so the play timer's text stays current.
 #include "input/physical_keys.h"
 #include "platform/application.h"
+#include "platform/asset_source.h"
 #include "platform/frame_step.h"
 #include "platform/log.h"
-#include "platform/text_asset.h"
 #include "platform/widgets.h"
-#include "puzzle/open_magazine.h"
 #include "render/scene_renderer.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
@@ -32,7 +31,8 @@
 namespace {
 
 constexpr double IDLE_WAKE_MS = platform::FrameStep::IDLE_WAKE_SECONDS * 1000.0;
-constexpr const char* FIRST_MAGAZINE = TTS_RESOURCES_DIR "/puzzles/santai-1.xml";
+// The game's files are packed with the page into this folder of the browser's memory.
+constexpr const char* PACKED_FILES = "/resources";
 
 // clang-format off
 EM_JS(void, tts_console, (int level, const char* text), {
@@ -152,6 +152,7 @@ public:
 struct Game {
     BrowserLog log;
     web::OpenedStore store;
+    std::unique_ptr<platform::AssetSource> assets;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<platform::FrameStep> step;
     std::unique_ptr<input::PhysicalKeys> keys;
@@ -167,23 +168,6 @@ struct Game {
 };
 
 Game* g_game = nullptr;
-
-void OpenFirstScreen(Game& game) {
-    platform::Application& app = *game.app;
-    if (app.HasScreen("home")) {
-        app.LoadScreen("home");
-        return;
-    }
-    std::string why;
-    auto magazine = platform::LoadTextAsset(FIRST_MAGAZINE, &why);
-    if (!magazine) {
-        app.GetLog().Error("puzzle file " + why);
-        return;
-    }
-    if (puzzle::OpenMagazine(app, std::move(*magazine), 0)) {
-        app.LoadScreen(screens::GAME_SCREEN);
-    }
-}
 
 bool Busy(const Game& game) {
     return game.step->WantsFrames(!game.fingers.empty());
@@ -332,14 +316,15 @@ int main() {
     g_game = new Game();
     Game& game = *g_game;
     game.store = web::OpenBrowserSettingsStore(game.log);
+    game.assets = platform::MakeFolderAssetSource(PACKED_FILES);
     game.app = std::make_unique<platform::Application>(
-        platform::Services{*game.store.store, game.log, web::QueryBrowserDevice()});
+        platform::Services{*game.store.store, game.log, web::QueryBrowserDevice(), game.assets.get()});
     game.step = std::make_unique<platform::FrameStep>(*game.app);
     game.keys = std::make_unique<input::PhysicalKeys>(*game.app);
     tts_page_start();
     screens::SetPlatformPrefersDark(tts_prefers_dark() != 0);
     screens::StartGame(*game.app, {.houseAds = true});
-    OpenFirstScreen(game);
+    game.app->LoadScreen(screens::HOME_SCREEN);
     Wake();
     return 0;
 }

@@ -131,4 +131,17 @@ TEST(DebugBoardActions, DeleteSavesAsksFirstThenEmptiesTheStore) {
     EXPECT_EQ(game.Cell("1-2").inputValue, "");
 }
 
+TEST(DebugBoardActions, DeleteSavesOnTheLibraryThenTheLibraryStartsANewPlayer) {
+    DebugFixture game;
+    game.store->SetInt(puzzle::KEY_LEVEL_REACHED, 7);
+    game.store->SetInt(puzzle::KEY_OPEN, 12);
+    game.Run("debug on\nload home\ntap PlayButton\ntap DebugButton\ntap DeleteSavesButton\ntap DeleteSavesButton");
+    EXPECT_TRUE(game.store->Entries().empty());
+    // The library opened again stores level 1 at once, as for a player who never played.
+    game.Run("tap DebugButton\ntap HomeButton\ntap PlayButton");
+    EXPECT_EQ(game.store->GetInt(puzzle::KEY_LEVEL_REACHED), 1);
+    EXPECT_FALSE(game.store->HasKey(puzzle::KEY_OPEN));
+    EXPECT_TRUE(game.Shown("DebugButton"));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The catalogue: entries in order with their kinds, captions, files, covers, locks and members;
 // a damaged catalogue keeps what was read before the fault and says where it is.
 #include "library/catalogue_reader.h"
+#include "platform/asset_source.h"
 #include "platform/log.h"
 
 #include <gtest/gtest.h>
@@ -78,22 +79,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Catalogue, AFileThatCannotBeReadGivesAnEmptyRow) {
     platform::CapturingLog log;
-    EXPECT_TRUE(library::LoadCatalogue("/no/such/catalogue.xml", log).empty());
+    const auto assets = platform::MakeFolderAssetSource("/no/such");
+    EXPECT_TRUE(library::LoadCatalogue(*assets, "catalogue.xml", log).empty());
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "/no/such/catalogue.xml"));
 }
 
 TEST(Catalogue, TheShippedCatalogueReadsWhole) {
     platform::CapturingLog log;
-    const std::vector<Magazine> entries = library::LoadCatalogue(std::string(TTS_RESOURCES_DIR) + "/catalogue.xml", log);
+    const auto assets = platform::MakeFolderAssetSource(TTS_RESOURCES_DIR);
+    const std::vector<Magazine> entries = library::LoadCatalogue(*assets, "catalogue.xml", log);
     EXPECT_TRUE(log.Lines().empty());
     ASSERT_GE(entries.size(), 2u);
     for (const Magazine& entry : entries) {
         for (const std::string& file :
              entry.isStack ? std::vector<std::string>{} : std::vector<std::string>{entry.dataFile}) {
-            EXPECT_TRUE(std::filesystem::exists(file)) << file;
+            EXPECT_TRUE(assets->Read(file)) << file;
         }
         for (const auto& member : entry.stackContent) {
-            EXPECT_TRUE(std::filesystem::exists(member.dataFile)) << member.dataFile;
+            EXPECT_TRUE(assets->Read(member.dataFile)) << member.dataFile;
         }
     }
 }

@@ -101,7 +101,7 @@ public:
         library::PuzzleLibrary::returnList = {};
         runner = std::make_unique<scenario::ScenarioRunner>(*store, out, errors);
     }
-    ~LibraryFixture() { screens::SetCatalogueFile(std::string(TTS_RESOURCES_DIR) + "/catalogue.xml"); }
+    ~LibraryFixture() { screens::SetCatalogueFile(""); }
 
     // Runs scenario lines; a line that stops the run fails the test.
     void Run(const std::string& script) {

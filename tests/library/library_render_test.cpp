@@ -4,7 +4,7 @@
 #include "library_fixture.h"
 
 #include "board/single_cell.h"
-#include "render/software_frame.h"
+#include "render/sdl/software_frame.h"
 #include "screens/library_theme.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "render_fixture.h"
 
 #include "platform/settings_store.h"
-#include "render/sdl_canvas.h"
+#include "render/sdl/sdl_canvas.h"
 
 #include <cstdlib>
 

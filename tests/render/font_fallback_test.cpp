@@ -1,7 +1,7 @@
 // A font setting that names something unusable gives way to the default font with one warning,
 // so the game always starts.
 #include "platform/settings_store.h"
-#include "render/fonts.h"
+#include "render/sdl/fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/grid_manager.h"
-#include "render/software_frame.h"
+#include "render/sdl/software_frame.h"
 #include "scenario/scenario_runner.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,8 @@ bundled collections, numbered as the game numbers them, then a seeded random sam
 
 Usage (from the repository root): tools/forge/draw_sample.py SEED OUT.tsv
 The pairs of santai-1.xml puzzles 1-4 are left out: they were looked at while the forge was tuned.
-judged-sample.tsv holds the draw of seed 2613 with the editor's judgements."""
+judged-sample.tsv holds the draw of seed 2613 with the editor's judgements (first round), judged-sample-2.tsv
+the draw of seed 8849 (second round)."""
 import re, random, glob, os, sys
 seed=int(sys.argv[1]); out=sys.argv[2]
 pairs=[]

@@ -49,8 +49,26 @@ zcat /usr/share/dictd/freedict-eng-ind.dict.dz | awk '
     n = split(line, parts, /[ ,;()-]+/)
     for (i = 1; i <= n; i++) { w = tolower(parts[i]); if (w ~ /^[a-z]+$/) print w }
   }' | sort -u >"$words/glossary-words.txt"
-echo "commonness lists: $(wc -l <"$words/corpus-words.txt") corpus words, $(wc -l <"$words/glossary-words.txt") glossary words"
+# 3. The same dictionary's translation groups: the Indonesian words and phrases that translate one English
+#    headword (of one kind), one group a line after a tab, separated by "|"; the forge takes a word's main
+#    sense from them, and refuses a sense whose words translate other English words only.
+zcat /usr/share/dictd/freedict-eng-ind.dict.dz | awk '
+  function flush() { if (head != "" && count >= 1) print head "\t" group; group = ""; count = 0; split("", seen) }
+  / <[A-Za-z]+>$/ { flush(); head = $0; sub(/ \/.*$/, "", head); expect = 1; next }
+  {
+    line = $0
+    if (expect) { expect = 0 } else if (line !~ /^[0-9]+\. /) { next }
+    sub(/^[0-9]+\. /, "", line); sub(/ [0-9]+\.$/, "", line); gsub(/\[\[|\]\]/, "", line)
+    n = split(line, parts, /[,;()]+/)
+    for (i = 1; i <= n; i++) {
+      w = tolower(parts[i]); gsub(/^ +| +$/, "", w)
+      if (w ~ /^[a-z]+( [a-z]+)*$/ && !((head, w) in seen)) { seen[head, w] = 1; group = group (count ? "|" : "") w; count++ }
+    }
+  }
+  END { flush() }' >"$words/translation-groups.txt"
+echo "commonness lists: $(wc -l <"$words/corpus-words.txt") corpus words, $(wc -l <"$words/glossary-words.txt") glossary words, $(wc -l <"$words/translation-groups.txt") translation groups"
 lists=(--corpus-words "$words/corpus-words.txt" --glossary-words "$words/glossary-words.txt")
+senses=(--translation-groups "$words/translation-groups.txt")
 
 # file | magazine name | puzzle title | tag prefix | count | sizes | seed | least commonness | theme
 # One after another: each magazine leaves out the answers the ones before it use up (three magazines
@@ -74,7 +92,7 @@ for line in "${magazines[@]}"; do
   [ -z "$theme" ] || themed=(--theme "$data/$theme" --theme-per-puzzle 3)
   "$forge" fill --out "$out/$file" --name "$name" --title "$title" --tag-prefix "$prefix" \
     --count "$count" --sizes "$sizes" --seed "$seed" --min-band "$band" --time-limit 60 \
-    ${earlier:+--earlier "$earlier"} "${themed[@]}" "${lists[@]}" 2>"$scratch/$file.log" ||
+    ${earlier:+--earlier "$earlier"} "${themed[@]}" "${lists[@]}" "${senses[@]}" 2>"$scratch/$file.log" ||
     { cat "$scratch/$file.log" >&2; echo "$file could not be made" >&2; exit 1; }
   grep -E '^theme:|written' "$scratch/$file.log" || true
   earlier=${earlier:+$earlier,}$out/$file

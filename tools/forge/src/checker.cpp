@@ -262,31 +262,20 @@ private:
     // Every numbered run of two or more letters needs a clue of its direction, and every clue a word.
     void CheckClues(const puzzle::aPuzzle& record, const PuzzleLines& lines,
                     const std::vector<std::string>& cells, const std::vector<bool>& solid, int n) {
-        const std::vector<int> numbers = CellNumbers(solid, n);
-        auto open = [&](int r, int c) {
-            return r >= 0 && c >= 0 && r < n && c < n && !solid[static_cast<size_t>(r * n + c)];
-        };
+        const puzzle::GridShape shape = ShapeOf(solid, n);
+        const std::vector<int32_t> numbers = shape.CellNumbers();
         for (const bool across : {true, false}) {
             const std::vector<puzzle::clue>& clues = across ? record.acrossClues : record.downClues;
             const std::vector<int>& clueLines = across ? lines.across : lines.down;
             const char* direction = across ? "across" : "down";
             // The words of this direction by the number of their first cell.
             std::map<int, std::string> words;
-            for (int r = 0; r < n; ++r) {
-                for (int c = 0; c < n; ++c) {
-                    const int pr = across ? r : r - 1;
-                    const int pc = across ? c - 1 : c;
-                    const int nr = across ? r : r + 1;
-                    const int nc = across ? c + 1 : c;
-                    if (!open(r, c) || open(pr, pc) || !open(nr, nc)) {
-                        continue;
-                    }
-                    std::string answer;
-                    for (int rr = r, cc = c; open(rr, cc); across ? ++cc : ++rr) {
-                        answer += cells[static_cast<size_t>(rr * n + cc)];
-                    }
-                    words[numbers[static_cast<size_t>(r * n + c)]] = answer;
+            for (const puzzle::CellRun& run : shape.Words(across, 2)) {
+                std::string answer;
+                for (int32_t k = 0; k < run.length; ++k) {
+                    answer += cells[static_cast<size_t>(run.At(k))];
                 }
+                words[numbers[static_cast<size_t>(run.first)]] = answer;
             }
             std::map<int, size_t> clued;
             for (size_t k = 0; k < clues.size(); ++k) {

@@ -13,6 +13,7 @@ constexpr size_t MAX_CLUE_WORDS = 3;
 // word counts 2 in both lists, 1 in one): one word in both, or two in one at least.
 constexpr int FAMILIAR_SENSE = 2;
 constexpr size_t MAX_CLUE_LENGTH = 42; // bytes; one line of the game's clue bar
+constexpr size_t LONG_LIST = 10;       // words in a sense of another headword that make it a loose list
 
 // The runs of letters of a text, lower case.
 std::vector<std::string> ClueWords(std::string_view clue) {
@@ -40,7 +41,8 @@ struct ClueCandidate {
     std::string lower;
     std::vector<std::string> words; // its runs of letters
     int familiarity = 0;
-    bool usable = false; // no bare affix ("mono-"), no stray markup, not too long, fit for a family puzzle
+    bool usable =
+        false; // no bare or split affix ("mono-"), no stray markup, not too long, fit for a family puzzle
     bool blocked = false;
 };
 
@@ -56,9 +58,11 @@ std::vector<ClueCandidate> Candidates(const std::vector<std::string>& words,
         candidate.lower = LowerText(word);
         candidate.words = ClueWords(word);
         candidate.blocked = filters.blocked != nullptr && filters.blocked->BlockedIn(word).has_value();
-        candidate.usable = !word.empty() && word.size() <= MAX_CLUE_LENGTH && word.front() != '-' &&
-                           word.back() != '-' && word.find_first_of("[]()") == std::string::npos &&
-                           !candidate.blocked;
+        candidate.usable =
+            !word.empty() && word.size() <= MAX_CLUE_LENGTH && word.front() != '-' && word.back() != '-' &&
+            word.find_first_of("[]()") == std::string::npos && !candidate.blocked &&
+            // "sepenuh nya": a suffix split off by a typo
+            std::find(candidate.words.begin(), candidate.words.end(), "nya") == candidate.words.end();
         candidate.familiarity = Familiarity(word, dictionary, headwords, filters.commonness);
     }
     return candidates;
@@ -104,18 +108,161 @@ std::vector<std::string> CleanSense(const std::vector<const ClueCandidate*>& can
     return ordered;
 }
 
-// With the commonness lists: a sense whose words are not familiar enough is no clue ("Ogak-ogak" for BADUT,
-// beside "Pelawak, bodor, komedian"), and the senses whose clue words are most familiar come first
-// (MEREKAM: "Menulis, mencatat" before the old "Menyulam").
-void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity) {
+// Which senses each word stands in, a headword counted in its own senses: two words listed together in
+// two senses are synonyms, while words met together in one list only may be fellow members of a category
+// (dolar, euro and yen under "mata uang").
+class SenseIndex {
+public:
+    explicit SenseIndex(const std::vector<ThesaurusEntry>& thesaurus) {
+        int id = 0;
+        for (const ThesaurusEntry& entry : thesaurus) {
+            const std::string head = LowerText(entry.headword);
+            for (const Sense& sense : entry.senses) {
+                if (sense.partOfSpeech == "ant") {
+                    continue;
+                }
+                Add(head, id);
+                for (const std::string& word : sense.words) {
+                    Add(LowerText(word), id);
+                }
+                ++id;
+            }
+        }
+    }
+
+    bool Synonyms(const std::string& a, const std::string& b) const { return Shared(a, b, 2) >= 2; }
+
+    // In how many senses both words stand (lower case), counted up to `most`.
+    int Shared(const std::string& a, const std::string& b, int most) const {
+        const auto first = m_senses.find(a);
+        const auto second = m_senses.find(b);
+        if (first == m_senses.end() || second == m_senses.end()) {
+            return 0;
+        }
+        int shared = 0;
+        auto i = first->second.begin();
+        auto j = second->second.begin();
+        while (i != first->second.end() && j != second->second.end() && shared < most) {
+            if (*i == *j) {
+                ++shared;
+                ++i;
+                ++j;
+            } else if (*i < *j) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+        return shared;
+    }
+
+private:
+    void Add(const std::string& word, int id) {
+        std::vector<int>& ids = m_senses[word];
+        if (ids.empty() || ids.back() != id) {
+            ids.push_back(id);
+        }
+    }
+
+    std::unordered_map<std::string, std::vector<int>> m_senses; // ascending sense ids
+};
+
+// What tells a sense of the answer's everyday meaning from a side sense.
+struct SenseEvidence {
+    int translated = 0; // words the dictionary translates together with the answer (NASI: beras, padi)
+    int confirmed = 0;  // shown words that another sense lists with the answer too: true synonyms
+    // 0 for the answer's own senses; for a sense of another headword that lists the answer, how many words
+    // it lists: the answer is a close synonym of a narrow sense, a loose one of a long list.
+    size_t breadth = 0;
+    // A word the clue shows translates other English words only (DADA "chest" by MUKA "face").
+    bool contradicted = false;
+    bool Any() const { return translated > 0 || confirmed > 0; }
+};
+
+// Puts a sense's clue words in the order the clue shows them: those the dictionary translates together with
+// the answer, then by how familiar they are and how many senses list them with the answer (the closest
+// synonyms), then those the thesaurus lists most often; returns the evidence the sense holds.
+SenseEvidence OrderByMainSense(std::vector<std::string>& words, std::string_view answer,
+                               const Translations* translations, const SenseIndex& senses,
+                               const Commonness* commonness,
+                               const std::unordered_map<std::string, int>& listed) {
+    const std::string lowerAnswer = LowerText(answer);
+    struct Ranked {
+        std::string word;
+        bool translated;
+        bool confirmed;
+        int familiarity;
+        int shared; // senses that list it with the answer: the closer synonyms share more
+        int listed;
+        bool phrase;
+        // Familiar words first, but a word many senses list with the answer before a rarer phrase
+        // (ISTRI: "Bini" before "Orang belakang").
+        int Closeness() const { return familiarity * 2 + std::min(shared, 4) - (phrase ? 1 : 0); }
+    };
+    std::vector<Ranked> ranked;
+    for (std::string& word : words) {
+        const std::string lower = LowerText(word);
+        const int familiarity = commonness != nullptr ? static_cast<int>(commonness->BandOfPhrase(word)) : 1;
+        const auto found = listed.find(lower);
+        const int shared = senses.Shared(lowerAnswer, lower, 8);
+        ranked.push_back({std::move(word), translations != nullptr && translations->Share(lowerAnswer, lower),
+                          familiarity > 0 && shared >= 2, familiarity, shared,
+                          found == listed.end() ? 0 : found->second, lower.find(' ') != std::string::npos});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.translated != b.translated) {
+            return a.translated;
+        }
+        if (a.Closeness() != b.Closeness()) {
+            return a.Closeness() > b.Closeness();
+        }
+        return a.listed > b.listed;
+    });
+    SenseEvidence evidence;
+    if (translations != nullptr && translations->Translated(lowerAnswer)) {
+        for (size_t i = 0; i < std::min(ranked.size(), MAX_CLUE_WORDS); ++i) {
+            evidence.contradicted |= !ranked[i].translated && translations->Translated(ranked[i].word);
+        }
+    }
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        evidence.translated += ranked[i].translated ? 1 : 0;
+        evidence.confirmed += ranked[i].confirmed && i < MAX_CLUE_WORDS ? 1 : 0;
+        words[i] = std::move(ranked[i].word);
+    }
+    return evidence;
+}
+
+// A sense whose words are not familiar enough is no clue ("Ogak-ogak" for BADUT, beside "Pelawak, bodor,
+// komedian"). The senses that hold a word the dictionary translates together with the answer come first
+// (KAPUK: "Randu" before "Lumbung, kembung"); the others keep the thesaurus's order, which puts the
+// everyday sense first (PADA: "Atas" before "Cukup, lumayan"), then the narrow senses of other headwords
+// that list the answer before the long lists. When a sense holds such a word, the other senses are dropped:
+// a side sense misleads (KAPUK is no "Lumbung"); so are long lists when a narrow sense lists the answer
+// (PENCEGAHAN: "Penangkalan", not the fifteen words of refusal under NAFI).
+void RankSenses(LexiconEntry& entry, const std::vector<int>& familiarity,
+                const std::vector<SenseEvidence>& evidence, bool commonnessKnown, bool mainSenseElsewhere) {
+    const bool mainSenseKnown = std::any_of(evidence.begin(), evidence.end(),
+                                            [](const SenseEvidence& e) { return e.translated > 0; });
+    const bool narrowSense = std::any_of(evidence.begin(), evidence.end(),
+                                         [](const SenseEvidence& e) { return e.breadth < LONG_LIST; });
     std::vector<size_t> order;
     for (size_t s = 0; s < entry.senses.size(); ++s) {
-        if (familiarity[s] >= FAMILIAR_SENSE) {
+        // One known word suffices when other senses list it with the answer too (PENCEGAHAN: "Preventif").
+        const bool familiar = !commonnessKnown || familiarity[s] >= FAMILIAR_SENSE ||
+                              (familiarity[s] > 0 && evidence[s].confirmed > 0);
+        const bool tight = !narrowSense || evidence[s].breadth < LONG_LIST;
+        if (mainSenseKnown ? evidence[s].translated > 0
+                           : familiar && tight && evidence[s].confirmed > 0 &&
+                                 !(mainSenseElsewhere && evidence[s].contradicted)) {
             order.push_back(s);
         }
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return familiarity[a] > familiarity[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if ((evidence[a].translated > 0) != (evidence[b].translated > 0)) {
+            return evidence[a].translated > 0;
+        }
+        return evidence[a].breadth < evidence[b].breadth;
+    });
     std::vector<std::vector<std::string>> ranked;
     for (const size_t s : order) {
         ranked.push_back(std::move(entry.senses[s]));
@@ -268,64 +415,6 @@ std::vector<CluePair> ClueOptions(const LexiconEntry& entry) {
 
 namespace {
 
-// Which senses each word stands in, a headword counted in its own senses: two words listed together in
-// two senses are synonyms, while words met together in one list only may be fellow members of a category
-// (dolar, euro and yen under "mata uang").
-class SenseIndex {
-public:
-    explicit SenseIndex(const std::vector<ThesaurusEntry>& thesaurus) {
-        int id = 0;
-        for (const ThesaurusEntry& entry : thesaurus) {
-            const std::string head = LowerText(entry.headword);
-            for (const Sense& sense : entry.senses) {
-                if (sense.partOfSpeech == "ant") {
-                    continue;
-                }
-                Add(head, id);
-                for (const std::string& word : sense.words) {
-                    Add(LowerText(word), id);
-                }
-                ++id;
-            }
-        }
-    }
-
-    bool Synonyms(const std::string& a, const std::string& b) const {
-        const auto first = m_senses.find(a);
-        const auto second = m_senses.find(b);
-        if (first == m_senses.end() || second == m_senses.end()) {
-            return false;
-        }
-        int shared = 0;
-        auto i = first->second.begin();
-        auto j = second->second.begin();
-        while (i != first->second.end() && j != second->second.end()) {
-            if (*i == *j) {
-                if (++shared >= 2) {
-                    return true;
-                }
-                ++i;
-                ++j;
-            } else if (*i < *j) {
-                ++i;
-            } else {
-                ++j;
-            }
-        }
-        return false;
-    }
-
-private:
-    void Add(const std::string& word, int id) {
-        std::vector<int>& ids = m_senses[word];
-        if (ids.empty() || ids.back() != id) {
-            ids.push_back(id);
-        }
-    }
-
-    std::unordered_map<std::string, std::vector<int>> m_senses; // ascending sense ids
-};
-
 bool SenseHasBlocked(const Sense& sense, const BlockList* blocked) {
     return blocked != nullptr &&
            std::any_of(sense.words.begin(), sense.words.end(),
@@ -347,7 +436,21 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
     // Answers the family filter refuses: blocked themselves, or standing in a sense (their own, or one that
     // lists them) that lists a blocked word.
     std::unordered_set<std::string> refused;
-    std::unordered_map<std::string, std::vector<int>> senseFamiliarity; // per answer, one per sense
+    std::unordered_map<std::string, std::vector<int>> senseFamiliarity;        // per answer, one per sense
+    std::unordered_map<std::string, std::vector<SenseEvidence>> senseEvidence; // one per sense
+    std::unordered_set<std::string>
+        mainSenseLost; // a sense translates it, but none of those words can clue it
+    const SenseIndex senseIndex(thesaurus);
+    std::unordered_map<std::string, int> listed; // how many senses list a word (lower case)
+    for (const ThesaurusEntry& entry : thesaurus) {
+        for (const Sense& sense : entry.senses) {
+            for (const std::string& word : sense.words) {
+                ++listed[LowerText(word)];
+            }
+        }
+    }
+    const Translations* translations =
+        filters.translations != nullptr && filters.translations->Known() ? filters.translations : nullptr;
     auto entryFor = [&](const std::string& answer) -> LexiconEntry& {
         const auto [found, added] = lexicon.m_byAnswer.try_emplace(answer, lexicon.m_entries.size());
         if (added) {
@@ -387,12 +490,19 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
             int best = 0;
             std::vector<std::string> words =
                 CleanSense(Pointers(candidates[e][k]), *answer, commonnessKnown, &best);
+            if (translations != nullptr && !isAntonyms(sense) &&
+                std::any_of(sense.words.begin(), sense.words.end(),
+                            [&](const std::string& word) { return translations->Share(*answer, word); })) {
+                mainSenseLost.insert(*answer); // until a clue word of that sense is shown
+            }
             if (words.empty()) {
                 continue;
             }
             if (isAntonyms(sense)) {
                 target.antonyms.insert(target.antonyms.end(), words.begin(), words.end());
             } else {
+                senseEvidence[*answer].push_back(
+                    OrderByMainSense(words, *answer, translations, senseIndex, ranking.commonness, listed));
                 target.senses.push_back(std::move(words));
                 senseFamiliarity[*answer].push_back(best);
             }
@@ -400,7 +510,6 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
     }
     // Synonyms that are no headword of their own: clued by the headword and those words of the sense that
     // are its synonyms elsewhere too.
-    const SenseIndex senseIndex(thesaurus);
     for (size_t e = 0; e < thesaurus.size(); ++e) {
         const ThesaurusEntry& entry = thesaurus[e];
         const std::vector<std::string> headwordAlone{entry.headword};
@@ -432,6 +541,15 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
                 int best = 0;
                 std::vector<std::string> words = CleanSense(material, *answer, commonnessKnown, &best);
                 if (!words.empty()) {
+                    SenseEvidence& evidence = senseEvidence[*answer].emplace_back(OrderByMainSense(
+                        words, *answer, translations, senseIndex, ranking.commonness, listed));
+                    evidence.breadth = sense.words.size();
+                    // The headword stays first, the word the sense is about, unless a translation leads.
+                    const auto head = std::find(words.begin(), words.end(), entry.headword);
+                    if (head != words.end() &&
+                        (evidence.translated == 0 || !translations->Share(*answer, words.front()))) {
+                        std::rotate(words.begin(), head, head + 1);
+                    }
                     entryFor(*answer).senses.push_back(std::move(words));
                     senseFamiliarity[*answer].push_back(best);
                 }
@@ -458,14 +576,29 @@ Lexicon Lexicon::Build(const std::vector<ThesaurusEntry>& thesaurus,
     // order.
     std::vector<LexiconEntry> kept;
     for (LexiconEntry& entry : lexicon.m_entries) {
-        if (commonnessKnown) {
-            // A clue of words no list knows leads nowhere (WOL by "Kamhar, laken").
-            const std::vector<int>& familiarity = senseFamiliarity[entry.answer];
-            if (std::none_of(familiarity.begin(), familiarity.end(),
-                             [](int value) { return value >= FAMILIAR_SENSE; })) {
-                continue;
-            }
-            RankSenses(entry, familiarity);
+        std::vector<SenseEvidence>& evidence = senseEvidence[entry.answer];
+        evidence.resize(entry.senses.size());
+        const bool mainSenseKnown =
+            std::any_of(evidence.begin(), evidence.end(), [](const SenseEvidence& e) { return e.Any(); });
+        std::vector<int>& familiarity = senseFamiliarity[entry.answer];
+        familiarity.resize(entry.senses.size(), 0);
+        if (mainSenseLost.count(entry.answer) > 0 &&
+            std::none_of(evidence.begin(), evidence.end(),
+                         [](const SenseEvidence& e) { return e.translated > 0; })) {
+            continue; // its everyday sense has no fair clue (NASI: "Padi" is two letters away), a side sense
+                      // misleads
+        }
+        // A clue of words no list knows leads nowhere (WOL by "Kamhar, laken").
+        if (commonnessKnown && !mainSenseKnown &&
+            std::none_of(familiarity.begin(), familiarity.end(),
+                         [](int value) { return value >= FAMILIAR_SENSE; })) {
+            continue;
+        }
+        if (commonnessKnown || mainSenseKnown) {
+            // The dictionary translates the answer together with other words, and no sense holds one: a sense
+            // that shows a word the dictionary gives for something else is a side sense (DADA by "Muka").
+            const bool mainSenseElsewhere = translations != nullptr && translations->HasGroup(entry.answer);
+            RankSenses(entry, familiarity, evidence, commonnessKnown, mainSenseElsewhere);
         }
         const bool blocked =
             filters.blocked != nullptr && filters.blocked->BlockedIn(entry.answer).has_value();

@@ -4,6 +4,7 @@
 #include "clue_rules.h"
 #include "commonness.h"
 #include "family_filter.h"
+#include "translations.h"
 #include "word_sources.h"
 
 #include <optional>
@@ -57,6 +58,8 @@ struct CluePair {
 struct LexiconFilters {
     const BlockList* blocked = &BlockList::Bundled();
     const Commonness* commonness = nullptr; // none: ranked by the dictionary and the thesaurus alone
+    // The dictionary's translation groups; none: the senses are ranked by how familiar their words are.
+    const Translations* translations = nullptr;
 };
 
 class Lexicon {
@@ -65,7 +68,9 @@ public:
     // (clued by their headword and the other words of that sense that are its synonyms too, not merely
     // fellow members of a list). Answers without two distinct clues are left out, and so is every answer
     // that is blocked, or one of whose senses lists a blocked word, and, with the commonness lists, every
-    // answer in neither list.
+    // answer in neither list. With the translation groups, an answer the dictionary translates together
+    // with other words is clued by the senses that list one of them (its main sense) first, and is left out
+    // when no sense does: the thesaurus then knows it by side senses only (NASI as "Penghidupan").
     static Lexicon Build(const std::vector<ThesaurusEntry>& thesaurus,
                          const std::unordered_set<std::string>& dictionary,
                          const LexiconFilters& filters = {});

@@ -35,8 +35,9 @@ constexpr const char* USAGE = R"(usage:
       No answer comes twice in a magazine, nor back when the --earlier magazines of the collection
       use it 3 times; --min-band keeps answers to those in both or one commonness list; --theme
       names words (one a line) each puzzle takes first, N of them where it can.
-  tts-forge words --out FILE [--thesaurus PATH] [--dictionary PATH] [word-list options]
-      Writes the answer list the filler uses, one word a line (with its commonness band when known).
+  tts-forge words --out FILE [--clues yes|no] [--thesaurus PATH] [--dictionary PATH] [word-list options]
+      Writes the answer list the filler uses, one word a line (with its commonness band when known,
+      and with --clues yes its first clue pair, tab-separated, for an editor to read).
   tts-forge report FILE... [--corpus-words PATH --glossary-words PATH] [--blocked PATH]
       Per magazine: answers by length and by commonness band, repeats across the files given, clue
       texts used twice, and every answer or clue the family filter, the giveaway rule or the grid rules
@@ -44,7 +45,9 @@ constexpr const char* USAGE = R"(usage:
 
   Word-list options (fill, words, report): --blocked PATH replaces the built-in blocked-word list;
   --corpus-words PATH and --glossary-words PATH name the commonness word lists that
-  tools/forge/regenerate.sh derives from tesseract-ocr-ind and dict-freedict-eng-ind.
+  tools/forge/regenerate.sh derives from tesseract-ocr-ind and dict-freedict-eng-ind;
+  --translation-groups PATH (fill, words) names the dictionary's translation groups, which the
+  same script writes: clues then lead with the sense they hold.
 )";
 
 class UsageError : public std::runtime_error {
@@ -135,6 +138,7 @@ void NoneLeft(const std::map<std::string, std::string>& options) {
 struct WordFilters {
     forge::BlockList blocked;
     std::optional<forge::Commonness> commonness;
+    std::optional<forge::Translations> translations;
 };
 
 WordFilters LoadFilters(std::map<std::string, std::string>& options) {
@@ -149,6 +153,9 @@ WordFilters LoadFilters(std::map<std::string, std::string>& options) {
     if (!corpus.empty()) {
         filters.commonness = forge::Commonness::Read(corpus, glossary);
     }
+    if (const std::string groups = Take(options, "translation-groups", ""); !groups.empty()) {
+        filters.translations = forge::Translations::Read(groups);
+    }
     return filters;
 }
 
@@ -156,7 +163,8 @@ forge::Lexicon LoadLexicon(std::map<std::string, std::string>& options, const Wo
     const std::string thesaurus = Take(options, "thesaurus", std::string(forge::DEFAULT_THESAURUS));
     const std::string dictionary = Take(options, "dictionary", std::string(forge::DEFAULT_DICTIONARY));
     return forge::Lexicon::Build(forge::ReadThesaurus(thesaurus), forge::ReadHunspellWords(dictionary),
-                                 {&filters.blocked, filters.commonness ? &*filters.commonness : nullptr});
+                                 {&filters.blocked, filters.commonness ? &*filters.commonness : nullptr,
+                                  filters.translations ? &*filters.translations : nullptr});
 }
 
 int Check(int argc, char** argv) {
@@ -310,12 +318,20 @@ int Words(int argc, char** argv) {
     const std::string out = Require(options, "out");
     const WordFilters filters = LoadFilters(options);
     const forge::Lexicon lexicon = LoadLexicon(options, filters);
+    const std::string clues = Take(options, "clues", "no");
+    if (clues != "yes" && clues != "no") {
+        throw UsageError("--clues takes yes or no");
+    }
     NoneLeft(options);
     std::string text;
     for (const forge::LexiconEntry& entry : lexicon.Entries()) {
         text += entry.answer;
         if (entry.commonnessKnown) {
             text += std::string("\t") + forge::BandName(entry.band);
+        }
+        if (clues == "yes") {
+            const std::optional<forge::CluePair> pair = forge::MakeClues(entry);
+            text += "\t" + (pair ? pair->primary + "\t" + pair->alternate : std::string("\t"));
         }
         text += "\n";
     }

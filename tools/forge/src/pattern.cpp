@@ -78,50 +78,40 @@ std::string PatternText(const Pattern& pattern) {
     return text;
 }
 
-std::vector<int> CellNumbers(const std::vector<bool>& solid, int size) {
-    std::vector<int> numbers(solid.size(), 0);
-    auto solidAt = [&](int r, int c) { return solid[static_cast<size_t>(r * size + c)]; };
-    int next = 1;
-    for (int r = 0; r < size; ++r) {
-        for (int c = 0; c < size; ++c) {
-            if (solidAt(r, c)) {
-                continue;
-            }
-            if (r == 0 || c == 0 || solidAt(r, c - 1) || solidAt(r - 1, c)) {
-                numbers[static_cast<size_t>(r * size + c)] = next++;
-            }
-        }
+puzzle::GridShape ShapeOf(const std::vector<bool>& solid, int size) {
+    puzzle::GridShape shape(size);
+    for (const bool cell : solid) {
+        shape.AddCell(cell);
     }
-    return numbers;
+    return shape;
+}
+
+puzzle::GridShape ShapeOf(const Pattern& pattern) {
+    puzzle::GridShape shape(pattern.size);
+    for (const char cell : pattern.cells) {
+        shape.AddCell(cell == BLOCK);
+    }
+    return shape;
+}
+
+std::vector<int> CellNumbers(const std::vector<bool>& solid, int size) {
+    const std::vector<int32_t> numbers = ShapeOf(solid, size).CellNumbers();
+    return {numbers.begin(), numbers.end()};
 }
 
 std::vector<Slot> FindSlots(const Pattern& pattern) {
-    const int n = pattern.size;
-    std::vector<bool> solid;
-    for (const char cell : pattern.cells) {
-        solid.push_back(cell == BLOCK);
-    }
-    const std::vector<int> numbers = CellNumbers(solid, n);
+    const puzzle::GridShape shape = ShapeOf(pattern);
+    const std::vector<int32_t> numbers = shape.CellNumbers();
     std::vector<Slot> slots;
     for (const Direction direction : {Direction::Across, Direction::Down}) {
-        const bool across = direction == Direction::Across;
-        for (int r = 0; r < n; ++r) {
-            for (int c = 0; c < n; ++c) {
-                const int pr = across ? r : r - 1;
-                const int pc = across ? c - 1 : c;
-                if (!pattern.IsOpen(r, c) || pattern.IsOpen(pr, pc)) {
-                    continue;
-                }
-                Slot slot;
-                slot.direction = direction;
-                for (int rr = r, cc = c; pattern.IsOpen(rr, cc); across ? ++cc : ++rr) {
-                    slot.cells.push_back(rr * n + cc);
-                }
-                if (slot.cells.size() >= 2) {
-                    slot.number = numbers[static_cast<size_t>(slot.cells.front())];
-                    slots.push_back(std::move(slot));
-                }
+        for (const puzzle::CellRun& run : shape.Words(direction == Direction::Across, 2)) {
+            Slot slot;
+            slot.direction = direction;
+            for (int32_t k = 0; k < run.length; ++k) {
+                slot.cells.push_back(run.At(k));
             }
+            slot.number = numbers[static_cast<size_t>(run.first)];
+            slots.push_back(std::move(slot));
         }
     }
     return slots;

@@ -2,6 +2,8 @@
 // ones.
 #pragma once
 
+#include "puzzle/grid_shape.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -45,6 +47,10 @@ struct Slot {
 // Rows of '#' for blocks and '.' (or letters) for open cells, one row a line; blank lines are skipped.
 Pattern ParsePattern(std::string_view text);
 std::string PatternText(const Pattern& pattern); // the rows, each ending in a line break
+
+// The game's own geometry of a grid: `solid` holds one flag per cell in board order.
+puzzle::GridShape ShapeOf(const std::vector<bool>& solid, int size);
+puzzle::GridShape ShapeOf(const Pattern& pattern);
 
 // The game's numbering: a letter cell gets a number when it is in the top row or the left column, or the
 // cell to its left or above it is a block; 1, 2, 3… in board order. 0 for unnumbered cells.

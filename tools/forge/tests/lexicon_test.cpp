@@ -150,7 +150,8 @@ TEST(Lexicon, CommonnessRanksAndKeepsOut) {
     const std::string text = "UTF-8\n"
                              "rumah|2\n(n)|wisma|griya|kediaman|gerha\n(n)|tempat tinggal|kediaman\n"
                              "gerha|2\n(n)|rumah|wisma\n(n)|istana|puri\n"
-                             "istana|2\n(n)|keraton|puri\n(n)|rumah|wisma\n";
+                             "istana|2\n(n)|keraton|puri\n(n)|rumah|wisma\n"
+                             "puri|1\n(n)|istana|rumah\n";
     const Commonness commonness = Commonness::FromSets(
         {"rumah", "wisma", "istana", "tempat", "tinggal", "kediaman"}, {"rumah", "istana", "kediaman"});
     const Lexicon lexicon =
@@ -159,10 +160,76 @@ TEST(Lexicon, CommonnessRanksAndKeepsOut) {
     EXPECT_FALSE(lexicon.Find("GERHA")); // in neither list
     EXPECT_EQ(lexicon.Find("RUMAH")->band, CommonnessBand::Both);
     EXPECT_LT(lexicon.Find("RUMAH")->Tier(), lexicon.Find("ISTANA")->Tier() + 1);
-    // Common clue words first; with three of them, the word in neither list is left out.
-    EXPECT_EQ(MakeClues(*lexicon.Find("RUMAH"))->primary, "Kediaman, wisma, griya");
+    // Common clue words first, then the closest synonym (GERHA lists RUMAH itself) before GRIYA.
+    EXPECT_EQ(MakeClues(*lexicon.Find("RUMAH"))->primary, "Kediaman, wisma, gerha");
     EXPECT_EQ(Commonness::ParseWordList("# note\nRumah\n\nwisma\r\n"),
               (std::unordered_set<std::string>{"rumah", "wisma"}));
+}
+
+TEST(Translations, GroupsOfOneEnglishWord) {
+    const Translations groups = Translations::Parse("rice\tberas|nasi|Padi\n"
+                                                    "# note\n"
+                                                    "ash\tabu\n"
+                                                    "no tab here\n"
+                                                    "kapok\tkapuk|randu\r\n");
+    EXPECT_TRUE(groups.Share("NASI", "padi"));
+    EXPECT_TRUE(groups.Share("kapuk", "randu"));
+    EXPECT_FALSE(groups.Share("nasi", "randu"));
+    EXPECT_FALSE(groups.HasGroup("abu")); // alone in its group: nothing to tell its senses by
+    EXPECT_TRUE(groups.Translated("abu"));
+    EXPECT_FALSE(groups.Translated("debu"));
+    EXPECT_TRUE(groups.HasGroup("beras"));
+    EXPECT_FALSE(Translations().Known());
+    EXPECT_NE(MessageOf([] { Translations::Read("/nonexistent/groups.txt"); }).find("dict-freedict-eng-ind"),
+              std::string::npos);
+}
+
+TEST(Lexicon, MainSenseLeadsAndSideSensesGo) {
+    const std::string text =
+        "UTF-8\n"
+        // KAPUK's second sense is the granary: the dictionary's "kapok" says randu.
+        "kapuk|2\n(n)|kekabu|randu\n(n)|lumbung|kembung|jelapang\n"
+        "randu|1\n(n)|kapuk|kekabu\n"
+        "lumbung|1\n(n)|jelapang|kembung|kapuk\n"
+        // The everyday sense of NASI cannot be shown (PADI is two letters away).
+        "nasi|2\n(n)|padi\n(n)|penghidupan|rezeki\n"
+        "rezeki|1\n(n)|penghidupan|nasi\n"
+        // TANGKAL stands in a long list of refusal and a narrow sense of prevention.
+        "tolak|1\n(v)|tangkal|tampik|tepis|sangkal|ingkari|bantah|lawan|tentang|elak|hindari\n"
+        "cegah|1\n(v)|tangkal|halangi\n"
+        "halangi|1\n(v)|tangkal|cegah\n"
+        // DADA is "chest" with TORAKS; its only sense here is the front, and MUKA is "face".
+        "dada|1\n(n)|muka|depan\n"
+        "muka|1\n(n)|depan|dada|wajah\n"
+        "depan|1\n(n)|muka|dada\n";
+    const std::unordered_set<std::string> words{
+        "kapuk",   "kekabu",      "randu",   "lumbung", "kembung", "jelapang", "nasi",
+        "padi",    "penghidupan", "rezeki",  "tolak",   "tangkal", "tampik",   "tepis",
+        "sangkal", "cegah",       "halangi", "dada",    "muka",    "depan",    "wajah"};
+    const Commonness commonness = Commonness::FromSets(words, words);
+    const Translations groups = Translations::Parse(
+        "kapok\tkapuk|randu\nrice\tnasi|padi|beras\nchest\tdada|toraks\nface\twajah|muka\n");
+    const Lexicon lexicon =
+        Lexicon::Build(ParseThesaurus(text, "th.dat"), {}, {&BlockList::Bundled(), &commonness, &groups});
+    ASSERT_TRUE(lexicon.Find("KAPUK"));
+    for (const CluePair& clues : ClueOptions(*lexicon.Find("KAPUK"))) {
+        EXPECT_EQ(clues.primary.find("umbung"), std::string::npos) << clues.primary;
+        EXPECT_EQ(clues.alternate.find("umbung"), std::string::npos) << clues.alternate;
+    }
+    EXPECT_EQ(MakeClues(*lexicon.Find("KAPUK"))->primary, "Randu");
+    EXPECT_FALSE(lexicon.Find("NASI"));
+    EXPECT_FALSE(lexicon.Find("DADA"));
+    ASSERT_TRUE(lexicon.Find("MUKA")); // "face" by WAJAH, its own translation
+    EXPECT_EQ(MakeClues(*lexicon.Find("MUKA"))->primary.rfind("Wajah", 0), 0u);
+    ASSERT_TRUE(lexicon.Find("TANGKAL"));
+    for (const CluePair& clues : ClueOptions(*lexicon.Find("TANGKAL"))) {
+        EXPECT_EQ((clues.primary + clues.alternate).find("Tolak"), std::string::npos) << clues.primary;
+    }
+    // Without the groups, the thesaurus's order stands and NASI keeps its side sense.
+    const Lexicon plain =
+        Lexicon::Build(ParseThesaurus(text, "th.dat"), {}, {&BlockList::Bundled(), &commonness});
+    ASSERT_TRUE(plain.Find("NASI") && plain.Find("DADA"));
+    EXPECT_EQ(MakeClues(*plain.Find("NASI"))->primary, "Penghidupan");
 }
 
 TEST(Clues, PrimaryFromOneSenseAlternateFromTheNext) {

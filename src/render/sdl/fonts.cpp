@@ -1,5 +1,5 @@
 // Finds the typeface: a named file from the environment or the settings, else DejaVu Sans.
-#include "render/fonts.h"
+#include "render/sdl/fonts.h"
 
 #include "platform/regular_file.h"
 #include "platform/settings_store.h"

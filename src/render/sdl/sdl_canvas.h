@@ -2,7 +2,7 @@
 #pragma once
 
 #include "render/canvas.h"
-#include "render/fonts.h"
+#include "render/sdl/fonts.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

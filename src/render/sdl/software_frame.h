@@ -3,7 +3,7 @@
 #pragma once
 
 #include "render/canvas.h"
-#include "render/fonts.h"
+#include "render/sdl/fonts.h"
 #include "render/scene_renderer.h"
 
 #include <memory>

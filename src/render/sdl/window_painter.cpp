@@ -1,5 +1,5 @@
 // The window's frames from an offscreen frame, uploaded where they changed.
-#include "render/window_painter.h"
+#include "render/sdl/window_painter.h"
 
 #include "platform/application.h"
 

@@ -1,9 +1,9 @@
 // Offscreen drawing with SDL's software renderer, and PNG screenshots of it.
-#include "render/software_frame.h"
+#include "render/sdl/software_frame.h"
 
 #include "platform/application.h"
 #include "render/scene_renderer.h"
-#include "render/sdl_canvas.h"
+#include "render/sdl/sdl_canvas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

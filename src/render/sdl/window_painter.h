@@ -2,8 +2,8 @@
 // is drawn again; the changed parts go up to the window's texture, which is shown whole.
 #pragma once
 
-#include "render/fonts.h"
-#include "render/software_frame.h"
+#include "render/sdl/fonts.h"
+#include "render/sdl/software_frame.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // Draws rectangles, anti-aliased shapes and cached text pictures with SDL_Renderer and SDL_ttf.
-#include "render/sdl_canvas.h"
+#include "render/sdl/sdl_canvas.h"
 
 #include <algorithm>
 #include <cmath>

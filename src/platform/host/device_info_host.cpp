@@ -16,15 +16,6 @@ namespace platform {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text, std::string_view blanks = " \t\r\n") {
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
 std::string FirstValueOf(const char* file, const std::string& field) {
     std::ifstream in(file);
     std::string line;

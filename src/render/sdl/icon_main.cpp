@@ -1,7 +1,7 @@
 // tts-icon SIZE FILE: writes the app icon as a SIZE x SIZE PNG (the browser build's manifest uses it).
 #include "render/app_icon.h"
-#include "render/fonts.h"
-#include "render/software_frame.h"
+#include "render/sdl/fonts.h"
+#include "render/sdl/software_frame.h"
 
 #include <iostream>
 #include <string>
