@@ -106,8 +106,6 @@ public:
     platform::Text* wordInfoDisplay = nullptr;
     // The clue lists of the screen (across and down), refreshed with the clue line.
     std::vector<class ClueListView*> clueLists;
-    // The game's resources folder: a magazine in it is remembered relative to it.
-    std::string resourcesFolder;
     // Checks made this visit (a word's check, the whole-puzzle check, the wrong letters shown).
     int32_t checksUsed = 0;
     // The completion display's summary line: time, hints, checks, coins, alternate clues.

@@ -15,9 +15,13 @@ void GridManager::RememberThePuzzle() {
         return;
     }
     std::string file = loader->xmlFile->name;
-    const std::string root = resourcesFolder + "/";
-    if (!resourcesFolder.empty() && file.rfind(root, 0) == 0) {
-        file = std::string(puzzle::RESOURCES_MARK) + file.substr(root.size());
+    for (const std::string& asset : App().Assets().List("puzzles")) {
+        const std::string tail = "/" + asset;
+        if (file == asset ||
+            (file.size() > tail.size() && file.compare(file.size() - tail.size(), tail.size(), tail) == 0)) {
+            file = std::string(puzzle::ASSET_MARK) + asset;
+            break;
+        }
     }
     platform::SettingsStore& store = App().Store();
     store.SetString(puzzle::KEY_LAST_FILE, file);

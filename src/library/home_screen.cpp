@@ -24,17 +24,17 @@ void HomeScreen::Start() {
 void HomeScreen::OnContinue() {
     platform::Application& app = App();
     const platform::SettingsStore& store = app.Store();
-    std::string file = store.GetString(puzzle::KEY_LAST_FILE);
-    if (file.rfind(puzzle::RESOURCES_MARK, 0) == 0) {
-        file = resourcesFolder + "/" + file.substr(puzzle::RESOURCES_MARK.size());
-    }
+    const std::string file = store.GetString(puzzle::KEY_LAST_FILE);
     const int32_t index = store.GetInt(puzzle::KEY_LAST_INDEX);
     std::string screen = store.GetString(puzzle::KEY_LAST_SCREEN);
     if (screen != GAME_SCREEN_NAME && screen != DELUXE_GAME_SCREEN_NAME) {
         screen = GAME_SCREEN_NAME;
     }
     std::string why;
-    std::optional<platform::TextAsset> magazine = platform::LoadTextAsset(file, &why);
+    // One of the game's own magazines, or a file the player opened.
+    std::optional<platform::TextAsset> magazine =
+        file.rfind(puzzle::ASSET_MARK, 0) == 0 ? app.Assets().Read(file.substr(puzzle::ASSET_MARK.size()), &why)
+                                               : platform::LoadTextAsset(file, &why);
     if (!magazine) {
         app.GetLog().Error("the puzzle played last cannot be continued: magazine file " + why);
     } else if (puzzle::OpenMagazine(app, std::move(*magazine), index)) {

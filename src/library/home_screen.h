@@ -15,8 +15,6 @@ class HomeScreen : public platform::Component {
 public:
     // The button that opens the puzzle played last; shown only when there is one.
     platform::GameObject* continueButton = nullptr;
-    // Where a remembered file marked as the game's own resource lies.
-    std::string resourcesFolder;
 
     void Start() override;
     // Opens the puzzle played last (its magazine file and index, under reserved keys) on the

@@ -26,9 +26,9 @@ inline constexpr std::string_view KEY_LAST_TAG = "tts.last.tag";
 inline constexpr std::string_view KEY_LAST_CELL = "tts.last.cell";
 inline constexpr std::string_view KEY_LAST_ACROSS = "tts.last.across";
 
-// A remembered magazine file inside the game's own resources is kept relative to them, after
-// this mark, so it survives the game being installed elsewhere.
-inline constexpr std::string_view RESOURCES_MARK = "res:";
+// A remembered magazine that is one of the game's own files is kept by its name among them
+// ("asset:puzzles/santai-1.xml"), so it is found wherever the game's files lie.
+inline constexpr std::string_view ASSET_MARK = "asset:";
 
 inline bool IsReservedKey(std::string_view key) { return key.substr(0, RESERVED_PREFIX.size()) == RESERVED_PREFIX; }
 

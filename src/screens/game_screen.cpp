@@ -51,7 +51,6 @@ void BuildBoard(platform::Application& app) {
         grid.pencilColor = theme::PENCIL;
         grid.errorsColor = theme::ERRORS;
         grid.board = &boardRoot;
-        grid.resourcesFolder = TTS_RESOURCES_DIR;
     });
 }
 

@@ -49,7 +49,6 @@ void BuildHomeScreen(platform::Application& app) {
     platform::GameObject& backdrop = Place(ui, "HomeBackground", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {8000, 8000});
     AddPicture(backdrop, theme::HOME_BACKGROUND, "").raycastTarget = false;
     auto& home = ui.AddComponent<library::HomeScreen>();
-    home.resourcesFolder = TTS_RESOURCES_DIR;
     BuildLogo(ui);
     AddLabel(Place(ui, "HomeTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30, 0}, {1000, 120}), "Teka-Teki Silang", 88,
              theme::HOME_TITLE, true);

@@ -34,6 +34,19 @@ TEST(Continue, HiddenForANewPlayerThenReopensThePuzzleOnTheLastCellAfterARestart
     EXPECT_FALSE(game->Logged(platform::LogLevel::Error, ""));
 }
 
+TEST(Continue, OneOfTheGamesOwnMagazinesIsFoundAmongItsFiles) {
+    PlayFixture game;
+    const std::vector<std::string> magazines = game.App().Assets().List("puzzles");
+    ASSERT_FALSE(magazines.empty());
+    game.store->SetString(puzzle::KEY_LAST_FILE, std::string(puzzle::ASSET_MARK) + magazines.front());
+    game.store->SetInt(puzzle::KEY_LAST_INDEX, 0);
+    game.Run("load home\ntap ContinueButton\nframes 2");
+    EXPECT_EQ(game.App().CurrentScreen(), "InGame1");
+    ASSERT_NE(board::GridManager::Instance, nullptr);
+    EXPECT_TRUE(game.Grid().IsPlayable());
+    EXPECT_FALSE(game.Logged(platform::LogLevel::Error, ""));
+}
+
 TEST(Continue, AMagazineThatIsGoneLeavesTheHomeScreenAsItIs) {
     PlayFixture game;
     game.store->SetString(puzzle::KEY_LAST_FILE, "/nonexistent/magazine.xml");
