@@ -44,7 +44,7 @@ void GridManager::OnKeyboardInputValue(std::string_view value) {
 
 void GridManager::AdvanceAfterEntry(size_t position) {
     const std::vector<SingleCell*> word = selectedWordCells;
-    auto open = [this](const SingleCell* cell) { return cell->inputValue.empty() && !cell->isHint; };
+    auto open = [](const SingleCell* cell) { return cell->inputValue.empty() && !cell->isHint; };
     if (skipFilledCells) {
         for (size_t q = position + 1; q < word.size(); ++q) {
             if (open(word[q])) {

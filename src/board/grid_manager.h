@@ -26,6 +26,8 @@ class Button;
 
 namespace board {
 
+class ClueListView;
+
 // The board (and the info screen's miniature) shrinks on squat screens so the keyboard keeps
 // its room: scale 0.965, 1 or 0.84 by the screen's height-to-width ratio.
 void ApplyScreenShape(platform::GameObject& node, int screenWidth, int screenHeight);
@@ -105,7 +107,7 @@ public:
     // Beside the clue line: which way the letters go and how many there are ("Mendatar · 5 huruf").
     platform::Text* wordInfoDisplay = nullptr;
     // The clue lists of the screen (across and down), refreshed with the clue line.
-    std::vector<class ClueListView*> clueLists;
+    std::vector<ClueListView*> clueLists;
     // Checks made this visit (a word's check, the whole-puzzle check, the wrong letters shown).
     int32_t checksUsed = 0;
     // The completion display's summary line: time, hints, checks, coins, alternate clues.
