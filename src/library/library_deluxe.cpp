@@ -28,7 +28,7 @@ void PuzzleLibrary::OnLoadPuzzlesWithinDeluxe(int32_t index) {
     const Magazine& entry = gameMagazinesLibrary[static_cast<size_t>(index)];
     CurrentMagazine.clear();
     ParseMagazine(entry.dataFile);
-    puzzle::XMLParser& loader = *puzzle::XMLParser::Instance;
+    puzzle::XMLParser& loader = Loader();
     const int count = static_cast<int>(loader.puzzles.size());
     if (count < DELUXE_SIZE) {
         App().GetLog().Warning("deluxe file " + entry.dataFile + " holds " + std::to_string(count) + " puzzles, not " +

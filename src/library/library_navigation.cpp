@@ -16,13 +16,6 @@ namespace library {
 
 namespace {
 
-puzzle::XMLParser& Loader() {
-    if (puzzle::XMLParser::Instance == nullptr) {
-        throw std::runtime_error("the library found no puzzle loader");
-    }
-    return *puzzle::XMLParser::Instance;
-}
-
 void Show(platform::GameObject* panel, bool shown) {
     if (panel != nullptr) {
         panel->SetActive(shown);
@@ -55,6 +48,13 @@ private:
 };
 
 } // namespace
+
+puzzle::XMLParser& Loader() {
+    if (puzzle::XMLParser::Instance == nullptr) {
+        throw std::runtime_error("the library found no puzzle loader");
+    }
+    return *puzzle::XMLParser::Instance;
+}
 
 void PuzzleLibrary::OnLoadMagazineContent(int32_t index) {
     if (!IsEntryIndex(index)) {

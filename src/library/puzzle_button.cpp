@@ -14,17 +14,6 @@
 
 namespace library {
 
-namespace {
-
-puzzle::XMLParser& Loader() {
-    if (puzzle::XMLParser::Instance == nullptr) {
-        throw std::runtime_error("the library found no puzzle loader");
-    }
-    return *puzzle::XMLParser::Instance;
-}
-
-} // namespace
-
 void PuzzleButton::BuildToDisplay() {
     if (PuzzleLibrary::Instance != nullptr) {
         cellSample = PuzzleLibrary::Instance->cellSample;

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace puzzle {
+class XMLParser;
+}
+
 namespace platform {
 class Button;
 class GameObject;
@@ -22,6 +26,9 @@ class Text;
 } // namespace platform
 
 namespace library {
+
+// The puzzle loader the library hands magazines to the game through; throws when there is none.
+puzzle::XMLParser& Loader();
 
 // The screens the library moves between.
 inline constexpr const char* HOME_SCREEN_NAME = "home";

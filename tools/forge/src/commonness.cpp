@@ -22,17 +22,7 @@ const char* BandName(CommonnessBand band) {
 
 std::unordered_set<std::string> Commonness::ParseWordList(std::string_view text) {
     std::unordered_set<std::string> words;
-    size_t begin = 0;
-    while (begin < text.size()) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(begin, end - begin);
-        begin = end + 1;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
-            line.remove_suffix(1);
-        }
+    for (const std::string_view line : SplitLines(text)) {
         if (!line.empty() && line.front() != '#') {
             words.insert(LowerText(line));
         }

@@ -3,10 +3,11 @@
 #include "family_filter.h"
 
 #include "clue_rules.h"
+#include "word_sources.h"
+
+#include "platform/regular_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace forge {
 
@@ -16,18 +17,8 @@ extern const char* const BUNDLED_BLOCKED_WORDS;
 BlockList BlockList::Parse(std::string_view text, std::string_view name) {
     BlockList list;
     size_t lineNumber = 0;
-    size_t begin = 0;
-    while (begin < text.size()) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(begin, end - begin);
-        begin = end + 1;
+    for (std::string_view line : SplitLines(text)) {
         ++lineNumber;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
-            line.remove_suffix(1);
-        }
         while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
             line.remove_prefix(1);
         }
@@ -57,13 +48,14 @@ BlockList BlockList::Parse(std::string_view text, std::string_view name) {
 }
 
 BlockList BlockList::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw BlockListError(path + ": cannot open the blocked-word list");
+    // A regular file of bounded size only, as every file the tool reads: a FIFO or device given
+    // as the list gets an error instead of a hang.
+    std::string text;
+    std::string why;
+    if (!platform::ReadRegularFile(path, platform::MAX_TEXT_FILE_BYTES, text, why)) {
+        throw BlockListError(path + ": cannot use the blocked-word list: " + why);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(text, path);
 }
 
 const BlockList& BlockList::Bundled() {

@@ -12,14 +12,7 @@ Translations Translations::Parse(std::string_view text) {
     Translations translations;
     translations.m_known = true;
     int id = 0;
-    size_t begin = 0;
-    while (begin < text.size()) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(begin, end - begin);
-        begin = end + 1;
+    for (const std::string_view line : SplitLines(text)) {
         const size_t tab = line.find('\t');
         if (line.empty() || line.front() == '#' || tab == std::string_view::npos) {
             continue;

@@ -33,20 +33,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t begin = 0;
-    while (begin < text.size()) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        lines.push_back(TrimRight(text.substr(begin, end - begin)));
-        begin = end + 1;
-    }
-    return lines;
-}
-
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     size_t begin = 0;
@@ -273,6 +259,20 @@ AffixFile ParseAffixes(std::string_view text, std::string_view name, Encoding& e
 }
 
 } // namespace
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t begin = 0;
+    while (begin < text.size()) {
+        size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        lines.push_back(TrimRight(text.substr(begin, end - begin)));
+        begin = end + 1;
+    }
+    return lines;
+}
 
 std::string Latin1ToUtf8(std::string_view text) {
     std::string out;

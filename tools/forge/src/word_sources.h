@@ -33,6 +33,9 @@ inline constexpr std::string_view DEFAULT_DICTIONARY = "/usr/share/hunspell/id_I
 inline constexpr std::string_view THESAURUS_PACKAGE = "mythes-id";
 inline constexpr std::string_view DICTIONARY_PACKAGE = "hunspell-id";
 
+// The lines of a text, each without the blanks and carriage return at its end.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
 // Reads a whole file; a missing file throws SourceError that names the Debian package to install.
 std::string ReadSourceFile(const std::string& path, std::string_view package);
 
