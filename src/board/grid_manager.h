@@ -42,6 +42,10 @@ public:
     platform::Prefab usedGridCell;
     float usedGridCellSize = 0;
     bool isAutoSelectFirstPuzzle = false;
+    // The automatic first selection goes down when the first letter cell stands alone across and
+    // begins a down word (grids with unchecked cells), so the board never opens on a word
+    // without a clue.
+    bool opensDownOnALoneFirstLetter = false;
     std::vector<SingleCell*> currentPuzzleCells;
     std::vector<FoundPuzzle> FoundPuzzles;
     std::vector<DefinedWord> Words;
@@ -223,6 +227,8 @@ public:
 
 private:
     void RunStartSequence();
+    // The first selection's direction when `opensDownOnALoneFirstLetter` is set.
+    void OpenDownOnALoneFirstLetter(const SingleCell& first);
     // One entry or clear: the cell's letter and its colour before and after.
     struct EntryStep {
         SingleCell* cell = nullptr;

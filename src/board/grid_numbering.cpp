@@ -52,12 +52,27 @@ void GridManager::NumberTheCells() {
     if (isAutoSelectFirstPuzzle) {
         for (SingleCell* cell : currentPuzzleCells) {
             if (!IsSolid(*cell)) {
+                OpenDownOnALoneFirstLetter(*cell);
                 OnSetSelectedCell(cell);
                 break;
             }
         }
     }
     OnDefineAllWords();
+}
+
+void GridManager::OpenDownOnALoneFirstLetter(const SingleCell& first) {
+    if (!opensDownOnALoneFirstLetter || !acrossSelecion) {
+        return;
+    }
+    const int32_t row = first.cellDownOrder - 1;
+    const int32_t column = first.cellAcrossOrder - 1;
+    if (m_shape.RunThrough(row, column, true).length == 1 && m_shape.RunThrough(row, column, false).length > 1) {
+        acrossSelecion = false;
+        if (acrossSelectionToggle != nullptr) {
+            acrossSelectionToggle->SetIsOnWithoutNotify(false);
+        }
+    }
 }
 
 void GridManager::CheckedAndSettAllPuzzlesDataFromXML() {

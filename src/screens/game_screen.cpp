@@ -1,8 +1,6 @@
 // The game screen's design: the board in world space and the overlay around it.
 #include "board/grid_manager.h"
 #include "platform/widgets.h"
-#include "puzzle/grid_shape.h"
-#include "puzzle/xml_parser.h"
 #include "screens/debug_overlay.h"
 #include "screens/game_layout.h"
 #include "screens/game_screen_parts.h"
@@ -10,50 +8,11 @@
 #include "screens/prefabs.h"
 #include "screens/theme.h"
 
-#include <algorithm>
-#include <string>
-
 namespace screens {
 
 namespace {
 
 int CellFontSize(float pitch) { return static_cast<int>(pitch * 100.0f * 0.62f); }
-
-// The opening word's direction (screen configuration): across, unless the first letter cell's
-// across run is a lone letter while its down run is a word, as on grids with unchecked cells, so
-// the board never opens on a word without a clue.
-bool OpensAcross() {
-    const puzzle::XMLParser* loader = puzzle::XMLParser::Instance;
-    if (loader == nullptr || loader->puzzleToLoad < 0 ||
-        static_cast<size_t>(loader->puzzleToLoad) >= loader->puzzles.size()) {
-        return true;
-    }
-    const puzzle::aPuzzle& chosen = loader->puzzles[static_cast<size_t>(loader->puzzleToLoad)];
-    // A size the board cannot build says so itself when it builds; the direction does not
-    // matter then, so only plain sizes of the templates are looked at here.
-    std::string text = chosen.puzzleSize.value_or("");
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-    if (text.empty() || text.size() > 2 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return true;
-    }
-    const int32_t size = std::stoi(text);
-    if (size <= 0 || size > theme::LARGEST_GRID) {
-        return true;
-    }
-    std::optional<std::string_view> solid;
-    if (chosen.puzzleSolid) {
-        solid = *chosen.puzzleSolid;
-    }
-    const puzzle::GridShape shape = puzzle::GridShape::FromGrid(size, chosen.puzzleData.value_or(""), solid);
-    const int32_t first = shape.FirstLetterCell();
-    if (first < 0) {
-        return true;
-    }
-    const int32_t row = shape.RowOf(first);
-    const int32_t column = shape.ColumnOf(first);
-    return !(shape.RunThrough(row, column, true).length == 1 && shape.RunThrough(row, column, false).length > 1);
-}
 
 void BuildBoard(platform::Application& app) {
     platform::Camera& camera = app.MainCamera();
@@ -83,7 +42,8 @@ void BuildBoard(platform::Application& app) {
         // The board opens on its first letter cell: the first word is lit, its clue shows and the
         // keys type at once.
         grid.isAutoSelectFirstPuzzle = true;
-        grid.acrossSelecion = OpensAcross();
+        // On grids with unchecked cells it opens down when the first letter stands alone across.
+        grid.opensDownOnALoneFirstLetter = true;
         // Letters go down in ink; the pencil is the choice the player makes.
         grid.penFont = true;
         grid.selectedPrimary = theme::SELECTED_PRIMARY;
