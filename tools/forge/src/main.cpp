@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -162,7 +163,11 @@ WordFilters LoadFilters(std::map<std::string, std::string>& options) {
 forge::Lexicon LoadLexicon(std::map<std::string, std::string>& options, const WordFilters& filters) {
     const std::string thesaurus = Take(options, "thesaurus", std::string(forge::DEFAULT_THESAURUS));
     const std::string dictionary = Take(options, "dictionary", std::string(forge::DEFAULT_DICTIONARY));
-    return forge::Lexicon::Build(forge::ReadThesaurus(thesaurus), forge::ReadHunspellWords(dictionary),
+    // The thesaurus first, then the dictionary: a bad thesaurus is reported as itself,
+    // whatever the dictionary's state (arguments of one call are read in no fixed order).
+    std::vector<forge::ThesaurusEntry> senses = forge::ReadThesaurus(thesaurus);
+    std::unordered_set<std::string> words = forge::ReadHunspellWords(dictionary);
+    return forge::Lexicon::Build(senses, words,
                                  {&filters.blocked, filters.commonness ? &*filters.commonness : nullptr,
                                   filters.translations ? &*filters.translations : nullptr});
 }
