@@ -31,7 +31,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+    // A spent or unfilled full-screen ad is asked for again: at once after one was shown, then
+    // backing off while the network has none.
+    static constexpr double FIRST_RETRY_SECONDS = 5;
+    static constexpr double LAST_RETRY_SECONDS = 120;
 
     void InitializeAdmob();
     void RequestBannerAdmob();
@@ -58,7 +64,18 @@ private:
     AdManager* ShowingManager();
     void Unsubscribe();
 
+    // When a full-screen ad that is not loaded is asked for again, and the wait after that.
+    struct Retry {
+        double due = 0;
+        double wait = FIRST_RETRY_SECONDS;
+    };
+    // Asks for the ad again when it is not loaded, not on show, and its time has come.
+    void KeepLoaded(Retry& retry, bool loaded, bool showing, void (AdManager::*request)());
+    void ReloadRewardedVideo();
+
     platform::AdNetwork* m_network = nullptr;
+    Retry m_interstitialRetry;
+    Retry m_videoRetry;
     bool m_duplicate = false;
     int m_rewardedSubscription = 0;
     int m_closedSubscription = 0;

@@ -1,5 +1,5 @@
 // Showing the ads: the banner on and off, the interstitial and the rewarded video when loaded.
-// Nothing here asks for a new ad: ads are requested once, when the manager starts.
+// New ads are asked for by the manager's frame step once these are spent.
 #include "ads/ad_manager.h"
 
 #include "platform/application.h"

@@ -184,6 +184,8 @@ public:
     // Coins, hints and the whole-puzzle check.
     void UpdateKeyOpen();
     void OnHintMenuDisplay(bool status);
+    // Opens or closes the hint menu's buttons for the balance now.
+    void UpdateHintGates();
     void OnGiveHintLetter();
     void OnGiveHintWord();
     void OnHintCekTTSDisplay(bool status);

@@ -11,9 +11,9 @@
 namespace library {
 
 void PuzzleLibrary::CheckCoin() {
-    // Nothing makes it pressable again while the screen is open.
-    if (coinsGame <= LOW_BALANCE && buttonCoin != nullptr) {
-        buttonCoin->interactable = false;
+    // The button follows the balance both ways, so coins from a video can be spent at once.
+    if (buttonCoin != nullptr) {
+        buttonCoin->interactable = coinsGame > LOW_BALANCE;
     }
 }
 
@@ -73,11 +73,11 @@ void PuzzleLibrary::UnlockLevel() {
 
 void PuzzleLibrary::GetCoinAds(platform::SettingsStore& store) {
     coinsGame = store.AddIntSaturated(puzzle::KEY_OPEN, REWARDED_VIDEO_COINS, coinsGame);
-    // The coins button stays as the coin check left it until the library opens again.
     if (PuzzleLibrary* library = Instance) {
         if (library->coinsText != nullptr) {
             library->coinsText->SetText(std::to_string(coinsGame));
         }
+        library->CheckCoin();
         library->OnOptionMenuDisplay(false);
     }
 }
