@@ -162,6 +162,10 @@ std::string GridManager::CompletionSummaryText() const {
 
 void GridManager::OnOptionsMenuDisplay(bool status) {
     ShowAll(optionsMenuGroup, status);
+    // A menu opened anew offers the video again; its button says at once when none is ready.
+    if (status && watchVideoLabel != nullptr) {
+        watchVideoLabel->SetText(WATCH_VIDEO_CAPTION);
+    }
 }
 
 void GridManager::OnDisplayInfoScreen(bool status) {
@@ -204,8 +208,14 @@ void GridManager::ShowInterstitialAdmob() {
 
 // The reward reaches the store through the ad manager's handler, and this screen's balance with it.
 void GridManager::RewardVideo() {
-    if (ads::AdManager::instance != nullptr) {
-        ads::AdManager::instance->ShowRewardedVideoAdAdmob();
+    ads::AdManager* manager = ads::AdManager::instance;
+    if (manager != nullptr && manager->IsRewardedVideoLoaded()) {
+        manager->ShowRewardedVideoAdAdmob();
+        return;
+    }
+    App().GetLog().Info("rewarded video asked for: none is loaded");
+    if (watchVideoLabel != nullptr) {
+        watchVideoLabel->SetText(NO_VIDEO_CAPTION);
     }
 }
 

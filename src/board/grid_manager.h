@@ -85,6 +85,10 @@ public:
     int32_t levelReached = 0;
     int32_t gameWin = 0;
     int32_t keyOpen = 0;
+    // The options menu's video button label: its offer, or the word that no video is ready.
+    platform::Text* watchVideoLabel = nullptr;
+    static constexpr std::string_view WATCH_VIDEO_CAPTION = "Tonton Video (+20 koin)";
+    static constexpr std::string_view NO_VIDEO_CAPTION = "Video belum tersedia";
     platform::Text* keyOpenText = nullptr;
     platform::Button* buttonWord = nullptr;
     platform::Button* buttonLetter = nullptr;

@@ -42,7 +42,9 @@ void PuzzleLibrary::Start() {
 void PuzzleLibrary::RunOpeningSequence() {
     platform::SettingsStore& store = App().Store();
     levelReached = store.GetInt(puzzle::KEY_LEVEL_REACHED);
-    if (levelReached == 0) {
+    // Level 1 is the lowest there is: a stored 0 or less (a damaged or hand-edited store) would
+    // keep even the first tile locked for good.
+    if (levelReached < 1) {
         levelReached = 1;
         store.SetInt(puzzle::KEY_LEVEL_REACHED, 1);
     }

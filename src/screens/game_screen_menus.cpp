@@ -117,8 +117,9 @@ void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
         grid.OnOptionsMenuDisplay(false);
         grid.OnDisplayUserGuideScreen();
     });
-    MakeButton(MenuItem(panel, "WatchVideoButton", 290), "Tonton Video (+20 koin)", MENU_FONT,
-               [&grid] { grid.RewardVideo(); });
+    platform::GameObject& watchVideo = MenuItem(panel, "WatchVideoButton", 290);
+    MakeButton(watchVideo, board::GridManager::WATCH_VIDEO_CAPTION, MENU_FONT, [&grid] { grid.RewardVideo(); });
+    grid.watchVideoLabel = watchVideo.Find("Label")->GetComponent<platform::Text>();
     // The entry options start off; the board turns on those the player chose before.
     grid.skipFilledToggle = &MakeToggle(MenuItem(panel, "SkipFilledToggle", 420), false,
                                         "Lewati kotak terisi: Ya", "Lewati kotak terisi: Tidak", OPTION_FONT,

@@ -156,6 +156,14 @@ TEST_F(HouseAdsTest, WithNoFillNothingShowsAndTheStripStaysTheGames) {
     std::string why;
     EXPECT_FALSE(runner->RunLine("ads reward", 1));
     EXPECT_TRUE(TryTap("KeyA"));
+    // The menu's video button says no video is ready, until the menu opens anew.
+    Run("tap OptionsButton");
+    Run("tap WatchVideoButton");
+    board::GridManager& grid = *board::GridManager::Instance;
+    EXPECT_EQ(grid.watchVideoLabel->text(), "Video belum tersedia");
+    Run("tap OptionsCloseButton");
+    Run("tap OptionsButton");
+    EXPECT_EQ(grid.watchVideoLabel->text(), "Tonton Video (+20 koin)");
 }
 
 TEST_F(HouseAdsTest, ClosingTheBannerGivesTheGameItsStripBack) {

@@ -27,6 +27,15 @@ TEST(Coins, ANewPlayerSeesFiftyAndLevelOneIsStored) {
     EXPECT_TRUE(game.Library().buttonCoin->interactable);
 }
 
+TEST(Coins, AStoredLevelBelowOneReadsAsOne) {
+    for (const int stored : {0, -1, -2147483647 - 1}) {
+        LibraryFixture game(Store(20, stored));
+        game.Run("tap PlayButton\ntap mag-Pertama\ntap TTS-1");
+        EXPECT_EQ(game.store->GetInt("levelReached"), 1) << stored;
+        EXPECT_EQ(game.App().CurrentScreen(), "InGame1") << stored;
+    }
+}
+
 TEST(Coins, TheCoinsButtonFollowsTheBalanceAtOpening) {
     for (const int balance : {4, 7, 8}) {
         LibraryFixture game(Store(balance, 2));
