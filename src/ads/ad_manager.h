@@ -23,6 +23,8 @@ public:
     std::string bannerID;
     std::string interstitialID;
     std::string rewardedVideoAdsID;
+    // The interstitial after a solved puzzle shows at most once in this many completions.
+    int interstitialEveryCompletions = 3;
 
     std::unique_ptr<platform::BannerView> bannerView;
     std::unique_ptr<platform::InterstitialAd> interstitial;
@@ -46,6 +48,9 @@ public:
     void ShowBannerAdmob();
     void DestroyBannerAdmob();
     void ShowInterstitialAdmob();
+    // Leaving a solved puzzle: counts the completion and shows the interstitial once enough have
+    // passed since the last one (the unlock menu's paid interstitial is not counted or capped).
+    void ShowInterstitialAfterCompletion();
     void ShowRewardedVideoAdAdmob();
     void HandleRewardBasedVideoRewarded(const void* sender, const platform::Reward& args);
     void HandleRewardBasedVideoClosed(const void* sender, const platform::AdEventArgs& args);
@@ -75,6 +80,8 @@ private:
 
     platform::AdNetwork* m_network = nullptr;
     Retry m_interstitialRetry;
+    // Completions since the last interstitial after one.
+    int m_completionsSinceInterstitial = 0;
     Retry m_videoRetry;
     bool m_duplicate = false;
     int m_rewardedSubscription = 0;

@@ -4,6 +4,8 @@
 
 #include "platform/application.h"
 
+#include <algorithm>
+
 namespace ads {
 
 AdManager* AdManager::ShowingManager() {
@@ -44,6 +46,18 @@ void AdManager::ShowInterstitialAdmob() {
         App().GetLog().Info("Interstitial was loaded succesfully!");
         manager->interstitial->Show();
     }
+}
+
+void AdManager::ShowInterstitialAfterCompletion() {
+    // The count lives on the manager that owns the ads, so a duplicate's calls count too.
+    AdManager* manager = ShowingManager();
+    ++manager->m_completionsSinceInterstitial;
+    if (manager->m_completionsSinceInterstitial < std::max(1, interstitialEveryCompletions) ||
+        !IsInterstitialLoaded()) {
+        return;
+    }
+    manager->m_completionsSinceInterstitial = 0;
+    ShowInterstitialAdmob();
 }
 
 void AdManager::ShowRewardedVideoAdAdmob() {

@@ -206,6 +206,12 @@ void GridManager::ShowInterstitialAdmob() {
     }
 }
 
+void GridManager::ShowCompletionInterstitial() {
+    if (ads::AdManager::instance != nullptr) {
+        ads::AdManager::instance->ShowInterstitialAfterCompletion();
+    }
+}
+
 // The reward reaches the store through the ad manager's handler, and this screen's balance with it.
 void GridManager::RewardVideo() {
     ads::AdManager* manager = ads::AdManager::instance;

@@ -209,6 +209,8 @@ public:
     void OnGoBackToLibrary();
     void PickAPuzzle();
     void ShowInterstitialAdmob();
+    // The interstitial on leaving a solved puzzle, within the ad manager's frequency cap.
+    void ShowCompletionInterstitial();
     void RewardVideo();
     void RewardCoint();
 

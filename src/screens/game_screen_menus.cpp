@@ -194,8 +194,9 @@ void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
                "Lihat Papan", BUTTON_FONT + 4, [&grid] { grid.OnGoBackToGame(); });
     MakeButton(Place(banner, "CompletionLibraryButton", {1, 0.5f}, {1, 0.5f}, {-30, UPPER_MIDDLE, 0}, {330, 100}),
                "Ke Perpustakaan", BUTTON_FONT + 4, [&grid] {
-                   // Leaving a solved puzzle is the moment for the interstitial; it shows over the library.
-                   grid.ShowInterstitialAdmob();
+                   // Leaving a solved puzzle is the moment for the interstitial (once in a few
+                   // completions); it shows over the library.
+                   grid.ShowCompletionInterstitial();
                    grid.OnGoBackToLibrary();
                });
     banner.SetActive(false);

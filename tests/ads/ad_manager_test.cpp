@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -131,6 +132,25 @@ TEST_F(AdManagerTest, ASpentAdIsAskedForAgainAndAnUnfilledOneBacksOff) {
     network.SetFillAll(true);
     frames(90);
     EXPECT_TRUE(manager.IsInterstitialLoaded());
+}
+
+TEST_F(AdManagerTest, TheInterstitialAfterASolveShowsOnceInThreeCompletions) {
+    ads::AdManager& manager = Start();
+    std::vector<int> shownAt;
+    for (int completion = 1; completion <= 7; ++completion) {
+        manager.ShowInterstitialAfterCompletion();
+        if (network.Shown() == platform::ShownAd::Interstitial) {
+            shownAt.push_back(completion);
+            ASSERT_TRUE(network.CloseShownAd());
+        }
+        for (int i = 0; i < 30; ++i) {
+            app->Frame(1.0f / 60);
+        }
+    }
+    EXPECT_EQ(shownAt, (std::vector<int>{3, 6}));
+    // The unlock menu's paid interstitial is not capped.
+    manager.ShowInterstitialAdmob();
+    EXPECT_EQ(network.Shown(), platform::ShownAd::Interstitial);
 }
 
 TEST_F(AdManagerTest, AWatchedVideoPaysTwentyCoinsWhateverItsRewardSays) {
