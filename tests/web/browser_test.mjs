@@ -229,6 +229,53 @@ try {
     await refusing.close();
   });
 
+  await check('the back button goes one screen back, and the page has no quit button', async () => {
+    await page.goto(address, {waitUntil: 'load'});
+    await waitForObject(page, 'PlayButton');
+    expect((await locate(page, 'QuitButton')).left === undefined, '"Keluar" shows where a page cannot close itself');
+    await openFirstPuzzle();
+    await page.evaluate(() => history.back());
+    await waitForObject(page, 'HomeButton');
+    expect((await locate(page, 'Board')).left === undefined, 'back left the board on screen');
+    await page.evaluate(() => history.back());
+    await waitForObject(page, 'PlayButton');
+    expect(await page.evaluate(() => location.pathname.endsWith('index.html')), 'back left the game\'s page');
+    // The home screen's own way back into a game, and back again.
+    await openFirstPuzzle();
+    await page.evaluate(() => history.back());
+    await waitForObject(page, 'HomeButton');
+  });
+
+  await check('on a slow connection the page shows its loading progress until the first frame', async () => {
+    const context = await browser.createBrowserContext();
+    const slow = await context.newPage();
+    await slow.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                        userAgent: await browser.userAgent()});
+    const cdp = await slow.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
+    await cdp.send('Network.emulateNetworkConditions',
+                   {offline: false, latency: 40, downloadThroughput: 200 * 1024, uploadThroughput: 200 * 1024});
+    await slow.goto(address, {waitUntil: 'domcontentloaded'});
+    const seen = new Set();
+    const end = Date.now() + 30000;
+    for (;;) {
+      const state = await slow.evaluate(() => {
+        const bar = document.getElementById('loading');
+        return {shown: !bar.hidden, value: Number(bar.getAttribute('aria-valuenow'))};
+      });
+      if (!state.shown) break;
+      seen.add(state.value);
+      if (seen.size === 3) await slow.screenshot({path: path.join(shots, 'loading.png')});
+      expect(Date.now() < end, 'the loading bar never went away');
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    const between = [...seen].filter((value) => value > 0 && value < 100);
+    expect(between.length >= 2, `the bar showed no progress on the way: ${[...seen].join(', ')}`);
+    await waitForObject(slow, 'PlayButton');
+    await context.close();
+  });
+
   await check('figures: download size, first frame, tap to frame, idle CPU', async () => {
     let compressed = 0;
     for (const file of ['tts.wasm', 'tts.js', 'tts.data']) {
