@@ -15,6 +15,18 @@ void PuzzleLibrary::CheckCoin() {
     if (buttonCoin != nullptr) {
         buttonCoin->interactable = coinsGame > LOW_BALANCE;
     }
+    UpdateUnlockMenuText();
+}
+
+void PuzzleLibrary::UpdateUnlockMenuText() {
+    if (unlockMenuText == nullptr) {
+        return;
+    }
+    const int32_t position = puzzle::XMLParser::Instance != nullptr ? puzzle::XMLParser::Instance->puzzleToLoad : 0;
+    const PuzzleButton* tile = TileAt(position);
+    const std::string what = tile != nullptr && !tile->number.empty() ? tile->number : std::string("TTS ini");
+    unlockMenuText->SetText(what + " masih terkunci. Harga " + std::to_string(UNLOCK_PRICE) + " koin, koin Anda " +
+                            std::to_string(coinsGame) + ".");
 }
 
 void PuzzleLibrary::OnOptionMenuDisplay(bool status) {
@@ -24,6 +36,9 @@ void PuzzleLibrary::OnOptionMenuDisplay(bool status) {
 }
 
 void PuzzleLibrary::OnLockMenuDisplay(bool status) {
+    if (status) {
+        UpdateUnlockMenuText();
+    }
     if (unlockLevel != nullptr) {
         unlockLevel->SetActive(status);
     }

@@ -31,6 +31,15 @@ void MagazineUnit::Start() {
     if (lockBadge != nullptr) {
         lockBadge->SetActive(isLocked);
     }
+    if (lockVeil != nullptr) {
+        lockVeil->SetActive(isLocked);
+    }
+}
+
+void MagazineUnit::OnLockedTapped() {
+    if (PuzzleLibrary* library = PuzzleLibrary::Instance; library != nullptr && isLocked) {
+        library->OnLockedEntryTapped(*this);
+    }
 }
 
 void MagazineUnit::Show() {

@@ -84,6 +84,32 @@ void PuzzleLibrary::OnBuildtheLibrary() {
             magazineUnit->Show();
         }
     }
+    PlaceEntries();
+}
+
+void PuzzleLibrary::PlaceEntries() {
+    if (magazinesParent == nullptr) {
+        return;
+    }
+    for (size_t k = 0; k < magazinesParent->ChildCount(); ++k) {
+        platform::GameObject& unit = *magazinesParent->GetChild(k);
+        const auto* magazineUnit = unit.GetComponent<MagazineUnit>();
+        if (magazineUnit == nullptr || unit.IsDestroyPending()) {
+            continue;
+        }
+        const int32_t i = magazineUnit->indexedWith;
+        const int32_t column = entriesPerRow > 0 ? i % entriesPerRow : i;
+        const int32_t row = entriesPerRow > 0 ? i / entriesPerRow : 0;
+        unit.localPosition = {(unit.size.x + SPACE_BETWEEN_MAGAZINES_X) * static_cast<float>(column),
+                              magazinesParent->pivot.y - (unit.size.y + SPACE_BETWEEN_MAGAZINES_Y) * static_cast<float>(row),
+                              unit.localPosition.z};
+    }
+}
+
+void PuzzleLibrary::OnLockedEntryTapped(const MagazineUnit& unit) {
+    // The one lock an entry has opens with the level.
+    ShowMessage(unit.name + " terbuka di level " + std::to_string(SECOND_ENTRY_LEVEL) + ". Level Anda sekarang " +
+                std::to_string(levelReached) + ".");
 }
 
 PuzzleLibrary::View PuzzleLibrary::CurrentView() const {

@@ -38,6 +38,7 @@ inline constexpr const char* GAME_SCREEN_NAME = "InGame1";
 inline constexpr const char* DELUXE_GAME_SCREEN_NAME = "InGame";
 
 class DeluxeButton;
+class MagazineUnit;
 class PuzzleButton;
 class ScrollList;
 
@@ -105,6 +106,8 @@ public:
     platform::Text* coinsText = nullptr;
     platform::Button* buttonCoin = nullptr;
     platform::GameObject* unlockLevel = nullptr;
+    // The unlock menu's line naming the puzzle, its price and the balance (design's).
+    platform::Text* unlockMenuText = nullptr;
     platform::GameObject* menuTambahCoin = nullptr;
     platform::Button* buttonKunci = nullptr; // nothing reads it
 
@@ -134,6 +137,13 @@ public:
     // Opening sequence and the row of entries.
     void RunOpeningSequence();
     void OnBuildtheLibrary();
+    // The entries' arrangement, the screen layout's choice: this many a row (0: all in one row,
+    // the units' width and 25 apart); rows go downwards, the units' height and 40 apart.
+    int32_t entriesPerRow = 0;
+    static constexpr float SPACE_BETWEEN_MAGAZINES_Y = 40.0f;
+    void PlaceEntries();
+    // A tap on a locked entry: the message saying what opens it.
+    void OnLockedEntryTapped(const MagazineUnit& unit);
 
     // Navigation.
     void OnLoadMagazineContent(int32_t index);
@@ -150,6 +160,8 @@ public:
 
     // Coins and unlocking.
     void CheckCoin();
+    // The unlock menu's line for the tile recorded in the loader, at the balance now.
+    void UpdateUnlockMenuText();
     void OnOptionMenuDisplay(bool status);
     void OnLockMenuDisplay(bool status);
     void MenuUnlockLevel(bool status);

@@ -12,7 +12,7 @@ namespace {
 
 // clang-format off
 EM_JS(void, tts_open_tab, (const char* address), {
-    window.open(UTF8ToString(address), '_blank', 'noopener');
+    window.open(UTF8ToString(address), "_blank", "noopener");
 });
 
 EM_JS(void, tts_history_hold, (int hold), {
@@ -32,7 +32,7 @@ EM_JS(void, tts_history_hold, (int hold), {
     }
     const state = Module.ttsHistory;
     if (hold && !state.held) {
-        window.history.pushState({tts: 'screen'}, '');
+        window.history.pushState({tts: "screen"}, "");
         state.held = true;
     } else if (!hold && state.held) {
         // Back on the home screen by the game's own buttons: the entry goes, so the next back
@@ -44,7 +44,7 @@ EM_JS(void, tts_history_hold, (int hold), {
 });
 // clang-format on
 
-PageControl g_control;
+web::PageControl g_control;
 platform::Application* g_app = nullptr;
 void (*g_wake)() = nullptr;
 // Whether the page holds its history entry, as far as the game knows.
