@@ -18,7 +18,7 @@ EM_JS(void, tts_open_tab, (const char* address), {
 EM_JS(void, tts_history_hold, (int hold), {
     if (!Module.ttsHistory) {
         Module.ttsHistory = {held: false, ignoreNextPop: false};
-        window.addEventListener('popstate', () => {
+        window.addEventListener("popstate", () => {
             const history = Module.ttsHistory;
             if (history.ignoreNextPop) {
                 history.ignoreNextPop = false;
