@@ -27,8 +27,9 @@ export function serve(folder, port = 0, address = '127.0.0.1') {
       response.end();
       return;
     }
+    // The length lets the page show how much of its download has arrived.
     response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                             'Cache-Control': 'no-cache'});
+                             'Content-Length': fs.statSync(file).size, 'Cache-Control': 'no-cache'});
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve, reject) => {
