@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
 #include "puzzle/settings_keys.h"
+#include "puzzle/xml_parser.h"
 
 namespace library {
 
@@ -33,7 +34,13 @@ void PuzzleLibrary::Start() {
         m_unlockablesDesignSize = deluxeUnlockablesParent->size;
     }
     RunOpeningSequence();
-    if (opensOnReturnList) {
+    if (s_advertisedToOpen) {
+        const int32_t entry = EntryOf(*s_advertisedToOpen);
+        s_advertisedToOpen.reset();
+        if (entry >= 0) {
+            OnLoadMagazineContent(entry);
+        }
+    } else if (opensOnReturnList) {
         ReopenReturnList();
     }
     NotifyView();
@@ -85,6 +92,33 @@ void PuzzleLibrary::OnBuildtheLibrary() {
         }
     }
     PlaceEntries();
+}
+
+std::optional<PuzzleLibrary::Advertised> PuzzleLibrary::s_advertisedToOpen;
+
+int32_t PuzzleLibrary::EntryOf(Advertised what) const {
+    for (size_t i = 0; i < gameMagazinesLibrary.size(); ++i) {
+        const Magazine& entry = gameMagazinesLibrary[i];
+        const bool kind = what == Advertised::Deluxe ? entry.isDeluxe : entry.isStack;
+        if (kind && !entry.isLocked) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+void PuzzleLibrary::OpenAdvertised(platform::Application& app, Advertised what) {
+    if (PuzzleLibrary* library = Instance; library != nullptr && library->started()) {
+        if (const int32_t entry = library->EntryOf(what); entry >= 0) {
+            library->OnLoadMagazineContent(entry);
+        }
+        return;
+    }
+    s_advertisedToOpen = what;
+    if (puzzle::XMLParser::Instance != nullptr) {
+        puzzle::XMLParser::Instance->puzzles.clear();
+    }
+    app.LoadScreen(LIBRARY_SCREEN_NAME);
 }
 
 void PuzzleLibrary::PlaceEntries() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,10 +192,20 @@ public:
         int32_t tile = 0;
     };
     static ReturnList returnList;
+
+    // What a house ad advertises, opened in the library: the deluxe collection or the stack of
+    // magazines (an entry of that kind that is not locked); from another screen the library
+    // opens first and shows it.
+    enum class Advertised { Deluxe, Stack };
+    static void OpenAdvertised(platform::Application& app, Advertised what);
     // Called as a tile opens the game screen.
     void RememberReturnList(int32_t tile);
 
 private:
+    // The entry the next library screen opens on (an ad's action from another screen).
+    static std::optional<Advertised> s_advertisedToOpen;
+    // The index of the first open entry of that kind, or -1.
+    int32_t EntryOf(Advertised what) const;
     void NotifyView();
     // Places `item` under `parent` at grid position k (three to a row, 1.5 world units apart).
     void PlaceOnGrid(platform::GameObject& item, platform::GameObject& parent, int k) const;
