@@ -64,7 +64,7 @@ void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
                                     MENU_FONT, [&grid] { grid.OnGiveHintLetter(); });
     grid.buttonWord = &MakeButton(MenuItem(panel, "HintWordButton", 290), "Buka Kata (6 koin)", MENU_FONT,
                                   [&grid] { grid.OnGiveHintWord(); });
-    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 420), "Cek Kata (2 koin)",
+    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 420), "Periksa Kata (2 koin)",
                                     MENU_FONT, [&grid] { grid.OnChnageErrorDisplay(); });
     MakeButton(MenuItem(panel, "HintCloseButton", 570), "Tutup", MENU_FONT, close);
     grid.hintPopupMenuGroup = {&shade, &panel};
