@@ -247,16 +247,14 @@ try {
   });
 
   await check('on a slow connection the page shows its loading progress until the first frame', async () => {
+    // 200 KB/s from a server of its own (Chromium's own throttle leaves loopback alone), in a
+    // fresh profile with nothing cached.
+    const slowServer = await serve(buildDir, 0, '127.0.0.1', {bytesPerSecond: 200 * 1024});
     const context = await browser.createBrowserContext();
     const slow = await context.newPage();
     await slow.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
                         userAgent: await browser.userAgent()});
-    const cdp = await slow.createCDPSession();
-    await cdp.send('Network.enable');
-    await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
-    await cdp.send('Network.emulateNetworkConditions',
-                   {offline: false, latency: 40, downloadThroughput: 200 * 1024, uploadThroughput: 200 * 1024});
-    await slow.goto(address, {waitUntil: 'domcontentloaded'});
+    await slow.goto(`http://127.0.0.1:${slowServer.address().port}/index.html`, {waitUntil: 'domcontentloaded'});
     const seen = new Set();
     const end = Date.now() + 30000;
     for (;;) {
@@ -274,6 +272,7 @@ try {
     expect(between.length >= 2, `the bar showed no progress on the way: ${[...seen].join(', ')}`);
     await waitForObject(slow, 'PlayButton');
     await context.close();
+    slowServer.close();
   });
 
   await check('figures: download size, first frame, tap to frame, idle CPU', async () => {
