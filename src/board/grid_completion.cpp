@@ -149,13 +149,16 @@ platform::Sequence GridManager::DoCompleteSequence() {
 }
 
 std::string GridManager::CompletionSummaryText() const {
+    if (m_openedSolved && m_coinsEarned == 0 && m_undoSteps.empty() && m_redoSteps.empty()) {
+        return "TTS ini sudah Anda selesaikan. Pilih TTS lain di perpustakaan.";
+    }
     const auto taken = static_cast<int32_t>(std::max(0.0, std::trunc(App().GetTime().time - m_visitStart)));
     auto twoDigits = [](int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
     std::string time = twoDigits(taken / 60 % 60) + ":" + twoDigits(taken % 60);
     if (taken >= 3600) {
         time = std::to_string(taken / 3600) + ":" + time;
     }
-    return "Waktu " + time + " · Bantuan " + std::to_string(currentStatistics.hintUsed) + " · Cek " +
+    return "Waktu " + time + " · Bantuan " + std::to_string(currentStatistics.hintUsed) + " · Periksa " +
            std::to_string(checksUsed) + " · Koin +" + std::to_string(m_coinsEarned) + " · Petunjuk lain " +
            std::to_string(currentStatistics.altUsed);
 }

@@ -259,6 +259,8 @@ private:
     bool m_remembering = false;
     std::string m_rememberedCell;
     std::vector<EntryStep> m_undoSteps;
+    // The board opened already solved (on an earlier visit).
+    bool m_openedSolved = false;
     std::vector<EntryStep> m_redoSteps;
     // Every coin spend: the balance stored now, less price (saturating), becomes keyOpen.
     void Charge(int32_t price);
