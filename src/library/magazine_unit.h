@@ -46,7 +46,8 @@ public:
     bool Pressable() const;
 };
 
-// The caption as the cover prints it: without a leading "Majalah", "Tumpukan" or "TTS" (the cover says TTS already).
+// The caption as the cover prints it: without a leading "Majalah", "Tumpukan" or "TTS" (the cover
+// says TTS already), and of a name with a colon only what follows it.
 std::string CoverWords(const std::string& caption);
 
 } // namespace library

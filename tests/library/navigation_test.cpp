@@ -252,3 +252,19 @@ TEST(Navigation, ADamagedCatalogueShowsTheEntriesBeforeTheFault) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Navigation, CoversPrintTheWordsThatSetAnEntryApart) {
+    struct Case {
+        const char* caption;
+        const char* cover;
+    };
+    for (const Case& c : {Case{"Majalah TTS Santai 1", "Santai 1"}, Case{"Tumpukan TTS Nusantara", "Nusantara"},
+                          Case{"TTS Nusantara: Kalimantan", "Kalimantan"}, Case{"TTS Deluxe Istimewa", "Deluxe Istimewa"},
+                          Case{"Teka: ", "Teka: "}, Case{"TTS", "TTS"}}) {
+        EXPECT_EQ(library::CoverWords(c.caption), c.cover) << c.caption;
+    }
+}
+
+} // namespace
