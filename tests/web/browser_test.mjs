@@ -246,6 +246,22 @@ try {
     await waitForObject(page, 'HomeButton');
   });
 
+  await check('the library on a 360x640 phone shows every entry at once', async () => {
+    const small = await browser.newPage();
+    await small.emulate({viewport: {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+                         userAgent: await browser.userAgent()});
+    await small.goto(address, {waitUntil: 'load'});
+    await tapObject(small, 'PlayButton');
+    for (const name of ['mag-Majalah TTS Santai 1', 'mag-Majalah TTS Santai 2', 'mag-Tumpukan TTS Nusantara',
+                        'mag-TTS Deluxe Istimewa']) {
+      const box = await waitForObject(small, name);
+      expect(box.left >= 0 && box.right <= 360 && box.top >= 0 && box.bottom <= 640,
+             `${name} is not wholly on screen: ${JSON.stringify(box)}`);
+    }
+    await small.screenshot({path: path.join(shots, 'library-360x640.png')});
+    await small.close();
+  });
+
   await check('on a slow connection the page shows its loading progress until the first frame', async () => {
     // 200 KB/s from a server of its own (Chromium's own throttle leaves loopback alone), in a
     // fresh profile with nothing cached.
