@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ads {
@@ -73,6 +74,43 @@ void AdManager::InitializeAdmob() {
     RequestInterstialAdmob();
     RequestBannerAdmob();
     RequestRewardedVideoAdAdmob();
+    // The first loads get their time before any second request.
+    const double now = App().GetTime().realtimeSinceStartup;
+    m_interstitialRetry.due = now + FIRST_RETRY_SECONDS;
+    m_videoRetry.due = now + FIRST_RETRY_SECONDS;
+}
+
+void AdManager::Update() {
+    if (m_duplicate || m_network == nullptr) {
+        return;
+    }
+    const platform::ShownAd shown = m_network->Shown();
+    KeepLoaded(m_interstitialRetry, interstitial != nullptr && interstitial->IsLoaded(),
+               shown == platform::ShownAd::Interstitial, &AdManager::RequestInterstialAdmob);
+    KeepLoaded(m_videoRetry, rewardVideoAd != nullptr && rewardVideoAd->IsLoaded(),
+               shown == platform::ShownAd::RewardedVideo, &AdManager::ReloadRewardedVideo);
+}
+
+void AdManager::KeepLoaded(Retry& retry, bool loaded, bool showing, void (AdManager::*request)()) {
+    const double now = App().GetTime().realtimeSinceStartup;
+    if (loaded) {
+        // Once this one is shown and closed, the next is asked for at once.
+        retry.wait = FIRST_RETRY_SECONDS;
+        retry.due = 0;
+        return;
+    }
+    if (showing || now < retry.due) {
+        return;
+    }
+    (this->*request)();
+    retry.due = now + retry.wait;
+    retry.wait = std::min(retry.wait * 2, LAST_RETRY_SECONDS);
+}
+
+void AdManager::ReloadRewardedVideo() {
+    if (rewardVideoAd != nullptr) {
+        rewardVideoAd->LoadAd(platform::AdRequest::Default(), rewardedVideoAdsID);
+    }
 }
 
 void AdManager::RequestBannerAdmob() {

@@ -23,6 +23,8 @@ public:
     std::string bannerID;
     std::string interstitialID;
     std::string rewardedVideoAdsID;
+    // The interstitial after a solved puzzle shows at most once in this many completions.
+    int interstitialEveryCompletions = 3;
 
     std::unique_ptr<platform::BannerView> bannerView;
     std::unique_ptr<platform::InterstitialAd> interstitial;
@@ -31,7 +33,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+    // A spent or unfilled full-screen ad is asked for again: at once after one was shown, then
+    // backing off while the network has none.
+    static constexpr double FIRST_RETRY_SECONDS = 5;
+    static constexpr double LAST_RETRY_SECONDS = 120;
 
     void InitializeAdmob();
     void RequestBannerAdmob();
@@ -40,6 +48,9 @@ public:
     void ShowBannerAdmob();
     void DestroyBannerAdmob();
     void ShowInterstitialAdmob();
+    // Leaving a solved puzzle: counts the completion and shows the interstitial once enough have
+    // passed since the last one (the unlock menu's paid interstitial is not counted or capped).
+    void ShowInterstitialAfterCompletion();
     void ShowRewardedVideoAdAdmob();
     void HandleRewardBasedVideoRewarded(const void* sender, const platform::Reward& args);
     void HandleRewardBasedVideoClosed(const void* sender, const platform::AdEventArgs& args);
@@ -58,7 +69,20 @@ private:
     AdManager* ShowingManager();
     void Unsubscribe();
 
+    // When a full-screen ad that is not loaded is asked for again, and the wait after that.
+    struct Retry {
+        double due = 0;
+        double wait = FIRST_RETRY_SECONDS;
+    };
+    // Asks for the ad again when it is not loaded, not on show, and its time has come.
+    void KeepLoaded(Retry& retry, bool loaded, bool showing, void (AdManager::*request)());
+    void ReloadRewardedVideo();
+
     platform::AdNetwork* m_network = nullptr;
+    Retry m_interstitialRetry;
+    // Completions since the last interstitial after one.
+    int m_completionsSinceInterstitial = 0;
+    Retry m_videoRetry;
     bool m_duplicate = false;
     int m_rewardedSubscription = 0;
     int m_closedSubscription = 0;

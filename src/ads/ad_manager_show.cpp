@@ -1,8 +1,10 @@
 // Showing the ads: the banner on and off, the interstitial and the rewarded video when loaded.
-// Nothing here asks for a new ad: ads are requested once, when the manager starts.
+// New ads are asked for by the manager's frame step once these are spent.
 #include "ads/ad_manager.h"
 
 #include "platform/application.h"
+
+#include <algorithm>
 
 namespace ads {
 
@@ -44,6 +46,18 @@ void AdManager::ShowInterstitialAdmob() {
         App().GetLog().Info("Interstitial was loaded succesfully!");
         manager->interstitial->Show();
     }
+}
+
+void AdManager::ShowInterstitialAfterCompletion() {
+    // The count lives on the manager that owns the ads, so a duplicate's calls count too.
+    AdManager* manager = ShowingManager();
+    ++manager->m_completionsSinceInterstitial;
+    if (manager->m_completionsSinceInterstitial < std::max(1, interstitialEveryCompletions) ||
+        !IsInterstitialLoaded()) {
+        return;
+    }
+    manager->m_completionsSinceInterstitial = 0;
+    ShowInterstitialAdmob();
 }
 
 void AdManager::ShowRewardedVideoAdAdmob() {

@@ -133,6 +133,8 @@ void GridManager::BuildTheGrid() {
         }
     }
     if (store.GetInt(puzzle::CompletionKey(tag)) == 1) {
+        // Solved on an earlier visit: its summary says so rather than this visit's empty figures.
+        m_openedSolved = true;
         OnCheckForCompletion();
     }
     NumberTheCells();

@@ -149,19 +149,26 @@ platform::Sequence GridManager::DoCompleteSequence() {
 }
 
 std::string GridManager::CompletionSummaryText() const {
+    if (m_openedSolved && m_coinsEarned == 0 && m_undoSteps.empty() && m_redoSteps.empty()) {
+        return "TTS ini sudah Anda selesaikan. Pilih TTS lain di perpustakaan.";
+    }
     const auto taken = static_cast<int32_t>(std::max(0.0, std::trunc(App().GetTime().time - m_visitStart)));
     auto twoDigits = [](int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
     std::string time = twoDigits(taken / 60 % 60) + ":" + twoDigits(taken % 60);
     if (taken >= 3600) {
         time = std::to_string(taken / 3600) + ":" + time;
     }
-    return "Waktu " + time + " · Bantuan " + std::to_string(currentStatistics.hintUsed) + " · Cek " +
+    return "Waktu " + time + " · Bantuan " + std::to_string(currentStatistics.hintUsed) + " · Periksa " +
            std::to_string(checksUsed) + " · Koin +" + std::to_string(m_coinsEarned) + " · Petunjuk lain " +
            std::to_string(currentStatistics.altUsed);
 }
 
 void GridManager::OnOptionsMenuDisplay(bool status) {
     ShowAll(optionsMenuGroup, status);
+    // A menu opened anew offers the video again; its button says at once when none is ready.
+    if (status && watchVideoLabel != nullptr) {
+        watchVideoLabel->SetText(WATCH_VIDEO_CAPTION);
+    }
 }
 
 void GridManager::OnDisplayInfoScreen(bool status) {
@@ -202,10 +209,22 @@ void GridManager::ShowInterstitialAdmob() {
     }
 }
 
+void GridManager::ShowCompletionInterstitial() {
+    if (ads::AdManager::instance != nullptr) {
+        ads::AdManager::instance->ShowInterstitialAfterCompletion();
+    }
+}
+
 // The reward reaches the store through the ad manager's handler, and this screen's balance with it.
 void GridManager::RewardVideo() {
-    if (ads::AdManager::instance != nullptr) {
-        ads::AdManager::instance->ShowRewardedVideoAdAdmob();
+    ads::AdManager* manager = ads::AdManager::instance;
+    if (manager != nullptr && manager->IsRewardedVideoLoaded()) {
+        manager->ShowRewardedVideoAdAdmob();
+        return;
+    }
+    App().GetLog().Info("rewarded video asked for: none is loaded");
+    if (watchVideoLabel != nullptr) {
+        watchVideoLabel->SetText(NO_VIDEO_CAPTION);
     }
 }
 

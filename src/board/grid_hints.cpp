@@ -47,6 +47,7 @@ void GridManager::UpdateKeyOpen() {
     if (keyOpenText != nullptr) {
         keyOpenText->SetText(std::to_string(keyOpen));
     }
+    UpdateHintGates();
 }
 
 void GridManager::Charge(int32_t price) {
@@ -59,19 +60,19 @@ void GridManager::Charge(int32_t price) {
 
 void GridManager::OnHintMenuDisplay(bool status) {
     ShowAll(hintPopupMenuGroup, status);
-    // Gates only ever close during a visit.
-    if (keyOpen <= 5) {
-        if (buttonWord != nullptr) {
-            buttonWord->interactable = false;
-        }
-        if (keyOpen <= 2) {
-            if (buttonLetter != nullptr) {
-                buttonLetter->interactable = false;
-            }
-            if (keyOpen <= 1 && cekKesalahan != nullptr) {
-                cekKesalahan->interactable = false;
-            }
-        }
+    UpdateHintGates();
+}
+
+void GridManager::UpdateHintGates() {
+    // Each gate follows the balance both ways: coins just earned can be spent at once.
+    if (buttonWord != nullptr) {
+        buttonWord->interactable = keyOpen > 5;
+    }
+    if (buttonLetter != nullptr) {
+        buttonLetter->interactable = keyOpen > 2;
+    }
+    if (cekKesalahan != nullptr) {
+        cekKesalahan->interactable = keyOpen > 1;
     }
 }
 

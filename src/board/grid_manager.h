@@ -85,6 +85,10 @@ public:
     int32_t levelReached = 0;
     int32_t gameWin = 0;
     int32_t keyOpen = 0;
+    // The options menu's video button label: its offer, or the word that no video is ready.
+    platform::Text* watchVideoLabel = nullptr;
+    static constexpr std::string_view WATCH_VIDEO_CAPTION = "Tonton Video (+20 koin)";
+    static constexpr std::string_view NO_VIDEO_CAPTION = "Video belum tersedia";
     platform::Text* keyOpenText = nullptr;
     platform::Button* buttonWord = nullptr;
     platform::Button* buttonLetter = nullptr;
@@ -184,6 +188,8 @@ public:
     // Coins, hints and the whole-puzzle check.
     void UpdateKeyOpen();
     void OnHintMenuDisplay(bool status);
+    // Opens or closes the hint menu's buttons for the balance now.
+    void UpdateHintGates();
     void OnGiveHintLetter();
     void OnGiveHintWord();
     void OnHintCekTTSDisplay(bool status);
@@ -203,6 +209,8 @@ public:
     void OnGoBackToLibrary();
     void PickAPuzzle();
     void ShowInterstitialAdmob();
+    // The interstitial on leaving a solved puzzle, within the ad manager's frequency cap.
+    void ShowCompletionInterstitial();
     void RewardVideo();
     void RewardCoint();
 
@@ -251,6 +259,8 @@ private:
     bool m_remembering = false;
     std::string m_rememberedCell;
     std::vector<EntryStep> m_undoSteps;
+    // The board opened already solved (on an earlier visit).
+    bool m_openedSolved = false;
     std::vector<EntryStep> m_redoSteps;
     // Every coin spend: the balance stored now, less price (saturating), becomes keyOpen.
     void Charge(int32_t price);

@@ -1,5 +1,6 @@
 // The debug overlay's start-up, device lines, frame-rate reading and menu toggle.
 #include "diagnostics/debug_manager.h"
+#include "diagnostics/debug_mode.h"
 
 #include "platform/application.h"
 #include "platform/widgets.h"
@@ -141,6 +142,10 @@ void DebugManager::OnClickDebugButton() {
     }
 }
 
-void DebugManager::OnChangeAutoSolve(bool status) { isAutoSolveGridOnGeneration = status; }
+void DebugManager::OnChangeAutoSolve(bool status) {
+    isAutoSolveGridOnGeneration = status;
+    // The menu dies with its screen: the program's switch carries the choice to the next board.
+    ProgramDebugSwitches().autoSolve = status;
+}
 
 } // namespace diagnostics

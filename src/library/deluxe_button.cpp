@@ -58,6 +58,10 @@ platform::Sequence DeluxeButton::Unlocking(PuzzleButton* tile) {
     }
     object.localScale = restScale;
     m_playing = false;
+    // The gift that was tapped opens, whatever the loader was pointed at meanwhile.
+    if (puzzle::XMLParser::Instance != nullptr) {
+        puzzle::XMLParser::Instance->puzzleToLoad = tile->puzzleNumber;
+    }
     OnFinishUnlockingAnimation();
 }
 

@@ -11,10 +11,22 @@
 namespace library {
 
 void PuzzleLibrary::CheckCoin() {
-    // Nothing makes it pressable again while the screen is open.
-    if (coinsGame <= LOW_BALANCE && buttonCoin != nullptr) {
-        buttonCoin->interactable = false;
+    // The button follows the balance both ways, so coins from a video can be spent at once.
+    if (buttonCoin != nullptr) {
+        buttonCoin->interactable = coinsGame > LOW_BALANCE;
     }
+    UpdateUnlockMenuText();
+}
+
+void PuzzleLibrary::UpdateUnlockMenuText() {
+    if (unlockMenuText == nullptr) {
+        return;
+    }
+    const int32_t position = puzzle::XMLParser::Instance != nullptr ? puzzle::XMLParser::Instance->puzzleToLoad : 0;
+    const PuzzleButton* tile = TileAt(position);
+    const std::string what = tile != nullptr && !tile->number.empty() ? tile->number : std::string("TTS ini");
+    unlockMenuText->SetText(what + " masih terkunci. Harga " + std::to_string(UNLOCK_PRICE) + " koin, koin Anda " +
+                            std::to_string(coinsGame) + ".");
 }
 
 void PuzzleLibrary::OnOptionMenuDisplay(bool status) {
@@ -24,6 +36,9 @@ void PuzzleLibrary::OnOptionMenuDisplay(bool status) {
 }
 
 void PuzzleLibrary::OnLockMenuDisplay(bool status) {
+    if (status) {
+        UpdateUnlockMenuText();
+    }
     if (unlockLevel != nullptr) {
         unlockLevel->SetActive(status);
     }
@@ -73,11 +88,11 @@ void PuzzleLibrary::UnlockLevel() {
 
 void PuzzleLibrary::GetCoinAds(platform::SettingsStore& store) {
     coinsGame = store.AddIntSaturated(puzzle::KEY_OPEN, REWARDED_VIDEO_COINS, coinsGame);
-    // The coins button stays as the coin check left it until the library opens again.
     if (PuzzleLibrary* library = Instance) {
         if (library->coinsText != nullptr) {
             library->coinsText->SetText(std::to_string(coinsGame));
         }
+        library->CheckCoin();
         library->OnOptionMenuDisplay(false);
     }
 }

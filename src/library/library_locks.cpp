@@ -20,6 +20,9 @@ int32_t OpeningLevel(const PuzzleButton& tile) {
 } // namespace
 
 void PuzzleLibrary::OnClosedTileTapped(PuzzleButton& tile) {
+    if (deluxeButton != nullptr && deluxeButton->Playing()) {
+        return;
+    }
     if (tile.place == PuzzleButton::Place::DeluxeUnlockable) {
         if (!tile.LockShown()) {
             if (deluxeButton != nullptr) {

@@ -16,12 +16,19 @@ platform::Button* UnitButton(const platform::Image* logo) {
 } // namespace
 
 std::string CoverWords(const std::string& caption) {
+    std::string words = caption;
     for (std::string_view prefix : {"Majalah TTS ", "Tumpukan TTS ", "Majalah ", "Tumpukan ", "TTS "}) {
-        if (caption.size() > prefix.size() && caption.compare(0, prefix.size(), prefix) == 0) {
-            return caption.substr(prefix.size());
+        if (words.size() > prefix.size() && words.compare(0, prefix.size(), prefix) == 0) {
+            words = words.substr(prefix.size());
+            break;
         }
     }
-    return caption;
+    // A stack member's cover names what sets it apart ("Nusantara: Kalimantan" → "Kalimantan"),
+    // so every cover of the stack reads at one size, on one line.
+    if (const size_t colon = words.find(": "); colon != std::string::npos && colon + 2 < words.size()) {
+        words = words.substr(colon + 2);
+    }
+    return words;
 }
 
 void MagazineUnit::Start() {
@@ -30,6 +37,15 @@ void MagazineUnit::Start() {
     }
     if (lockBadge != nullptr) {
         lockBadge->SetActive(isLocked);
+    }
+    if (lockVeil != nullptr) {
+        lockVeil->SetActive(isLocked);
+    }
+}
+
+void MagazineUnit::OnLockedTapped() {
+    if (PuzzleLibrary* library = PuzzleLibrary::Instance; library != nullptr && isLocked) {
+        library->OnLockedEntryTapped(*this);
     }
 }
 

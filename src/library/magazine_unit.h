@@ -31,6 +31,8 @@ public:
     platform::Text* coverCaption = nullptr;
     // Shown on a locked unit's cover.
     platform::GameObject* lockBadge = nullptr;
+    // Over a locked unit's cover: dims it and takes its taps, which say what opens it.
+    platform::GameObject* lockVeil = nullptr;
 
     // A locked unit's button cannot be pressed from its first frame on.
     void Start() override;
@@ -38,11 +40,14 @@ public:
     void Show();
     // The unit's tap: opens the entry or the member.
     void OnLoadMagazineContent();
+    // A tap on the veil of a locked unit.
+    void OnLockedTapped();
     // The unit's button is pressable.
     bool Pressable() const;
 };
 
-// The caption as the cover prints it: without a leading "Majalah", "Tumpukan" or "TTS" (the cover says TTS already).
+// The caption as the cover prints it: without a leading "Majalah", "Tumpukan" or "TTS" (the cover
+// says TTS already), and of a name with a colon only what follows it.
 std::string CoverWords(const std::string& caption);
 
 } // namespace library

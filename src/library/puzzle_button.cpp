@@ -3,6 +3,7 @@
 #include "library/puzzle_button.h"
 
 #include "board/single_cell.h"
+#include "library/deluxe_button.h"
 #include "library/puzzle_library.h"
 #include "platform/numbers.h"
 #include "platform/utf8.h"
@@ -81,6 +82,11 @@ void PuzzleButton::BuildToDisplay() {
 }
 
 void PuzzleButton::OnLoadPuzzle() {
+    // Taps wait while a gift unwraps: the gift opens, never the tile tapped meanwhile.
+    if (PuzzleLibrary::Instance != nullptr && PuzzleLibrary::Instance->deluxeButton != nullptr &&
+        PuzzleLibrary::Instance->deluxeButton->Playing()) {
+        return;
+    }
     puzzle::XMLParser& loader = Loader();
     loader.puzzleToLoad = puzzleNumber;
     if (isDeluxe) {

@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
 #include "puzzle/settings_keys.h"
+#include "puzzle/xml_parser.h"
 
 namespace library {
 
@@ -33,7 +34,13 @@ void PuzzleLibrary::Start() {
         m_unlockablesDesignSize = deluxeUnlockablesParent->size;
     }
     RunOpeningSequence();
-    if (opensOnReturnList) {
+    if (s_advertisedToOpen) {
+        const int32_t entry = EntryOf(*s_advertisedToOpen);
+        s_advertisedToOpen.reset();
+        if (entry >= 0) {
+            OnLoadMagazineContent(entry);
+        }
+    } else if (opensOnReturnList) {
         ReopenReturnList();
     }
     NotifyView();
@@ -42,7 +49,9 @@ void PuzzleLibrary::Start() {
 void PuzzleLibrary::RunOpeningSequence() {
     platform::SettingsStore& store = App().Store();
     levelReached = store.GetInt(puzzle::KEY_LEVEL_REACHED);
-    if (levelReached == 0) {
+    // Level 1 is the lowest there is: a stored 0 or less (a damaged or hand-edited store) would
+    // keep even the first tile locked for good.
+    if (levelReached < 1) {
         levelReached = 1;
         store.SetInt(puzzle::KEY_LEVEL_REACHED, 1);
     }
@@ -82,6 +91,59 @@ void PuzzleLibrary::OnBuildtheLibrary() {
             magazineUnit->Show();
         }
     }
+    PlaceEntries();
+}
+
+std::optional<PuzzleLibrary::Advertised> PuzzleLibrary::s_advertisedToOpen;
+
+int32_t PuzzleLibrary::EntryOf(Advertised what) const {
+    for (size_t i = 0; i < gameMagazinesLibrary.size(); ++i) {
+        const Magazine& entry = gameMagazinesLibrary[i];
+        const bool kind = what == Advertised::Deluxe ? entry.isDeluxe : entry.isStack;
+        if (kind && !entry.isLocked) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+void PuzzleLibrary::OpenAdvertised(platform::Application& app, Advertised what) {
+    if (PuzzleLibrary* library = Instance; library != nullptr && library->started()) {
+        if (const int32_t entry = library->EntryOf(what); entry >= 0) {
+            library->OnLoadMagazineContent(entry);
+        }
+        return;
+    }
+    s_advertisedToOpen = what;
+    if (puzzle::XMLParser::Instance != nullptr) {
+        puzzle::XMLParser::Instance->puzzles.clear();
+    }
+    app.LoadScreen(LIBRARY_SCREEN_NAME);
+}
+
+void PuzzleLibrary::PlaceEntries() {
+    if (magazinesParent == nullptr) {
+        return;
+    }
+    for (size_t k = 0; k < magazinesParent->ChildCount(); ++k) {
+        platform::GameObject& unit = *magazinesParent->GetChild(k);
+        const auto* magazineUnit = unit.GetComponent<MagazineUnit>();
+        if (magazineUnit == nullptr || unit.IsDestroyPending()) {
+            continue;
+        }
+        const int32_t i = magazineUnit->indexedWith;
+        const int32_t column = entriesPerRow > 0 ? i % entriesPerRow : i;
+        const int32_t row = entriesPerRow > 0 ? i / entriesPerRow : 0;
+        unit.localPosition = {(unit.size.x + SPACE_BETWEEN_MAGAZINES_X) * static_cast<float>(column),
+                              magazinesParent->pivot.y - (unit.size.y + SPACE_BETWEEN_MAGAZINES_Y) * static_cast<float>(row),
+                              unit.localPosition.z};
+    }
+}
+
+void PuzzleLibrary::OnLockedEntryTapped(const MagazineUnit& unit) {
+    // The one lock an entry has opens with the level.
+    ShowMessage(unit.name + " terbuka di level " + std::to_string(SECOND_ENTRY_LEVEL) + ". Level Anda sekarang " +
+                std::to_string(levelReached) + ".");
 }
 
 PuzzleLibrary::View PuzzleLibrary::CurrentView() const {

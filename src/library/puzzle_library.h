@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ inline constexpr const char* GAME_SCREEN_NAME = "InGame1";
 inline constexpr const char* DELUXE_GAME_SCREEN_NAME = "InGame";
 
 class DeluxeButton;
+class MagazineUnit;
 class PuzzleButton;
 class ScrollList;
 
@@ -105,6 +107,8 @@ public:
     platform::Text* coinsText = nullptr;
     platform::Button* buttonCoin = nullptr;
     platform::GameObject* unlockLevel = nullptr;
+    // The unlock menu's line naming the puzzle, its price and the balance (design's).
+    platform::Text* unlockMenuText = nullptr;
     platform::GameObject* menuTambahCoin = nullptr;
     platform::Button* buttonKunci = nullptr; // nothing reads it
 
@@ -134,6 +138,13 @@ public:
     // Opening sequence and the row of entries.
     void RunOpeningSequence();
     void OnBuildtheLibrary();
+    // The entries' arrangement, the screen layout's choice: this many a row (0: all in one row,
+    // the units' width and 25 apart); rows go downwards, the units' height and 40 apart.
+    int32_t entriesPerRow = 0;
+    static constexpr float SPACE_BETWEEN_MAGAZINES_Y = 40.0f;
+    void PlaceEntries();
+    // A tap on a locked entry: the message saying what opens it.
+    void OnLockedEntryTapped(const MagazineUnit& unit);
 
     // Navigation.
     void OnLoadMagazineContent(int32_t index);
@@ -150,6 +161,8 @@ public:
 
     // Coins and unlocking.
     void CheckCoin();
+    // The unlock menu's line for the tile recorded in the loader, at the balance now.
+    void UpdateUnlockMenuText();
     void OnOptionMenuDisplay(bool status);
     void OnLockMenuDisplay(bool status);
     void MenuUnlockLevel(bool status);
@@ -179,10 +192,20 @@ public:
         int32_t tile = 0;
     };
     static ReturnList returnList;
+
+    // What a house ad advertises, opened in the library: the deluxe collection or the stack of
+    // magazines (an entry of that kind that is not locked); from another screen the library
+    // opens first and shows it.
+    enum class Advertised { Deluxe, Stack };
+    static void OpenAdvertised(platform::Application& app, Advertised what);
     // Called as a tile opens the game screen.
     void RememberReturnList(int32_t tile);
 
 private:
+    // The entry the next library screen opens on (an ad's action from another screen).
+    static std::optional<Advertised> s_advertisedToOpen;
+    // The index of the first open entry of that kind, or -1.
+    int32_t EntryOf(Advertised what) const;
     void NotifyView();
     // Places `item` under `parent` at grid position k (three to a row, 1.5 world units apart).
     void PlaceOnGrid(platform::GameObject& item, platform::GameObject& parent, int k) const;

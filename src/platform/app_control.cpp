@@ -11,6 +11,8 @@ void Application::Quit() {
     }
 }
 
+bool Application::CanQuit() const { return m_control == nullptr || m_control->CanQuit(); }
+
 void Application::OpenUrl(std::string_view address) {
     if (m_control != nullptr) {
         GetLog().Info("opening address " + std::string(address));

@@ -11,6 +11,8 @@ public:
     virtual ~AppControl() = default;
     virtual void Quit() = 0;
     virtual void OpenUrl(std::string_view address) = 0;
+    // Whether the game can end itself here (a browser page cannot close its own tab).
+    virtual bool CanQuit() const { return true; }
 };
 
 } // namespace platform

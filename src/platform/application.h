@@ -159,6 +159,8 @@ public:
     void Quit();
     void OpenUrl(std::string_view address);
     bool QuitRequested() const { return m_quitRequested; }
+    // Whether a quit button would end anything here: the back end says, else (headless) yes.
+    bool CanQuit() const;
 
     // Internal: components register for start, sequences run.
     void RegisterComponent(Component& component);

@@ -70,6 +70,9 @@ void HouseAdNetwork::Awake() {
     BuildFullScreen(*m_root, m_rewarded, "AdRewarded", m_design.rewarded);
     m_interstitial.close->AddOnClick([this] { OnClosePressed(AdFormat::Interstitial); });
     m_rewarded.close->AddOnClick([this] { OnClosePressed(AdFormat::RewardedVideo); });
+    m_banner.actionButton->AddOnClick([this] { OnActionPressed(AdFormat::Banner); });
+    m_interstitial.actionButton->AddOnClick([this] { OnActionPressed(AdFormat::Interstitial); });
+    m_rewarded.actionButton->AddOnClick([this] { OnActionPressed(AdFormat::RewardedVideo); });
     LayOut();
     Refresh();
 }
@@ -105,8 +108,9 @@ void HouseAdNetwork::BuildBanner(GameObject& root) {
     m_banner.line = &Label(line, 30, Color::Black(), false, TextAlignment::Left);
     GameObject& action =
         Place(content, "AdAction", {1, 0.5f}, {1, 0.5f}, {-90, 0, 0}, {200, height * 0.6f});
-    Picture(action, m_design.button, "button", false).cornerRadius = 0.25f;
+    Picture(action, m_design.button, "button", true).cornerRadius = 0.25f;
     m_banner.action = &Label(action, 32, m_design.buttonText, true);
+    m_banner.actionButton = &action.AddComponent<Button>();
     GameObject& close = Place(content, "AdCloseButton", {1, 1}, {1, 1}, {-8, -8, 0}, {64, 64});
     Picture(close, {0, 0, 0, 0.35f}, "", true).cornerRadius = 0.5f;
     m_banner.close = &close.AddComponent<Button>();
@@ -139,8 +143,9 @@ void HouseAdNetwork::BuildFullScreen(GameObject& root, Panel& panel, const std::
     GameObject& line = Place(card, "AdLine", {0.5f, 1}, {0.5f, 1}, {0, -890, 0}, {840, 130});
     panel.line = &Label(line, 40, creative.text, false);
     GameObject& action = Place(card, "AdAction", {0.5f, 1}, {0.5f, 1}, {0, -1040, 0}, {560, 110});
-    Picture(action, m_design.button, "button", false).cornerRadius = 0.25f;
+    Picture(action, m_design.button, "button", true).cornerRadius = 0.25f;
     panel.action = &Label(action, 44, m_design.buttonText, true);
+    panel.actionButton = &action.AddComponent<Button>();
     GameObject& status = Place(card, "AdStatus", {0.5f, 0}, {0.5f, 0}, {0, 30, 0}, {840, 70});
     panel.status = &Label(status, 36, creative.text, true);
     Fill(panel, creative);
@@ -155,6 +160,10 @@ void HouseAdNetwork::Fill(Panel& panel, const HouseAdCreative& creative) {
     panel.line->SetText(creative.line);
     panel.line->SetColor(creative.text);
     panel.action->SetText(creative.action);
+    panel.advertised = creative.picture;
+    if (panel.actionButton != nullptr) {
+        panel.actionButton->gameObject().SetActive(!creative.action.empty());
+    }
 }
 
 void HouseAdNetwork::LayOut() {
@@ -254,6 +263,26 @@ void HouseAdNetwork::Refresh() {
                                         : WithSeconds(m_design.countdownPrefix, RewardedSecondsLeft(),
                                                       m_design.countdownSuffix) +
                                               " · " + m_design.earlyCloseNote);
+    }
+}
+
+void HouseAdNetwork::OnActionPressed(AdFormat format) {
+    const Panel& panel = format == AdFormat::Banner         ? m_banner
+                         : format == AdFormat::Interstitial ? m_interstitial
+                                                            : m_rewarded;
+    const std::string advertised = panel.advertised;
+    GetLog().Info("ad action: " + advertised);
+    if (format == AdFormat::Interstitial) {
+        // The ad's own wait still holds: its action closes it only when its close would.
+        if (InterstitialCloseIn() > 0) {
+            return;
+        }
+        CloseFullScreen();
+    } else if (format == AdFormat::RewardedVideo) {
+        CloseFullScreen();
+    }
+    if (onAction) {
+        onAction(advertised);
     }
 }
 

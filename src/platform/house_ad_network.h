@@ -8,6 +8,7 @@
 #include "platform/scripted_ad_network.h"
 #include "platform/vec.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,11 @@ public:
     float InterstitialCloseIn() const;
     float RewardedSecondsLeft() const;
 
+    // What a tap on an ad's call to action opens: the game is told the advertisement's picture
+    // name (what it advertises). A full-screen ad closes first. An ad without an action text
+    // shows no action button.
+    std::function<void(const std::string& advertised)> onAction;
+
 private:
     struct Panel {
         GameObject* root = nullptr;
@@ -83,6 +89,9 @@ private:
         Text* title = nullptr;
         Text* line = nullptr;
         Text* action = nullptr;
+        Button* actionButton = nullptr;
+        // The advertisement on show: what its action opens.
+        std::string advertised;
         Text* status = nullptr;
         Button* close = nullptr;
         Text* closeCaption = nullptr;
@@ -95,6 +104,7 @@ private:
     void LayOut();
     void Refresh();
     void OnClosePressed(AdFormat format);
+    void OnActionPressed(AdFormat format);
     // Loads in flight and full-screen ads with their timers want every frame.
     bool WantsFrames() const;
     Sequence KeepFramesComing();

@@ -17,6 +17,8 @@ struct AdSettings {
     std::string bannerID;
     std::string interstitialID;
     std::string rewardedVideoAdsID;
+    // A player who solves puzzle after puzzle sees the interstitial after every third, not each.
+    int interstitialEveryCompletions = 3;
 };
 
 // The house ads: they advertise the game's own collections, in Indonesian.

@@ -64,7 +64,7 @@ void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
                                     MENU_FONT, [&grid] { grid.OnGiveHintLetter(); });
     grid.buttonWord = &MakeButton(MenuItem(panel, "HintWordButton", 290), "Buka Kata (6 koin)", MENU_FONT,
                                   [&grid] { grid.OnGiveHintWord(); });
-    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 420), "Cek Kata (2 koin)",
+    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 420), "Periksa Kata (2 koin)",
                                     MENU_FONT, [&grid] { grid.OnChnageErrorDisplay(); });
     MakeButton(MenuItem(panel, "HintCloseButton", 570), "Tutup", MENU_FONT, close);
     grid.hintPopupMenuGroup = {&shade, &panel};
@@ -117,8 +117,9 @@ void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
         grid.OnOptionsMenuDisplay(false);
         grid.OnDisplayUserGuideScreen();
     });
-    MakeButton(MenuItem(panel, "WatchVideoButton", 290), "Tonton Video (+20 koin)", MENU_FONT,
-               [&grid] { grid.RewardVideo(); });
+    platform::GameObject& watchVideo = MenuItem(panel, "WatchVideoButton", 290);
+    MakeButton(watchVideo, board::GridManager::WATCH_VIDEO_CAPTION, MENU_FONT, [&grid] { grid.RewardVideo(); });
+    grid.watchVideoLabel = watchVideo.Find("Label")->GetComponent<platform::Text>();
     // The entry options start off; the board turns on those the player chose before.
     grid.skipFilledToggle = &MakeToggle(MenuItem(panel, "SkipFilledToggle", 420), false,
                                         "Lewati kotak terisi: Ya", "Lewati kotak terisi: Tidak", OPTION_FONT,
@@ -193,8 +194,9 @@ void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
                "Lihat Papan", BUTTON_FONT + 4, [&grid] { grid.OnGoBackToGame(); });
     MakeButton(Place(banner, "CompletionLibraryButton", {1, 0.5f}, {1, 0.5f}, {-30, UPPER_MIDDLE, 0}, {330, 100}),
                "Ke Perpustakaan", BUTTON_FONT + 4, [&grid] {
-                   // Leaving a solved puzzle is the moment for the interstitial; it shows over the library.
-                   grid.ShowInterstitialAdmob();
+                   // Leaving a solved puzzle is the moment for the interstitial (once in a few
+                   // completions); it shows over the library.
+                   grid.ShowCompletionInterstitial();
                    grid.OnGoBackToLibrary();
                });
     banner.SetActive(false);

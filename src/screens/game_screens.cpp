@@ -42,6 +42,7 @@ void CreatePersistentObjects(platform::Application& app, const AdSettings& ads) 
         manager.bannerID = ads.bannerID;
         manager.interstitialID = ads.interstitialID;
         manager.rewardedVideoAdsID = ads.rewardedVideoAdsID;
+        manager.interstitialEveryCompletions = ads.interstitialEveryCompletions;
     });
 }
 

@@ -63,8 +63,11 @@ void BuildHomeScreen(platform::Application& app) {
                theme::BUTTON_GOLD, [&home] { home.OnLoadLibrary(); });
     MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -620, 0}, {640, 120}), "Beri Nilai", 46,
                theme::BUTTON, [&home] { home.LikeUpdate(); });
-    MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -770, 0}, {640, 120}), "Keluar", 46,
-               theme::BUTTON_QUIET, [&home] { home.Quit(); });
+    // Where the game cannot end itself (a browser tab), there is no button that would not.
+    if (app.CanQuit()) {
+        MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -770, 0}, {640, 120}), "Keluar", 46,
+                   theme::BUTTON_QUIET, [&home] { home.Quit(); });
+    }
     // In debug mode only: the bottom-left corner is free on the home screen.
     PlaceDebugOverlay(app);
 }

@@ -1,6 +1,7 @@
 // The house network's advertisements: the deluxe collection and the stacks of magazines.
 #include "screens/ad_settings.h"
 
+#include "library/puzzle_library.h"
 #include "screens/theme.h"
 
 namespace screens {
@@ -24,7 +25,8 @@ platform::HouseAdDesign HouseAds() {
     design.rewarded = {"ad-deluxe",
                        "Koleksi Deluxe",
                        "Tonton sampai habis dan dapatkan koin",
-                       "Koin untuk Bantuan",
+                       // The video itself is the offer: no action button beside its countdown.
+                       "",
                        {1.0f, 0.97f, 0.90f, 1},
                        theme::COIN,
                        ink};
@@ -46,7 +48,16 @@ platform::HouseAdDesign HouseAds() {
 }
 
 platform::HouseAdNetwork& InstallHouseAdNetwork(platform::Application& app) {
-    return platform::HouseAdNetwork::Install(app, HouseAds());
+    platform::HouseAdNetwork& network = platform::HouseAdNetwork::Install(app, HouseAds());
+    // An ad's action opens what it advertises, in the library.
+    network.onAction = [&app](const std::string& advertised) {
+        if (advertised == "ad-deluxe") {
+            library::PuzzleLibrary::OpenAdvertised(app, library::PuzzleLibrary::Advertised::Deluxe);
+        } else if (advertised == "ad-stack") {
+            library::PuzzleLibrary::OpenAdvertised(app, library::PuzzleLibrary::Advertised::Stack);
+        }
+    };
+    return network;
 }
 
 } // namespace screens

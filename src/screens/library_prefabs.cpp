@@ -43,8 +43,12 @@ platform::Prefab MakeMagazineUnitPrefab() {
             Place(logo, "CoverCaption", {0, 0}, {0, 0}, {16, 14, 0}, {theme::UNIT_SIZE.x - 32, 84});
         auto& captionText = AddLabel(caption, "", WorldFont(theme::COVER_CAPTION_TEXT), theme::TEXT_LIGHT, true,
                                      platform::TextAlignment::Left);
+        // A locked cover is dimmed; a tap on it says what opens it (the cover's own button stays shut).
+        platform::GameObject& veil = Corner(logo, "UnitLockVeil", 0, 0, {theme::UNIT_SIZE.x, theme::COVER_HEIGHT});
+        AddPicture(veil, theme::UNIT_LOCK_VEIL, "", 0.06f);
+        veil.SetActive(false);
         platform::GameObject& lock = Corner(logo, "UnitLock", theme::UNIT_SIZE.x - 70, -14, {56, 56});
-        AddPicture(lock, theme::TEXT_LIGHT, "lock").raycastTarget = false;
+        AddPicture(lock, theme::TILE_LOCK, "lock").raycastTarget = false;
         lock.SetActive(false);
         platform::GameObject& name =
             Corner(root, "Caption", 0, -theme::COVER_HEIGHT - 6, {theme::UNIT_SIZE.x, theme::UNIT_SIZE.y - theme::COVER_HEIGHT - 10});
@@ -55,9 +59,11 @@ platform::Prefab MakeMagazineUnitPrefab() {
             u.logoDisplay = &logoImage;
             u.coverCaption = &captionText;
             u.lockBadge = &lock;
+            u.lockVeil = &veil;
         });
         library::MagazineUnit* unitPtr = &unit;
         logo.AddComponent<library::ListButton>().AddOnClick([unitPtr] { unitPtr->OnLoadMagazineContent(); });
+        veil.AddComponent<library::ListButton>().AddOnClick([unitPtr] { unitPtr->OnLockedTapped(); });
         return root;
     };
 }
@@ -71,9 +77,9 @@ platform::Prefab MakePuzzleTilePrefab() {
         platform::GameObject& cells = Corner(root, "CellsParent", 0, 0, {theme::TILE_SIZE.x, theme::TILE_SIZE.x});
         const float labelLeft = theme::CARD_LEFT + 8;
         const float labelWidth = theme::CARD_WIDTH - 16;
-        platform::GameObject& number = Corner(root, "Number", labelLeft, -theme::TILE_SIZE.x - 4, {labelWidth, 32});
+        platform::GameObject& number = Corner(root, "Number", labelLeft, -theme::TILE_SIZE.x - 4, {labelWidth, 36});
         auto& numberText = AddLabel(number, "", WorldFont(theme::TILE_NUMBER_TEXT), theme::TILE_NUMBER, true);
-        platform::GameObject& title = Corner(root, "Title", labelLeft, -theme::TILE_SIZE.x - 36, {labelWidth, 30});
+        platform::GameObject& title = Corner(root, "Title", labelLeft, -theme::TILE_SIZE.x - 42, {labelWidth, 36});
         auto& titleText = AddLabel(title, "", WorldFont(theme::TILE_TITLE_TEXT), theme::TEXT_MUTED);
         platform::GameObject& done = Corner(root, "CompletedMark", theme::TILE_SIZE.x + 4, 14, {32, 32});
         AddPicture(done, theme::TILE_DONE, "tick").raycastTarget = false;
@@ -81,8 +87,9 @@ platform::Prefab MakePuzzleTilePrefab() {
         platform::GameObject& gift = Corner(root, "DeluxeUnlocked", theme::CARD_LEFT + 4, 16, {32, 32});
         AddPicture(gift, theme::TILE_GIFT, "gift").raycastTarget = false;
         gift.SetActive(false);
-        platform::GameObject& locked =
-            Corner(root, "DeluxeLocked", theme::CARD_LEFT, theme::CARD_TOP, {theme::CARD_WIDTH, theme::CARD_HEIGHT});
+        // The veil dims the miniature only: the number and title stay readable on a locked tile.
+        platform::GameObject& locked = Corner(root, "DeluxeLocked", theme::CARD_LEFT, theme::CARD_TOP,
+                                              {theme::CARD_WIDTH, theme::CARD_TOP + theme::TILE_SIZE.x + 2});
         AddPicture(locked, theme::TILE_LOCK_VEIL, "", 0.06f).raycastTarget = false;
         platform::GameObject& lockIcon =
             Corner(locked, "LockIcon", theme::CARD_WIDTH / 2 - 45, -theme::CARD_TOP - theme::TILE_SIZE.x / 2 + 45, {90, 90});

@@ -36,12 +36,45 @@ struct Lists {
     ScrollList* gifts = nullptr;
     platform::GameObject* giftsTitle = nullptr;
     size_t entryCount = 0;
+    PuzzleLibrary* library = nullptr;
 };
 
 // The bottom edge of what the lists may use, in screen pixels: the one place a strip kept
 // free at the bottom (the ad banner's) is taken off.
 float ListsBottom(const platform::Application& app) {
     return static_cast<float>(app.ScreenHeight()) - (theme::BOTTOM_INSET + app.BottomInset()) * app.OverlayScale();
+}
+
+// The entries: one row when it fits the window; else (a portrait phone) two columns filling the
+// width, going down, so every entry shows at once.
+void FitEntries(const Lists& lists, const platform::Vec2& window) {
+    auto* list = lists.entries->GetComponent<ScrollList>();
+    if (list == nullptr || list->content == nullptr) {
+        return;
+    }
+    const float gapX = PuzzleLibrary::SPACE_BETWEEN_MAGAZINES_X;
+    const float gapY = PuzzleLibrary::SPACE_BETWEEN_MAGAZINES_Y;
+    const int count = std::max(1, static_cast<int>(lists.entryCount));
+    auto span = [](float item, float gap, int items) { return (item + gap) * static_cast<float>(items) - gap; };
+    int perRow = 0;
+    float scale = theme::ENTRY_SCALE;
+    if (count > 2 && span(theme::UNIT_SIZE.x, gapX, count) * scale > window.x - 0.4f) {
+        perRow = 2;
+        scale = std::min((window.x - 0.6f) / span(theme::UNIT_SIZE.x, gapX, 2), theme::ENTRY_SCALE * 1.6f);
+    }
+    list->content->localScale = {scale, scale, 1};
+    list->axis = perRow > 0 ? ScrollList::Axis::Vertical : ScrollList::Axis::Horizontal;
+    if (lists.library != nullptr) {
+        lists.library->entriesPerRow = perRow;
+        lists.library->PlaceEntries();
+    }
+    const int columns = perRow > 0 ? perRow : count;
+    const int rows = perRow > 0 ? (count + perRow - 1) / perRow : 1;
+    const float width = span(theme::UNIT_SIZE.x, gapX, columns) * scale;
+    const float height = span(theme::UNIT_SIZE.y, gapY, rows) * scale;
+    const float startX = width < window.x - 0.4f ? (window.x - width) / 2.0f : 0.3f;
+    const float startY = -std::max(0.0f, (window.y - height) / 2.5f);
+    list->SetRestPosition({startX, startY, 0});
 }
 
 void FitLists(platform::Application& app, const Lists& lists) {
@@ -76,14 +109,7 @@ void FitLists(platform::Application& app, const Lists& lists) {
     }
     if (lists.entries != nullptr) {
         fit(*lists.entries);
-        const float pitch = (theme::UNIT_SIZE.x + PuzzleLibrary::SPACE_BETWEEN_MAGAZINES_X) * theme::ENTRY_SCALE;
-        const float row = pitch * static_cast<float>(lists.entryCount) -
-                          PuzzleLibrary::SPACE_BETWEEN_MAGAZINES_X * theme::ENTRY_SCALE;
-        const float startX = row < window.x - 0.4f ? (window.x - row) / 2.0f : 0.3f;
-        const float startY = -std::max(0.0f, (window.y - theme::UNIT_SIZE.y * theme::ENTRY_SCALE) / 2.5f);
-        if (auto* list = lists.entries->GetComponent<ScrollList>()) {
-            list->SetRestPosition({startX, startY, 0});
-        }
+        FitEntries(lists, window);
     }
     if (lists.gifts != nullptr && lists.deluxe != nullptr) {
         // The gifts' strip spans the window; its first tile stands under the grid's first column.
@@ -160,6 +186,8 @@ class HeaderStatus : public platform::Component {
 public:
     platform::Text* levelText = nullptr;
     platform::Image* coinsButtonImage = nullptr;
+    platform::Text* coinsButtonLabel = nullptr;
+    std::string coinsButtonCaption;
     void Update() override {
         const PuzzleLibrary* library = PuzzleLibrary::Instance;
         if (library == nullptr) {
@@ -169,7 +197,13 @@ public:
             levelText->SetText("Level " + std::to_string(library->levelReached));
         }
         if (coinsButtonImage != nullptr && library->buttonCoin != nullptr) {
-            coinsButtonImage->SetColor(library->buttonCoin->interactable ? theme::BUTTON : theme::BUTTON_QUIET);
+            // A shut coins button looks shut, unlike "Tutup" beside it, and says why.
+            const bool open = library->buttonCoin->interactable;
+            coinsButtonImage->SetColor(open ? theme::BUTTON : theme::BUTTON_DISABLED);
+            if (coinsButtonLabel != nullptr) {
+                coinsButtonLabel->SetText(open ? coinsButtonCaption : "Koin belum cukup");
+                coinsButtonLabel->SetColor(open ? theme::TEXT_LIGHT : theme::TEXT_MUTED);
+            }
         }
     }
 };
@@ -184,7 +218,8 @@ void BuildTopBar(platform::GameObject& ui, PuzzleLibrary& library) {
     AddLabel(title, "Perpustakaan", 50, theme::TEXT_LIGHT, true);
     platform::GameObject& coin = Place(bar, "CoinIcon", {1, 0.5f}, {1, 0.5f}, {-300, 0, 0}, {64, 64});
     AddPicture(coin, theme::COIN, "coin").raycastTarget = false;
-    platform::GameObject& coinLabel = Place(bar, "CoinLabel", {1, 0.5f}, {1, 0.5f}, {-130, 0, 0}, {160, 80});
+    // Clear of the "+" even at five digits: a longer balance shrinks inside the box.
+    platform::GameObject& coinLabel = Place(bar, "CoinLabel", {1, 0.5f}, {1, 0.5f}, {-145, 0, 0}, {150, 80});
     library.coinsText = &AddLabel(coinLabel, "", 52, theme::TEXT_LIGHT, true, platform::TextAlignment::Left);
     MakeButton(Place(bar, "AddCoinsButton", {1, 0.5f}, {1, 0.5f}, {-30, 0, 0}, {90, 90}), "+", 56,
                theme::BUTTON_GOLD, [&library] { library.OnOptionMenuDisplay(true); });
@@ -216,12 +251,14 @@ void BuildMenus(platform::GameObject& ui, PuzzleLibrary& library, HeaderStatus& 
     library.unlockLevel = unlock.Parent();
     AddLabel(Place(unlock, "UnlockMenuTitle", {0.5f, 1}, {0.5f, 1}, {0, -40, 0}, {760, 90}), "Buka TTS", 56,
              theme::TEXT_DARK, true);
-    AddLabel(Place(unlock, "UnlockMenuText", {0.5f, 1}, {0.5f, 1}, {0, -140, 0}, {760, 90}),
-             "TTS ini masih terkunci. Buka sekarang?", 38, theme::TEXT_DARK);
+    library.unlockMenuText = &AddLabel(Place(unlock, "UnlockMenuText", {0.5f, 1}, {0.5f, 1}, {0, -140, 0}, {760, 90}),
+                                       "TTS ini masih terkunci. Buka sekarang?", 38, theme::TEXT_DARK);
     const std::string price = "Buka dengan " + std::to_string(PuzzleLibrary::UNLOCK_PRICE) + " koin";
     platform::GameObject& coinsButton = Place(unlock, "UnlockWithCoinsButton", {0.5f, 1}, {0.5f, 1}, {0, -260, 0}, {700, 110});
     library.buttonCoin = &MakeButton(coinsButton, price, 42, theme::BUTTON, [&library] { library.MenuUnlockLevel(false); });
     status.coinsButtonImage = coinsButton.GetComponent<platform::Image>();
+    status.coinsButtonLabel = coinsButton.Find("Label")->GetComponent<platform::Text>();
+    status.coinsButtonCaption = price;
     MakeButton(Place(unlock, "UnlockWithAdsButton", {0.5f, 1}, {0.5f, 1}, {0, -400, 0}, {700, 110}),
                "Buka dengan iklan", 42, theme::BUTTON_GOLD, [&library] { library.MenuUnlockLevel(true); });
     MakeButton(Place(unlock, "UnlockCloseButton", {0.5f, 1}, {0.5f, 1}, {0, -560, 0}, {700, 110}), "Tutup", 42,
@@ -281,6 +318,7 @@ void BuildLibrary(platform::Application& app, bool returning) {
 
     Lists lists;
     lists.entryCount = library.gameMagazinesLibrary.size();
+    lists.library = &library;
     library.magazinesPanel = &Panel(world, "MagazinesPanel", true);
     ScrollList& entries = List(*library.magazinesPanel, "EntriesList", "EntriesContent", theme::ENTRY_SCALE,
                                ScrollList::Axis::Horizontal);

@@ -16,6 +16,7 @@ inline Color TEXT_DARK{0.10f, 0.12f, 0.18f, 1.0f};
 inline Color TEXT_MUTED{0.38f, 0.42f, 0.50f, 1.0f};
 inline Color BUTTON{0.20f, 0.48f, 0.78f, 1.0f};
 inline Color BUTTON_QUIET{0.55f, 0.60f, 0.68f, 1.0f};
+inline Color BUTTON_DISABLED{0.86f, 0.88f, 0.91f, 1.0f};
 inline Color BUTTON_GOLD{0.86f, 0.62f, 0.10f, 1.0f};
 inline Color COIN{1.0f, 0.78f, 0.18f, 1.0f};
 inline Color PANEL = Color::White();
@@ -28,6 +29,7 @@ inline Color TILE_CARD = Color::White();
 inline Color TILE_PREVIEW_EMPTY = Color::White();
 inline Color TILE_FILLED{0.62f, 0.80f, 1.0f, 1.0f};
 inline Color TILE_LOCK_VEIL{0.93f, 0.94f, 0.97f, 0.78f};
+inline Color UNIT_LOCK_VEIL{0.93f, 0.94f, 0.97f, 0.62f};
 inline Color TILE_LOCK{0.30f, 0.33f, 0.40f, 1.0f};
 inline Color TILE_DONE{0.13f, 0.62f, 0.30f, 1.0f};
 inline Color TILE_GIFT{0.86f, 0.62f, 0.10f, 1.0f};
@@ -47,7 +49,7 @@ inline constexpr float LIST_MARGIN = 30;
 
 // World space: how many world units of the lists the screen shows at least across, and how many
 // rows of tiles at least from top to bottom.
-inline constexpr float VISIBLE_WIDTH = 5.0f;
+inline constexpr float VISIBLE_WIDTH = 4.6f;
 inline constexpr float VISIBLE_HEIGHT = 3.9f;
 // Layout units of tiles and units, and their size in world units.
 inline constexpr float TILE_SCALE = 0.005f;
@@ -61,10 +63,10 @@ inline constexpr float COVER_HEIGHT = 200;
 inline constexpr float CARD_LEFT = -40;
 inline constexpr float CARD_TOP = 20;
 inline constexpr float CARD_WIDTH = 280;
-inline constexpr float CARD_HEIGHT = 285;
+inline constexpr float CARD_HEIGHT = 298;
 // Text sizes in layout units.
-inline constexpr float TILE_NUMBER_TEXT = 24;
-inline constexpr float TILE_TITLE_TEXT = 22;
+inline constexpr float TILE_NUMBER_TEXT = 32;
+inline constexpr float TILE_TITLE_TEXT = 32;
 inline constexpr float UNIT_CAPTION_TEXT = 26;
 inline constexpr float COVER_TITLE_TEXT = 60;
 inline constexpr float COVER_CAPTION_TEXT = 30;

@@ -13,6 +13,7 @@
 #include "screens/game_start.h"
 #include "screens/theme_palette.h"
 #include "web/web_canvas.h"
+#include "web/web_control.h"
 #include "web/web_device.h"
 #include "web/web_store.h"
 
@@ -182,6 +183,7 @@ void Step(Game& game, double nowMs) {
         tts_report_frame(game.inputAt, emscripten_get_now());
         game.inputAt = 0;
     }
+    web::FollowScreenInHistory();
 }
 
 void IdleWake(void*);
@@ -322,6 +324,7 @@ int main() {
     game.step = std::make_unique<platform::FrameStep>(*game.app);
     game.keys = std::make_unique<input::PhysicalKeys>(*game.app);
     tts_page_start();
+    web::InstallPageControl(*game.app, Wake);
     screens::SetPlatformPrefersDark(tts_prefers_dark() != 0);
     screens::StartGame(*game.app, {.houseAds = true});
     game.app->LoadScreen(screens::HOME_SCREEN);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -95,20 +96,61 @@ TEST_F(AdManagerTest, StartRequestsEachAdOnceWithTheConfiguredOrTestIdsAndShowsT
     }
 }
 
-TEST_F(AdManagerTest, AShownInterstitialIsSpentAndNothingAsksForANewOne) {
+TEST_F(AdManagerTest, ASpentAdIsAskedForAgainAndAnUnfilledOneBacksOff) {
     ads::AdManager& manager = Start();
+    auto frames = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            app->Frame(1.0f / 60);
+        }
+    };
+    frames(0.5);
+    // One video after another: each closed video brings the next.
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(manager.IsRewardedVideoLoaded());
+        manager.ShowRewardedVideoAdAdmob();
+        ASSERT_TRUE(round % 2 == 1 ? network.PayOutRewardedVideo() : network.CloseShownAd());
+        frames(0.5);
+    }
+    EXPECT_TRUE(manager.IsRewardedVideoLoaded());
+    EXPECT_EQ(network.Record().loads[Index(AdFormat::RewardedVideo)], 4);
+
+    // The interstitial: shown once, asked for again, shown again.
+    manager.ShowInterstitialAdmob();
+    ASSERT_TRUE(network.CloseShownAd());
+    frames(0.5);
     manager.ShowInterstitialAdmob();
     EXPECT_EQ(network.Shown(), platform::ShownAd::Interstitial);
-    EXPECT_EQ(Logged("Interstitial was loaded succesfully!"), 1);
     ASSERT_TRUE(network.CloseShownAd());
-    for (int i = 0; i < 30; ++i) {
-        app->Frame(1.0f / 60);
+
+    // With no fill the requests come at 0, 5, 15 and 35 seconds, not every frame.
+    network.SetFillAll(false);
+    const int before = network.Record().loads[Index(AdFormat::Interstitial)];
+    frames(40);
+    EXPECT_EQ(network.Record().loads[Index(AdFormat::Interstitial)] - before, 4);
+    EXPECT_FALSE(manager.IsInterstitialLoaded());
+    network.SetFillAll(true);
+    frames(90);
+    EXPECT_TRUE(manager.IsInterstitialLoaded());
+}
+
+TEST_F(AdManagerTest, TheInterstitialAfterASolveShowsOnceInThreeCompletions) {
+    ads::AdManager& manager = Start();
+    std::vector<int> shownAt;
+    for (int completion = 1; completion <= 7; ++completion) {
+        manager.ShowInterstitialAfterCompletion();
+        if (network.Shown() == platform::ShownAd::Interstitial) {
+            shownAt.push_back(completion);
+            ASSERT_TRUE(network.CloseShownAd());
+        }
+        for (int i = 0; i < 30; ++i) {
+            app->Frame(1.0f / 60);
+        }
     }
+    EXPECT_EQ(shownAt, (std::vector<int>{3, 6}));
+    // The unlock menu's paid interstitial is not capped.
     manager.ShowInterstitialAdmob();
-    EXPECT_EQ(network.Shown(), platform::ShownAd::Banner);
-    EXPECT_EQ(network.Record().loads[Index(AdFormat::Interstitial)], 1);
-    EXPECT_EQ(network.Record().shows[Index(AdFormat::Interstitial)], 1);
-    EXPECT_EQ(Logged("Interstitial was loaded succesfully!"), 1);
+    EXPECT_EQ(network.Shown(), platform::ShownAd::Interstitial);
 }
 
 TEST_F(AdManagerTest, AWatchedVideoPaysTwentyCoinsWhateverItsRewardSays) {

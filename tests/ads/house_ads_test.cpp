@@ -156,6 +156,14 @@ TEST_F(HouseAdsTest, WithNoFillNothingShowsAndTheStripStaysTheGames) {
     std::string why;
     EXPECT_FALSE(runner->RunLine("ads reward", 1));
     EXPECT_TRUE(TryTap("KeyA"));
+    // The menu's video button says no video is ready, until the menu opens anew.
+    Run("tap OptionsButton");
+    Run("tap WatchVideoButton");
+    board::GridManager& grid = *board::GridManager::Instance;
+    EXPECT_EQ(grid.watchVideoLabel->text(), "Video belum tersedia");
+    Run("tap OptionsCloseButton");
+    Run("tap OptionsButton");
+    EXPECT_EQ(grid.watchVideoLabel->text(), "Tonton Video (+20 koin)");
 }
 
 TEST_F(HouseAdsTest, ClosingTheBannerGivesTheGameItsStripBack) {
@@ -166,6 +174,42 @@ TEST_F(HouseAdsTest, ClosingTheBannerGivesTheGameItsStripBack) {
     EXPECT_EQ(Shown(), platform::ShownAd::None);
     EXPECT_EQ(runner->App().BottomInset(), 0.0f);
     EXPECT_GT(Rect("KeyboardPanel").bottom, keyboardBottom);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HouseAdsTest, AnAdsActionOpensWhatItAdvertisesInTheLibrary) {
+    // The first banner advertises the deluxe collection: from the game screen its button leads
+    // to the library's deluxe view.
+    Open();
+    ASSERT_EQ(Shown(), platform::ShownAd::Banner);
+    ASSERT_TRUE(TryTap("AdAction"));
+    Run("frames 2");
+    EXPECT_EQ(runner->App().CurrentScreen(), "library");
+    ASSERT_NE(library::PuzzleLibrary::Instance, nullptr);
+    EXPECT_EQ(library::PuzzleLibrary::Instance->CurrentView(), library::PuzzleLibrary::View::Deluxe);
+
+    // The interstitial advertises the stacks: its button waits for the ad's own close delay,
+    // then closes it and opens the stack, on the library on show.
+    Run("load library");
+    Run("frames 2");
+    ASSERT_TRUE(runner->App().Ads() != nullptr);
+    library::PuzzleLibrary::Instance->MenuUnlockLevel(true);
+    ASSERT_EQ(Shown(), platform::ShownAd::Interstitial);
+    ASSERT_TRUE(TryTap("AdAction"));
+    EXPECT_EQ(Shown(), platform::ShownAd::Interstitial);
+    Run("wait 3.1");
+    ASSERT_TRUE(TryTap("AdAction"));
+    EXPECT_NE(Shown(), platform::ShownAd::Interstitial);
+    EXPECT_EQ(library::PuzzleLibrary::Instance->CurrentView(), library::PuzzleLibrary::View::Stack);
+
+    // The rewarded video has no action button beside its countdown.
+    Run("frames 30");
+    runner->App().Ads()->RewardBasedVideo().Show();
+    ASSERT_EQ(Shown(), platform::ShownAd::RewardedVideo);
+    EXPECT_FALSE(TryTap("AdAction"));
 }
 
 } // namespace

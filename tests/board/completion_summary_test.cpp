@@ -21,9 +21,14 @@ TEST(CompletionSummary, ShowsTheVisitsFiguresOnAScriptedSolve) {
     ASSERT_TRUE(game.Shown("CompletionPanel"));
     const std::string summary = game.Grid().completionSummaryDisplay->text();
     EXPECT_EQ(summary.substr(0, 11), "Waktu 01:06") << summary;
-    EXPECT_EQ(summary.substr(11), " · Bantuan 1 · Cek 1 · Koin +10 · Petunjuk lain 2");
-    // A second solve of the same puzzle earns nothing more.
+    EXPECT_EQ(summary.substr(11), " · Bantuan 1 · Periksa 1 · Koin +10 · Petunjuk lain 2");
+    // Opened again, solved: the summary says so instead of an empty visit's figures.
     game.OpenFile(play_test::RUMAH5);
+    game.Run("wait 1");
+    ASSERT_TRUE(game.Shown("CompletionPanel"));
+    EXPECT_EQ(game.Grid().completionSummaryDisplay->text(),
+              "TTS ini sudah Anda selesaikan. Pilih TTS lain di perpustakaan.");
+    // A second solve of the same puzzle earns nothing more.
     game.Run("tap 1-1\nclear\ntype R\nwait 1");
     EXPECT_NE(game.Grid().completionSummaryDisplay->text().find(" · Koin +0 · "), std::string::npos)
         << game.Grid().completionSummaryDisplay->text();

@@ -165,7 +165,6 @@ TEST(Completion, MenusShowAndHideTheirGroups) {
     EXPECT_FALSE(game.Shown("UserGuidePanel"));
     game.Run("tap OptionsButton\ntap OptionsCloseButton");
     EXPECT_FALSE(game.Shown("OptionsMenu"));
-    // The ad hooks have no ad manager to call yet.
     game.Run("tap OptionsButton\ntap WatchVideoButton");
     EXPECT_FALSE(game.Logged(platform::LogLevel::Error, ""));
 }

@@ -24,7 +24,7 @@ TEST(Hints, BalanceComesFromTheStoreOrTheLibrarysCopy) {
     EXPECT_EQ(stored.Grid().keyOpenText->text(), "-3");
 }
 
-TEST(Hints, MenuGatesCloseByBalanceAndNeverReopen) {
+TEST(Hints, MenuGatesFollowTheBalanceAndCoinsJustEarnedBuy) {
     struct Case {
         int coins;
         bool word, letter, check;
@@ -39,9 +39,14 @@ TEST(Hints, MenuGatesCloseByBalanceAndNeverReopen) {
         EXPECT_EQ(game.Grid().buttonWord->interactable, c.word);
         EXPECT_EQ(game.Grid().buttonLetter->interactable, c.letter);
         EXPECT_EQ(game.Grid().cekKesalahan->interactable, c.check);
+        // A reward opens every gate its new balance allows, on the menu on show, and it buys.
         game.Grid().RewardCoint();
-        game.Run("tap HintCloseButton\ntap HintButton");
-        EXPECT_EQ(game.Grid().buttonWord->interactable, c.word);
+        EXPECT_TRUE(game.Grid().buttonWord->interactable);
+        EXPECT_TRUE(game.Grid().buttonLetter->interactable);
+        EXPECT_TRUE(game.Grid().cekKesalahan->interactable);
+        game.Run("tap HintCloseButton\ntap 1-2\ntap HintButton\ntap HintLetterButton");
+        EXPECT_EQ(game.Cell("1-2").inputValue, "U");
+        EXPECT_EQ(game.store->GetInt("keyOpen"), c.coins + 20 - 3);
     }
 }
 

@@ -42,12 +42,15 @@ TEST(DebugMode, AutoSolveOpensEveryNewBoardSolvedOnScreen) {
     // The board on show stays as it was; the next one opens solved, entries untouched.
     EXPECT_EQ(game.Cell("1-1").theValueObject->text(), "");
 
-    // The program's switch (tts --auto-solve) sets the flag of every manager placed.
-    diagnostics::ProgramDebugSwitches().autoSolve = true;
+    // The menu's choice outlives its screen: the next board opens solved, and its toggle shows on.
     game.Run("puzzle " + MINI5 + " 1");
     EXPECT_TRUE(game.Debug().isAutoSolveGridOnGeneration);
     EXPECT_EQ(game.Cell("1-1").theValueObject->text(), "K");
     EXPECT_EQ(game.Cell("1-1").inputValue, "");
+    // Off again from the menu: the board after that opens as usual.
+    game.Run("tap DebugButton\ntap AutoSolveToggle\npuzzle " + MINI5 + " 1");
+    EXPECT_FALSE(game.Debug().isAutoSolveGridOnGeneration);
+    EXPECT_EQ(game.Cell("1-1").theValueObject->text(), "");
     diagnostics::ProgramDebugSwitches() = {};
 }
 

@@ -27,6 +27,15 @@ TEST(Coins, ANewPlayerSeesFiftyAndLevelOneIsStored) {
     EXPECT_TRUE(game.Library().buttonCoin->interactable);
 }
 
+TEST(Coins, AStoredLevelBelowOneReadsAsOne) {
+    for (const int stored : {0, -1, -2147483647 - 1}) {
+        LibraryFixture game(Store(20, stored));
+        game.Run("tap PlayButton\ntap mag-Pertama\ntap TTS-1");
+        EXPECT_EQ(game.store->GetInt("levelReached"), 1) << stored;
+        EXPECT_EQ(game.App().CurrentScreen(), "InGame1") << stored;
+    }
+}
+
 TEST(Coins, TheCoinsButtonFollowsTheBalanceAtOpening) {
     for (const int balance : {4, 7, 8}) {
         LibraryFixture game(Store(balance, 2));
@@ -46,6 +55,14 @@ TEST(Coins, TheCoinsButtonFollowsTheBalanceAtOpening) {
             EXPECT_EQ(game.Library().coinsText->text(), "0");
             EXPECT_FALSE(game.Library().buttonCoin->interactable);
             EXPECT_TRUE(game.Logged(platform::LogLevel::Info, "Buka dengan Coin"));
+            // A video's coins open the coins button again, on the menu on show.
+            game.Run("tap TTS-4");
+            ASSERT_TRUE(game.Shown("UnlockMenu"));
+            PuzzleLibrary::GetCoinAds(*game.store);
+            EXPECT_TRUE(game.Library().buttonCoin->interactable);
+            game.Run("tap UnlockWithCoinsButton");
+            EXPECT_EQ(game.store->GetInt("levelReached"), 4);
+            EXPECT_EQ(game.store->GetInt("keyOpen"), 12);
             game.Run("tap TTS-3");
             EXPECT_EQ(game.App().CurrentScreen(), "InGame1");
         }
@@ -100,7 +117,7 @@ TEST(Coins, TheWatchVideoButtonSaysWhenNoVideoCanBeShown) {
     EXPECT_FALSE(game.Shown("AddCoinsMenu"));
 }
 
-TEST(Coins, TheWatchVideoButtonPlaysTheVideoThatPaysTwentyOnce) {
+TEST(Coins, TheWatchVideoButtonPlaysOneVideoAfterAnother) {
     LibraryFixture game(Store(10));
     game.Run("tap PlayButton\ntap AddCoinsButton\ntap WatchVideoButton");
     ASSERT_EQ(game.App().Ads()->Shown(), platform::ShownAd::RewardedVideo);
@@ -109,10 +126,12 @@ TEST(Coins, TheWatchVideoButtonPlaysTheVideoThatPaysTwentyOnce) {
     EXPECT_EQ(game.store->GetInt("keyOpen"), 30);
     EXPECT_EQ(game.Library().coinsText->text(), "30");
     EXPECT_FALSE(game.Shown("AddCoinsMenu"));
-    // The one video of the run is spent: the button says so.
-    game.Run("tap AddCoinsButton\ntap WatchVideoButton");
-    EXPECT_TRUE(game.Shown("LockMessage"));
-    EXPECT_EQ(game.store->GetInt("keyOpen"), 30);
+    // A spent video is followed by the next one: a second video pays too.
+    game.Run("wait 0.5\ntap AddCoinsButton\ntap WatchVideoButton");
+    ASSERT_EQ(game.App().Ads()->Shown(), platform::ShownAd::RewardedVideo);
+    game.Run("ads reward");
+    EXPECT_EQ(game.store->GetInt("keyOpen"), 50);
+    EXPECT_EQ(game.Library().coinsText->text(), "50");
 }
 
 } // namespace

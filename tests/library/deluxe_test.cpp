@@ -81,8 +81,13 @@ TEST(Deluxe, AnOpenGiftPlaysItsAnimationThenOpensTheDeluxeGame) {
     EXPECT_EQ(game.Loader().puzzleToLoad, 30);
     EXPECT_TRUE(game.Library().deluxeButton->Playing());
     EXPECT_EQ(game.App().CurrentScreen(), "library");
+    // A tap on a locked far tile while the gift unwraps neither points the loader at it nor opens it.
+    game.Run("tap puzzle-30");
+    EXPECT_EQ(game.Loader().puzzleToLoad, 30);
+    EXPECT_FALSE(game.Shown("UnlockMenu"));
     game.Run("wait 0.6");
     EXPECT_EQ(game.App().CurrentScreen(), "InGame");
+    EXPECT_EQ(game.Loader().puzzleToLoad, 30);
     EXPECT_EQ(*game.Loader().puzzles[30].tag, "X31");
 }
 

@@ -11,7 +11,8 @@ using library_test::LibraryFixture;
 
 TEST(Navigation, ScriptsStartOnHomeAndPlayOpensTheEntriesInCatalogueOrder) {
     LibraryFixture game;
-    game.Run("tap PlayButton");
+    // A wide screen has room for the one row.
+    game.Run("screen 1920 1080\ntap PlayButton");
     EXPECT_EQ(game.App().CurrentScreen(), "library");
     EXPECT_EQ(game.Library().CurrentView(), PuzzleLibrary::View::Entries);
     std::vector<std::string> names;
@@ -30,6 +31,34 @@ TEST(Navigation, ScriptsStartOnHomeAndPlayOpensTheEntriesInCatalogueOrder) {
     }
     EXPECT_FALSE(game.Unit("mag-Kedua")->Pressable());
     EXPECT_TRUE(game.Unit("mag-Pertama")->Pressable());
+}
+
+TEST(Navigation, APortraitPhoneShowsEveryEntryAtOnceInTwoColumns) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        LibraryFixture game;
+        game.Run("screen " + std::to_string(width) + " " + std::to_string(height) + "\ntap PlayButton");
+        const char* names[] = {"mag-Pertama", "mag-Kedua", "mag-Tumpukan", "mag-Istimewa"};
+        for (int k = 0; k < 4; ++k) {
+            const platform::GameObject& unit = game.Unit(names[k])->gameObject();
+            const auto box = game.App().ScreenRectOf(unit);
+            EXPECT_GE(box.left, 0) << names[k];
+            EXPECT_LE(box.right, width) << names[k];
+            EXPECT_GE(box.top, 0) << names[k];
+            EXPECT_LE(box.bottom, height) << names[k];
+            // Two a row, left then right, rows going down.
+            const platform::GameObject& first = game.Unit(names[k % 2 == 0 ? k : k - 1])->gameObject();
+            if (k % 2 == 1) {
+                EXPECT_FLOAT_EQ(unit.WorldPosition().y, first.WorldPosition().y);
+                EXPECT_GT(unit.WorldPosition().x, first.WorldPosition().x);
+            }
+        }
+        EXPECT_LT(game.Unit("mag-Tumpukan")->gameObject().WorldPosition().y,
+                  game.Unit("mag-Pertama")->gameObject().WorldPosition().y);
+        // A locked entry says what opens it.
+        game.Run("tap mag-Kedua");
+        EXPECT_EQ(game.Message(), "Kedua terbuka di level 13. Level Anda sekarang 1.");
+        EXPECT_EQ(game.Library().CurrentView(), PuzzleLibrary::View::Entries);
+    }
 }
 
 TEST(Navigation, TileIndicesFollowTheFileNotTheNumbers) {
@@ -220,6 +249,22 @@ TEST(Navigation, ADamagedCatalogueShowsTheEntriesBeforeTheFault) {
     EXPECT_EQ(game.Library().gameMagazinesLibrary.size(), 1u);
     EXPECT_NE(game.Unit("mag-Pertama"), nullptr);
     EXPECT_TRUE(game.Logged(platform::LogLevel::Error, "catalogue.xml line 3"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Navigation, CoversPrintTheWordsThatSetAnEntryApart) {
+    struct Case {
+        const char* caption;
+        const char* cover;
+    };
+    for (const Case& c : {Case{"Majalah TTS Santai 1", "Santai 1"}, Case{"Tumpukan TTS Nusantara", "Nusantara"},
+                          Case{"TTS Nusantara: Kalimantan", "Kalimantan"}, Case{"TTS Deluxe Istimewa", "Deluxe Istimewa"},
+                          Case{"Teka: ", "Teka: "}, Case{"TTS", "TTS"}}) {
+        EXPECT_EQ(library::CoverWords(c.caption), c.cover) << c.caption;
+    }
 }
 
 } // namespace

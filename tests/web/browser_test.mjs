@@ -229,6 +229,68 @@ try {
     await refusing.close();
   });
 
+  await check('the back button goes one screen back, and the page has no quit button', async () => {
+    await page.goto(address, {waitUntil: 'load'});
+    await waitForObject(page, 'PlayButton');
+    expect((await locate(page, 'QuitButton')).left === undefined, '"Keluar" shows where a page cannot close itself');
+    await openFirstPuzzle();
+    await page.evaluate(() => history.back());
+    await waitForObject(page, 'HomeButton');
+    expect((await locate(page, 'Board')).left === undefined, 'back left the board on screen');
+    await page.evaluate(() => history.back());
+    await waitForObject(page, 'PlayButton');
+    expect(await page.evaluate(() => location.pathname.endsWith('index.html')), 'back left the game\'s page');
+    // The home screen's own way back into a game, and back again.
+    await openFirstPuzzle();
+    await page.evaluate(() => history.back());
+    await waitForObject(page, 'HomeButton');
+  });
+
+  await check('the library on a 360x640 phone shows every entry at once', async () => {
+    const small = await browser.newPage();
+    await small.emulate({viewport: {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+                         userAgent: await browser.userAgent()});
+    await small.goto(address, {waitUntil: 'load'});
+    await tapObject(small, 'PlayButton');
+    for (const name of ['mag-Majalah TTS Santai 1', 'mag-Majalah TTS Santai 2', 'mag-Tumpukan TTS Nusantara',
+                        'mag-TTS Deluxe Istimewa']) {
+      const box = await waitForObject(small, name);
+      expect(box.left >= 0 && box.right <= 360 && box.top >= 0 && box.bottom <= 640,
+             `${name} is not wholly on screen: ${JSON.stringify(box)}`);
+    }
+    await small.screenshot({path: path.join(shots, 'library-360x640.png')});
+    await small.close();
+  });
+
+  await check('on a slow connection the page shows its loading progress until the first frame', async () => {
+    // 200 KB/s from a server of its own (Chromium's own throttle leaves loopback alone), in a
+    // fresh profile with nothing cached.
+    const slowServer = await serve(buildDir, 0, '127.0.0.1', {bytesPerSecond: 200 * 1024});
+    const context = await browser.createBrowserContext();
+    const slow = await context.newPage();
+    await slow.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                        userAgent: await browser.userAgent()});
+    await slow.goto(`http://127.0.0.1:${slowServer.address().port}/index.html`, {waitUntil: 'domcontentloaded'});
+    const seen = new Set();
+    const end = Date.now() + 30000;
+    for (;;) {
+      const state = await slow.evaluate(() => {
+        const bar = document.getElementById('loading');
+        return {shown: !bar.hidden, value: Number(bar.getAttribute('aria-valuenow'))};
+      });
+      if (!state.shown) break;
+      seen.add(state.value);
+      if (seen.size === 3) await slow.screenshot({path: path.join(shots, 'loading.png')});
+      expect(Date.now() < end, 'the loading bar never went away');
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    const between = [...seen].filter((value) => value > 0 && value < 100);
+    expect(between.length >= 2, `the bar showed no progress on the way: ${[...seen].join(', ')}`);
+    await waitForObject(slow, 'PlayButton');
+    await context.close();
+    slowServer.close();
+  });
+
   await check('figures: download size, first frame, tap to frame, idle CPU', async () => {
     let compressed = 0;
     for (const file of ['tts.wasm', 'tts.js', 'tts.data']) {

@@ -9,7 +9,8 @@ const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.
                '.wasm': 'application/wasm', '.data': 'application/octet-stream',
                '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
-export function serve(folder, port = 0, address = '127.0.0.1') {
+// `bytesPerSecond` sends every file at that pace, as a slow connection would (the tests' throttle).
+export function serve(folder, port = 0, address = '127.0.0.1', {bytesPerSecond = 0} = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     let wanted;
@@ -27,9 +28,21 @@ export function serve(folder, port = 0, address = '127.0.0.1') {
       response.end();
       return;
     }
+    // The length lets the page show how much of its download has arrived.
     response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                             'Cache-Control': 'no-cache'});
-    fs.createReadStream(file).pipe(response);
+                             'Content-Length': fs.statSync(file).size, 'Cache-Control': 'no-cache'});
+    if (bytesPerSecond <= 0) {
+      fs.createReadStream(file).pipe(response);
+      return;
+    }
+    const chunk = 16 * 1024;
+    const stream = fs.createReadStream(file, {highWaterMark: chunk});
+    stream.on('data', (part) => {
+      stream.pause();
+      response.write(part);
+      setTimeout(() => stream.resume(), (part.length / bytesPerSecond) * 1000);
+    });
+    stream.on('end', () => response.end());
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
