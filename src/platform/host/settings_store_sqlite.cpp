@@ -33,17 +33,18 @@ constexpr int TYPE_INTEGER = 0;
 constexpr int TYPE_TEXT = 1;
 
 // One table, keyed by the setting's name. WITHOUT ROWID keeps it to one b-tree, so a commit
-// rewrites fewer pages than a rowid table with a separate key index would. SQLite keeps the
-// statement's text (without "IF NOT EXISTS") in the file's first page, which is how a store of
-// ours is still recognised when its header is damaged.
+// rewrites fewer pages than a rowid table with a separate key index would.
 constexpr const char* CREATE_TABLE_SQL =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "intValue INTEGER, textValue TEXT) WITHOUT ROWID";
-constexpr std::string_view STORE_SIGNATURE =
-    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, intValue INTEGER, "
-    "textValue TEXT) WITHOUT ROWID";
-// The first page holds the schema; pages are at most 64 KB.
-constexpr size_t SIGNATURE_SEARCH_BYTES = 65536 + 512;
+// The mark SQLite keeps for the application in the file's header ("TTS1"): how a store of ours
+// is known, even damaged, without reading anything of its contents. Set when a store is made,
+// and on the first writable open of a store made before the mark.
+constexpr uint32_t STORE_APPLICATION_ID = 0x54545331;
+constexpr const char* SET_APPLICATION_ID_SQL = "PRAGMA application_id=1414812465";
+// The header: 100 bytes, the application id big-endian at offset 68.
+constexpr size_t HEADER_BYTES = 100;
+constexpr size_t APPLICATION_ID_OFFSET = 68;
 constexpr const char* INSERT_SQL =
     "INSERT OR REPLACE INTO settings(key, type, intValue, textValue) VALUES(?1, ?2, ?3, ?4)";
 constexpr const char* SELECT_ONE_SQL = "SELECT type, intValue FROM settings WHERE key = ?1";
@@ -102,6 +103,8 @@ struct OpenedFile {
     std::unique_ptr<SettingsStore> values = MakeMemorySettingsStore();
     Verdict verdict = Verdict::Unusable;
     std::string problem;
+    // Known to be this game's store: by its mark, or by its table read through SQLite.
+    bool provenOurs = false;
 };
 
 std::string Quoted(const fs::path& file) {
@@ -139,13 +142,13 @@ std::string ErrorText(sqlite3* db, int code) {
     return db != nullptr && sqlite3_extended_errcode(db) == code ? sqlite3_errmsg(db) : sqlite3_errstr(code);
 }
 
-// The first bytes of a file: enough for the header and the first page. Empty when unreadable.
+// The file's header bytes (fewer when the file is shorter). Empty when unreadable.
 std::string ReadHead(const fs::path& file) {
     const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         return {};
     }
-    std::string bytes(SIGNATURE_SEARCH_BYTES, '\0');
+    std::string bytes(HEADER_BYTES, '\0');
     size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
@@ -167,22 +170,26 @@ bool IsSqliteHeader(std::string_view head) {
     return head.substr(0, MAGIC.size()) == MAGIC;
 }
 
-// Whether the file's first page still holds this game's table definition. A store last used in
-// write-ahead mode may still have it only in its journal, which holds a copy of that page.
-bool HoldsStoreSignature(const fs::path& file) {
-    fs::path journal = file;
-    journal += "-wal";
-    return ReadHead(file).find(STORE_SIGNATURE) != std::string::npos ||
-           ReadHead(journal).find(STORE_SIGNATURE) != std::string::npos;
+// Whether the header carries this game's mark. Only the mark counts: a file that merely holds
+// the text of our table (a dump of the store, notes, another program's data) is not ours.
+bool CarriesStoreMark(std::string_view head) {
+    if (head.size() < APPLICATION_ID_OFFSET + 4) {
+        return false;
+    }
+    uint32_t id = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        id = id << 8 | static_cast<unsigned char>(head[APPLICATION_ID_OFFSET + i]);
+    }
+    return id == STORE_APPLICATION_ID;
 }
 
-// A failed read while telling what the file is: only a file that is damaged and recognisably
-// ours counts as our damaged store; every other failure leaves the file alone.
+// A failed read while telling what the file is: only a file proven ours (its mark, or our table
+// read through SQLite) counts as our damaged store; every other failure leaves the file alone.
 void Fail(OpenedFile& opened, int code, std::string_view what, const fs::path& file) {
     const std::string detail = ErrorText(opened.db.get(), code);
     const int primary = code & 0xff;
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
-        if (HoldsStoreSignature(file)) {
+        if (opened.provenOurs || CarriesStoreMark(ReadHead(file))) {
             opened.verdict = Verdict::Damaged;
             opened.problem = std::string(what) + ": " + detail;
         } else {
@@ -231,6 +238,9 @@ bool CreateTable(OpenedFile& opened, const fs::path& file) {
     int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) {
         code = sqlite3_exec(db, CREATE_TABLE_SQL, nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_exec(db, SET_APPLICATION_ID_SQL, nullptr, nullptr, nullptr);
+        }
         if (code == SQLITE_OK) {
             code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         }
@@ -343,6 +353,20 @@ std::string ImmutableUri(const fs::path& file) {
     return uri + "?immutable=1";
 }
 
+// Whether SQLite, reading the file as it stands (nothing made beside it, nothing rolled back),
+// finds this game's table in it.
+bool HoldsOurTable(const fs::path& file) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(ImmutableUri(file).c_str(), &raw,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    OpenedFile probe;
+    probe.db.reset(raw);
+    if (code != SQLITE_OK) {
+        return false;
+    }
+    return CheckSchema(probe, file);
+}
+
 // Opens the file and tells what it is. Nothing is written to it, and its journal mode is left
 // alone, until it is known to be this game's store (or a new, empty file). A read-only open
 // only reads the values.
@@ -390,6 +414,7 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
     if (!CheckSchema(opened, file)) {
         return opened;
     }
+    opened.provenOurs = true;
     std::string check;
     code = QueryText(db, "PRAGMA quick_check", check);
     if (code != SQLITE_OK) {
@@ -420,6 +445,16 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
         code = sqlite3_exec(db, SYNCHRONOUS_SQL, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             Fail(opened, code, "cannot set its sync mode", file);
+            return opened;
+        }
+        // A store made before the mark gets it now, so it is known by it from here on.
+        std::string id;
+        code = QueryText(db, "PRAGMA application_id", id);
+        if (code == SQLITE_OK && id != std::to_string(STORE_APPLICATION_ID)) {
+            code = sqlite3_exec(db, SET_APPLICATION_ID_SQL, nullptr, nullptr, nullptr);
+        }
+        if (code != SQLITE_OK) {
+            Fail(opened, code, "cannot mark it as this game's store", file);
             return opened;
         }
     }
@@ -544,13 +579,22 @@ PathCheck CheckPath(const fs::path& file) {
         return result;
     }
     close(fd);
-    // Nothing but our own store goes near SQLite, which would make journal files beside any
-    // database it reads or roll back another program's journal.
-    if (status.st_size > 0 && !HoldsStoreSignature(file)) {
-        result.problem = IsSqliteHeader(ReadHead(file))
-                             ? "it is a SQLite database of another program, not a settings store of this game"
-                             : "it is not a SQLite database, so not a settings store of this game";
-        return result;
+    // Nothing but our own store is opened for writing: SQLite would make journal files beside
+    // any database it writes, or roll back another program's journal. A file without our mark is
+    // ours only when SQLite, reading it as it stands, finds our table in it (a store made before
+    // the mark).
+    if (status.st_size > 0) {
+        const std::string head = ReadHead(file);
+        if (!CarriesStoreMark(head)) {
+            if (!IsSqliteHeader(head)) {
+                result.problem = "it is not a SQLite database, so not a settings store of this game";
+                return result;
+            }
+            if (!HoldsOurTable(file)) {
+                result.problem = "it is a SQLite database of another program, not a settings store of this game";
+                return result;
+            }
+        }
     }
     if (access(file.c_str(), W_OK) != 0) {
         result.readOnly = std::string("it cannot be written (") + std::strerror(errno) + ")";
