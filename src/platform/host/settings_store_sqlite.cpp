@@ -67,6 +67,9 @@ constexpr int OPEN_BUSY_TIMEOUT_MS = 3000;
 // A set happens on the frame that typed the letter: it waits for a lock this long at most, then
 // the write waits in memory and the frame loop retries it.
 constexpr int WRITE_BUSY_TIMEOUT_MS = 4;
+// A purchase is the player's own act and must be checked against the file: it may wait a moment
+// for another copy's lock.
+constexpr int PURCHASE_BUSY_TIMEOUT_MS = 500;
 // At the end of the run, what still waits gets a longer chance to land.
 constexpr int CLOSE_BUSY_TIMEOUT_MS = 3000;
 
@@ -609,7 +612,9 @@ PathCheck CheckPath(const fs::path& file) {
     return result;
 }
 
-enum class WriteKind { Set, Add, DeleteAll };
+// Set: the value; Add: a saturating delta on the stored value; Raise: the stored value or the
+// given one, whichever is larger.
+enum class WriteKind { Set, Add, Raise, DeleteAll };
 
 // One write the game asked for: `Write` points at the caller's texts for the moment it is
 // stored; a `PendingWrite` owns them while it waits, kept in the order the game made it.
@@ -635,8 +640,8 @@ PendingWrite Own(const Write& write) {
 
 class SqliteSettingsStore final : public SettingsStore {
 public:
-    SqliteSettingsStore(fs::path file, OpenedFile opened, Log& log)
-        : m_file(std::move(file)), m_opened(std::move(opened)), m_log(log) {}
+    SqliteSettingsStore(fs::path file, OpenedFile opened, Log& log, fs::path movedAsideTo = {})
+        : m_file(std::move(file)), m_opened(std::move(opened)), m_log(log), m_movedAsideTo(std::move(movedAsideTo)) {}
 
     ~SqliteSettingsStore() override {
         if (m_pending.empty()) {
@@ -660,6 +665,18 @@ public:
     std::vector<SettingEntry> Entries() const override { return m_opened.values->Entries(); }
     bool IsPersistent() const override { return true; }
     size_t PendingWrites() const override { return m_pending.size(); }
+    size_t LostWrites() const override { return m_lost; }
+    std::string MovedAsideTo() const override { return m_movedAsideTo.string(); }
+
+    bool FlushBeforeExit() override {
+        if (m_pending.empty()) {
+            return true;
+        }
+        sqlite3_busy_timeout(m_opened.db.get(), CLOSE_BUSY_TIMEOUT_MS);
+        const bool landed = Flush();
+        sqlite3_busy_timeout(m_opened.db.get(), WRITE_BUSY_TIMEOUT_MS);
+        return landed;
+    }
 
     void SetInt(std::string_view key, int32_t value) override {
         m_opened.values->SetInt(key, value);
@@ -678,8 +695,9 @@ public:
 
     void DeleteAll() override {
         m_opened.values->DeleteAll();
-        // Nothing that waits matters any more: the delete wipes it.
+        // Nothing that waits or was refused matters any more: the delete wipes it.
         m_pending.clear();
+        m_lost = 0;
         Store(Write{WriteKind::DeleteAll, {}, SettingType::Integer, 0, 0, {}});
     }
 
@@ -717,6 +735,81 @@ public:
         if (!m_pending.empty()) {
             Flush();
         }
+    }
+
+    // Reads both values from the file and writes both in one transaction, so two copies of the
+    // game buying at once never both spend the same coins or pay twice for one level. Writes that
+    // wait go first; when the file stays locked or full, nothing is bought.
+    Purchase Buy(std::string_view balanceKey, int32_t price, int32_t absentBalance, std::string_view counterKey,
+                 int32_t raise, int32_t absentCounter) override {
+        Purchase result;
+        sqlite3_busy_timeout(m_opened.db.get(), PURCHASE_BUSY_TIMEOUT_MS);
+        if (!m_pending.empty()) {
+            Flush();
+        }
+        bool hadBalance = false;
+        bool hadCounter = false;
+        const int code = !m_pending.empty() ? SQLITE_BUSY : InTransaction([&] {
+            int read = ReadStoredInt(balanceKey, absentBalance, result.balance, hadBalance);
+            if (read == SQLITE_OK && !counterKey.empty()) {
+                read = ReadStoredInt(counterKey, absentCounter, result.counter, hadCounter);
+            }
+            if (read != SQLITE_OK || result.balance < price) {
+                return read;
+            }
+            result.bought = true;
+            int32_t unused = 0;
+            if (price != 0) {
+                result.balance = SaturatingAdd(result.balance, -price);
+                read = Apply(Write{WriteKind::Set, balanceKey, SettingType::Integer, result.balance, 0, {}}, unused);
+            }
+            if (read == SQLITE_OK && !counterKey.empty()) {
+                result.counter = SaturatingAdd(result.counter, raise);
+                read = Apply(Write{WriteKind::Set, counterKey, SettingType::Integer, result.counter, 0, {}}, unused);
+            }
+            return read;
+        });
+        sqlite3_busy_timeout(m_opened.db.get(), WRITE_BUSY_TIMEOUT_MS);
+        if (code != SQLITE_OK) {
+            m_lastProblem = ErrorText(m_opened.db.get(), code);
+            m_log.Warning("settings store " + Quoted(m_file) + ": a purchase on key \"" + std::string(balanceKey) +
+                          "\" was not made: the stored balance cannot be read now (" + m_lastProblem + ")");
+            Purchase refused;
+            refused.unavailable = true;
+            refused.balance = HasKey(balanceKey) ? GetInt(balanceKey) : absentBalance;
+            refused.counter = counterKey.empty() ? 0 : HasKey(counterKey) ? GetInt(counterKey) : absentCounter;
+            return refused;
+        }
+        // This run's copy follows the file, another copy's changes included.
+        if (hadBalance || (result.bought && price != 0)) {
+            m_opened.values->SetInt(balanceKey, result.balance);
+        }
+        if (!counterKey.empty() && (hadCounter || result.bought)) {
+            m_opened.values->SetInt(counterKey, result.counter);
+        }
+        return result;
+    }
+
+    int32_t RaiseIntTo(std::string_view key, int32_t value) override {
+        const Write write{WriteKind::Raise, key, SettingType::Integer, value, value, {}};
+        if (m_pending.empty()) {
+            int32_t stored = 0;
+            const int code = InTransaction([&] { return Apply(write, stored); });
+            if (code == SQLITE_OK) {
+                m_opened.values->SetInt(key, stored);
+                return stored;
+            }
+            if (!IsRetryable(code)) {
+                ReportLost(write, code);
+                return SettingsStore::RaiseIntTo(key, value);
+            }
+            ReportWaiting(write, code);
+        }
+        const int32_t kept = HasKey(key) ? std::max(GetInt(key), value) : value;
+        m_opened.values->SetInt(key, kept);
+        Queue(Own(write));
+        Flush();
+        return GetInt(key);
     }
 
 private:
@@ -776,7 +869,7 @@ private:
                 int32_t stored = 0;
                 const int applied = Apply(View(m_pending[i]), stored);
                 if (applied == SQLITE_OK) {
-                    if (m_pending[i].kind == WriteKind::Add) {
+                    if (m_pending[i].kind == WriteKind::Add || m_pending[i].kind == WriteKind::Raise) {
                         added.emplace_back(m_pending[i].key, stored);
                     }
                 } else if (IsRetryable(applied)) {
@@ -811,24 +904,15 @@ private:
             return Step(m_opened.deleteAll.get());
         }
         int32_t value = write.integer;
-        if (write.kind == WriteKind::Add) {
-            int32_t now = write.absentValue;
-            sqlite3_stmt* select = m_opened.selectOne.get();
-            BindText(select, 1, write.key);
-            const int code = sqlite3_step(select);
-            if (code == SQLITE_ROW) {
-                const bool isInteger = sqlite3_column_int(select, 0) == TYPE_INTEGER &&
-                                       sqlite3_column_type(select, 1) == SQLITE_INTEGER;
-                const sqlite3_int64 read = sqlite3_column_int64(select, 1);
-                // A text (or an odd value) under the key reads as 0, as it does from memory.
-                now = isInteger && read >= INT32_MIN && read <= INT32_MAX ? static_cast<int32_t>(read) : 0;
-            }
-            sqlite3_reset(select);
-            sqlite3_clear_bindings(select);
-            if (code != SQLITE_ROW && code != SQLITE_DONE) {
+        if (write.kind == WriteKind::Add || write.kind == WriteKind::Raise) {
+            int32_t now = 0;
+            bool present = false;
+            const int code = ReadStoredInt(write.key, write.absentValue, now, present);
+            if (code != SQLITE_OK) {
                 return code;
             }
-            value = SaturatingAdd(now, write.integer);
+            value = write.kind == WriteKind::Add ? SaturatingAdd(now, write.integer)
+                                                 : (present ? std::max(now, write.integer) : write.integer);
             stored = value;
         }
         sqlite3_stmt* insert = m_opened.insert.get();
@@ -843,6 +927,26 @@ private:
             BindText(insert, 4, write.text);
         }
         return Step(insert);
+    }
+
+    // The integer stored in the file under `key` now (`absent` when there is none). A text (or an
+    // odd value) under the key reads as 0, as it does from memory.
+    int ReadStoredInt(std::string_view key, int32_t absent, int32_t& value, bool& present) {
+        value = absent;
+        present = false;
+        sqlite3_stmt* select = m_opened.selectOne.get();
+        BindText(select, 1, key);
+        const int code = sqlite3_step(select);
+        if (code == SQLITE_ROW) {
+            present = true;
+            const bool isInteger = sqlite3_column_int(select, 0) == TYPE_INTEGER &&
+                                   sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+            const sqlite3_int64 read = sqlite3_column_int64(select, 1);
+            value = isInteger && read >= INT32_MIN && read <= INT32_MAX ? static_cast<int32_t>(read) : 0;
+        }
+        sqlite3_reset(select);
+        sqlite3_clear_bindings(select);
+        return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
     }
 
     // Static binding: the text outlives the step and SQLite copies it into the page.
@@ -876,6 +980,7 @@ private:
     }
 
     void ReportLost(const Write& write, int code) {
+        ++m_lost;
         m_log.Error("settings store " + Quoted(m_file) + ": could not save " + Describe(write) + ": " +
                     ErrorText(m_opened.db.get(), code) + "; it is kept for this run only");
     }
@@ -885,6 +990,8 @@ private:
     Log& m_log;
     std::vector<PendingWrite> m_pending;
     std::string m_lastProblem;
+    size_t m_lost = 0;
+    fs::path m_movedAsideTo;
 };
 
 } // namespace
@@ -942,7 +1049,7 @@ std::unique_ptr<SettingsStore> OpenSqliteSettingsStore(const fs::path& file, Log
     if (fresh.verdict != Verdict::Ready) {
         return inMemory("a fresh store cannot be started: " + fresh.problem, false);
     }
-    return std::make_unique<SqliteSettingsStore>(file, std::move(fresh), log);
+    return std::make_unique<SqliteSettingsStore>(file, std::move(fresh), log, *aside);
 }
 
 } // namespace platform
