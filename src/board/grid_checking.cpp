@@ -64,6 +64,10 @@ void GridManager::OnChnageErrorDisplay() {
     if (selectedWordCells.empty()) {
         return;
     }
+    if (!Pay(WORD_CHECK_PRICE)) {
+        OnHintMenuDisplay(false);
+        return;
+    }
     platform::SettingsStore& store = App().Store();
     for (SingleCell* cell : selectedWordCells) {
         if (!IsCorrect(*cell)) {
@@ -80,7 +84,6 @@ void GridManager::OnChnageErrorDisplay() {
         }
         store.SetString(CellKeyOf(*cell), cell->inputValue);
     }
-    Charge(2);
     ++checksUsed;
     OnHintMenuDisplay(false);
     UpdateTheKeyboardInputCells();

@@ -45,6 +45,12 @@ void GridManager::Update() {
     // The clock counts from start-up, not from the opening of the puzzle.
     SetTimerFields(static_cast<int32_t>(std::trunc(App().GetTime().time)));
     UpdateUndoButtons();
+    // A charge that waited for the file (a lock, a full disk) may land with another balance than
+    // this screen counted: the label follows what is stored.
+    const platform::SettingsStore& store = App().Store();
+    if (store.HasKey(puzzle::KEY_OPEN) && store.GetInt(puzzle::KEY_OPEN) != keyOpen) {
+        UpdateKeyOpen();
+    }
 }
 
 void GridManager::SetTimerFields(int32_t t) {
@@ -133,8 +139,8 @@ platform::Sequence GridManager::DoCompleteSequence() {
         // every later run from paying again.
         if (levelReached >=
             platform::ParseDecimalInt(currentPuzzle.number, "number of puzzle \"" + tag + "\"")) {
-            ++levelReached;
-            store.SetInt(puzzle::KEY_LEVEL_REACHED, levelReached);
+            // The level only rises: a level another copy of the game reached meanwhile stands.
+            levelReached = store.RaiseIntTo(puzzle::KEY_LEVEL_REACHED, platform::SaturatingAdd(levelReached, 1));
         }
         gameWin = store.GetInt(puzzle::KEY_GAME_WIN) + 1;
         store.SetInt(puzzle::KEY_GAME_WIN, gameWin);

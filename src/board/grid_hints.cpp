@@ -58,6 +58,17 @@ void GridManager::Charge(int32_t price) {
     UpdateKeyOpen();
 }
 
+bool GridManager::Pay(int32_t price) {
+    // Against the balance stored now: coins another copy of the game spent are not spent twice.
+    const platform::Purchase paid = App().Store().Buy(puzzle::KEY_OPEN, price, keyOpen, {}, 0, 0);
+    UpdateKeyOpen();
+    if (!paid.bought) {
+        App().GetLog().Info(paid.unavailable ? "hint not bought: the balance cannot be read now"
+                                             : "hint not bought: the stored balance is below its price");
+    }
+    return paid.bought;
+}
+
 void GridManager::OnHintMenuDisplay(bool status) {
     ShowAll(hintPopupMenuGroup, status);
     UpdateHintGates();
@@ -90,10 +101,12 @@ void GridManager::OnGiveHintLetter() {
             App().GetLog().Info("sudah di isi");
             continue;
         }
+        if (!Pay(LETTER_HINT_PRICE)) {
+            break;
+        }
         Reveal(*cell);
         store.SetString(CellKeyOf(*cell), cell->inputValue);
         ++currentStatistics.hintUsed;
-        Charge(LETTER_HINT_PRICE);
     }
     OnHintMenuDisplay(false);
     UpdateTheKeyboardInputCells();
@@ -101,6 +114,10 @@ void GridManager::OnGiveHintLetter() {
 
 void GridManager::OnGiveHintWord() {
     if (selectedWordCells.empty()) {
+        return;
+    }
+    if (!Pay(WORD_HINT_PRICE)) {
+        OnHintMenuDisplay(false);
         return;
     }
     platform::SettingsStore& store = App().Store();
@@ -115,7 +132,6 @@ void GridManager::OnGiveHintWord() {
         }
         store.SetString(CellKeyOf(*cell), cell->inputValue);
     }
-    Charge(WORD_HINT_PRICE);
     ++currentStatistics.hintUsed;
     OnHintMenuDisplay(false);
     UpdateTheKeyboardInputCells();

@@ -187,6 +187,10 @@ public:
 
     // Coins, hints and the whole-puzzle check.
     void UpdateKeyOpen();
+    // Buys help for `price` coins from the balance stored now; false when it is too low (or
+    // cannot be read), and then nothing is given.
+    bool Pay(int32_t price);
+    static constexpr int32_t WORD_CHECK_PRICE = 2;
     void OnHintMenuDisplay(bool status);
     // Opens or closes the hint menu's buttons for the balance now.
     void UpdateHintGates();

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <iostream>
 #include <system_error>
 #include <vector>
@@ -93,6 +94,40 @@ public:
 private:
     platform::Log& m_log;
 };
+
+} // namespace
+
+bool MayClose(platform::SettingsStore& store, const std::function<bool(size_t waiting)>& askToLeaveAnyway) {
+    if (store.FlushBeforeExit()) {
+        return true;
+    }
+    return askToLeaveAnyway(store.PendingWrites());
+}
+
+namespace {
+
+// The window's question when closing would drop what waits: stay (the default) or leave anyway.
+// Without a display to ask on, there is no one to ask: the game closes, as the log will say.
+bool AskToLeaveAnyway(SDL_Window* window, size_t waiting) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        return true;
+    }
+    const std::string message = std::to_string(waiting) +
+                                " perubahan belum tersimpan karena penyimpanan belum dapat ditulis. "
+                                "Tunggu sebentar agar tersimpan, atau keluar dan kehilangan perubahan itu?";
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Tunggu"},
+        {0, 1, "Keluar tanpa menyimpan"},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window, "Kemajuan belum tersimpan", message.c_str(),
+                                 static_cast<int>(std::size(buttons)), buttons, nullptr};
+    int chosen = 0;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+        return true;
+    }
+    return chosen == 1;
+}
 
 } // namespace
 
@@ -306,7 +341,8 @@ int RunGame(const Options& options) {
         auto handle = [&](const SDL_Event& event) {
             switch (event.type) {
             case SDL_QUIT:
-                running = false;
+                // Letters that still wait for the file are not dropped without asking.
+                running = !MayClose(app.Store(), [&](size_t waiting) { return AskToLeaveAnyway(window.get(), waiting); });
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

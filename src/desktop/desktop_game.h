@@ -4,7 +4,10 @@
 #include "platform/application.h"
 #include "platform/log.h"
 
+#include "platform/settings_store.h"
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,6 +45,11 @@ std::filesystem::path DefaultStorePath();
 // that cannot be read or parsed, or lacks that puzzle, opens nothing: false, with the reason
 // logged as an error.
 bool OpenPuzzle(platform::Application& app, const std::filesystem::path& file, int index);
+
+// Whether the game may close now. What waits for the store's file gets a last, longer chance;
+// when writes still wait (a full disk, a lock held on), `askToLeaveAnyway` is asked with how many,
+// and the game stays open unless it says yes. Nothing is asked when everything is saved.
+bool MayClose(platform::SettingsStore& store, const std::function<bool(size_t waiting)>& askToLeaveAnyway);
 
 // Opens the window and plays until it is closed; the process's exit status.
 int RunGame(const Options& options);

@@ -59,20 +59,49 @@ void PuzzleLibrary::MenuUnlockLevel(bool status) {
         log.Info("Coint anda tidak mencukupi");
         return;
     }
+    // The price is checked against the balance stored now, and the coins and the level change in
+    // one step: another copy of the game (a second window, a second tab) cannot come between.
+    const platform::Purchase unlock = App().Store().Buy(puzzle::KEY_OPEN, UNLOCK_PRICE, coinsGame,
+                                                        puzzle::KEY_LEVEL_REACHED, 1, levelReached);
+    if (!unlock.bought) {
+        ShowCoins(unlock.balance);
+        if (unlock.unavailable) {
+            ShowMessage("Belum dapat menyimpan. Coba lagi sebentar.");
+        } else {
+            log.Info("Coint anda tidak mencukupi");
+        }
+        return;
+    }
     log.Info("Buka dengan Coin");
-    App().Store().AddIntSaturated(puzzle::KEY_OPEN, -UNLOCK_PRICE, coinsGame);
-    UnlockLevel();
+    OpenUnlockedTile(unlock);
     CheckCoin();
+    ShowCoins(coinsGame);
+}
+
+void PuzzleLibrary::UnlockLevel() {
+    // No coins change hands: the level rises by one from the level stored now.
+    const platform::Purchase unlock =
+        App().Store().Buy(puzzle::KEY_OPEN, 0, coinsGame, puzzle::KEY_LEVEL_REACHED, 1, levelReached);
+    if (!unlock.bought) {
+        ShowMessage("Belum dapat menyimpan. Coba lagi sebentar.");
+        return;
+    }
+    OpenUnlockedTile(unlock);
+}
+
+void PuzzleLibrary::ShowCoins(int32_t balance) {
+    if (App().Store().HasKey(puzzle::KEY_OPEN)) {
+        coinsGame = balance;
+    }
     if (coinsText != nullptr) {
         coinsText->SetText(std::to_string(coinsGame));
     }
 }
 
-void PuzzleLibrary::UnlockLevel() {
+void PuzzleLibrary::OpenUnlockedTile(const platform::Purchase& unlock) {
     platform::SettingsStore& store = App().Store();
-    store.SetInt(puzzle::KEY_LEVEL_REACHED, platform::SaturatingAdd(levelReached, 1));
     if (store.HasKey(puzzle::KEY_OPEN)) {
-        coinsGame = store.GetInt(puzzle::KEY_OPEN);
+        coinsGame = unlock.balance;
     }
     OnLockMenuDisplay(false);
     buttonNumber = puzzle::XMLParser::Instance != nullptr ? puzzle::XMLParser::Instance->puzzleToLoad : 0;
@@ -83,7 +112,7 @@ void PuzzleLibrary::UnlockLevel() {
         }
         tile->isDeluxe = false;
     }
-    levelReached = store.GetInt(puzzle::KEY_LEVEL_REACHED);
+    levelReached = unlock.counter;
 }
 
 void PuzzleLibrary::GetCoinAds(platform::SettingsStore& store) {

@@ -8,6 +8,7 @@
 #include "library/magazine.h"
 #include "platform/application.h"
 #include "platform/component.h"
+#include "platform/settings_store.h"
 
 #include <cstdint>
 #include <functional>
@@ -167,6 +168,10 @@ public:
     void OnLockMenuDisplay(bool status);
     void MenuUnlockLevel(bool status);
     void UnlockLevel();
+    // The unlock done: the menu closes, the tile opens, the copies take the stored values.
+    void OpenUnlockedTile(const platform::Purchase& unlock);
+    // The coin label and copy at `balance` (the stored balance, once one is stored).
+    void ShowCoins(int32_t balance);
     // The rewarded-video grant: 20 coins onto the stored balance (or onto `coinsGame` while
     // nothing is stored), kept in the store and in `coinsGame`, whichever screen is showing;
     // a library on show also shows it and closes its add-coins menu.

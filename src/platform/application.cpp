@@ -502,6 +502,10 @@ void Application::Frame(float deltaSeconds) {
         ApplyPendingScreenLoad();
         StartPendingComponents();
     }
+    // Last, so a write that failed during this frame shows in this frame's picture.
+    if (m_storeWatcher) {
+        m_storeWatcher();
+    }
 }
 
 void Application::LogFailure(std::string_view where, std::exception_ptr failure) {

@@ -114,6 +114,8 @@ public:
     void ApplyPendingScreenLoad();
 
     // One frame of `deltaSeconds` of real time.
+    // Told at the end of every frame: the game shows while saving fails.
+    void SetStoreWatcher(std::function<void()> watcher) { m_storeWatcher = std::move(watcher); }
     void Frame(float deltaSeconds);
 
     // Runs a game step with failure containment: an exception is logged at error level with
@@ -192,6 +194,7 @@ private:
     std::string m_pendingScreen;
     bool m_screenLoadPending = false;
     unsigned long m_changeCount = 0;
+    std::function<void()> m_storeWatcher;
     AppControl* m_control = nullptr;
     bool m_quitRequested = false;
 

@@ -14,6 +14,16 @@ class Log;
 
 enum class SettingType { Integer, Text };
 
+// What a purchase left in the store: whether it went through, and the stored values after it.
+struct Purchase {
+    bool bought = false;
+    int32_t balance = 0;
+    int32_t counter = 0;
+    // The store could not check the stored balance (the file stayed locked or full): nothing was
+    // bought, and the game asks the player to try again rather than trust a stale copy.
+    bool unavailable = false;
+};
+
 struct SettingEntry {
     std::string key;
     SettingType type = SettingType::Integer;
@@ -41,6 +51,17 @@ public:
     // through here, so a charge or an award never works from a stale copy of the balance.
     virtual int32_t AddIntSaturated(std::string_view key, int32_t delta, int32_t absentValue);
 
+    // Spends `price` from the balance under `balanceKey` and adds `raise` to the integer under
+    // `counterKey` (an empty key: no counter), both as stored now (`absentBalance`,
+    // `absentCounter` while absent), in one step that another copy of the game cannot come
+    // between: nothing changes when the stored balance is below the price. How a paid unlock
+    // raises the level by exactly one, and a hint is never bought with coins already spent.
+    virtual Purchase Buy(std::string_view balanceKey, int32_t price, int32_t absentBalance,
+                         std::string_view counterKey, int32_t raise, int32_t absentCounter);
+    // Stores the larger of the stored integer and `value` (a level that only ever rises, whatever
+    // copy the caller had) and returns what is stored.
+    virtual int32_t RaiseIntTo(std::string_view key, int32_t value);
+
     // Whether what is set here survives the end of this run.
     virtual bool IsPersistent() const { return false; }
     // Why progress will not be kept, in words for the log, when the store stands in for a file
@@ -53,6 +74,15 @@ public:
     virtual void RetryPendingWrites() {}
     // How many writes wait to be stored.
     virtual size_t PendingWrites() const { return 0; }
+    // How many writes the file refused for good this run: they live in memory only.
+    virtual size_t LostWrites() const { return 0; }
+    // Whether what the game set is not (yet) all in the file: writes wait or were refused.
+    bool Unsaved() const { return PendingWrites() > 0 || LostWrites() > 0; }
+    // Where a damaged store file of this game was moved aside when the store opened (empty when
+    // nothing was), so the player can be told.
+    virtual std::string MovedAsideTo() const { return {}; }
+    // A last, longer try at landing what waits, before the game ends; true when nothing waits.
+    virtual bool FlushBeforeExit() { return PendingWrites() == 0; }
 };
 
 // The saturating sum the store keeps: never wraps past the 32-bit limits.

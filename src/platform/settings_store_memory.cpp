@@ -21,6 +21,34 @@ int32_t SettingsStore::AddIntSaturated(std::string_view key, int32_t delta, int3
     return sum;
 }
 
+Purchase SettingsStore::Buy(std::string_view balanceKey, int32_t price, int32_t absentBalance,
+                            std::string_view counterKey, int32_t raise, int32_t absentCounter) {
+    Purchase purchase;
+    purchase.balance = HasKey(balanceKey) ? GetInt(balanceKey) : absentBalance;
+    purchase.counter = counterKey.empty() ? 0 : HasKey(counterKey) ? GetInt(counterKey) : absentCounter;
+    if (purchase.balance < price) {
+        return purchase;
+    }
+    purchase.bought = true;
+    if (price != 0) {
+        purchase.balance = SaturatingAdd(purchase.balance, -price);
+        SetInt(balanceKey, purchase.balance);
+    }
+    if (!counterKey.empty()) {
+        purchase.counter = SaturatingAdd(purchase.counter, raise);
+        SetInt(counterKey, purchase.counter);
+    }
+    return purchase;
+}
+
+int32_t SettingsStore::RaiseIntTo(std::string_view key, int32_t value) {
+    if (HasKey(key) && GetInt(key) >= value) {
+        return GetInt(key);
+    }
+    SetInt(key, value);
+    return value;
+}
+
 namespace {
 
 class MemorySettingsStore : public SettingsStore {

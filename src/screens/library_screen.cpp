@@ -6,6 +6,8 @@
 #include "library/puzzle_library.h"
 #include "library/scroll_list.h"
 #include "platform/asset_source.h"
+#include "platform/settings_store.h"
+#include "puzzle/settings_keys.h"
 #include "screens/debug_overlay.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
@@ -189,9 +191,15 @@ public:
     platform::Text* coinsButtonLabel = nullptr;
     std::string coinsButtonCaption;
     void Update() override {
-        const PuzzleLibrary* library = PuzzleLibrary::Instance;
+        PuzzleLibrary* library = PuzzleLibrary::Instance;
         if (library == nullptr) {
             return;
+        }
+        // A change that waited for the file may land with another balance: the label follows it.
+        const platform::SettingsStore& store = App().Store();
+        if (store.HasKey(puzzle::KEY_OPEN) && store.GetInt(puzzle::KEY_OPEN) != PuzzleLibrary::coinsGame) {
+            library->ShowCoins(store.GetInt(puzzle::KEY_OPEN));
+            library->CheckCoin();
         }
         if (levelText != nullptr) {
             levelText->SetText("Level " + std::to_string(library->levelReached));

@@ -9,10 +9,15 @@
 namespace screens {
 
 inline constexpr std::string_view STORE_NOTICE_TEXT = "Kemajuan tidak akan disimpan kali ini";
+// While writes wait for the file (a full disk, a lock, an I/O fault) or were refused.
+inline constexpr std::string_view STORE_UNSAVED_TEXT = "Kemajuan belum tersimpan";
+// Once, after a damaged store file of this game was set aside for a fresh one.
+inline constexpr std::string_view STORE_MOVED_ASIDE_TEXT = "Simpanan lama rusak dan disisihkan; kemajuan disimpan baru";
 inline constexpr std::string_view STORE_NOTICE_NAME = "StoreNotice";
 
-// When the store stands in for a file that could not be used, places the notice on a root that
-// survives screen changes, above every screen; a tap hides it. Returns whether it was placed.
+// Follows the store from now on, every frame: when it stands in for a file that could not be
+// used, set a damaged file aside, or cannot save during play, the notice shows on a root that
+// survives screen changes, above every screen; a tap hides it. Returns whether one shows now.
 // A store kept in memory by choice (tests, a script without --store) shows nothing.
 bool ShowStoreNoticeIfNeeded(platform::Application& app);
 

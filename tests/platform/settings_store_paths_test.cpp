@@ -157,7 +157,65 @@ struct StorePath {
     const char* reason;
 };
 
+// The text of our table, as a dump of the store or someone's notes would hold it.
+constexpr const char* OUR_TABLE_TEXT =
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, intValue INTEGER, "
+    "textValue TEXT) WITHOUT ROWID;";
+
+// Another program's database that happens to hold that text, in its own journal mode.
+void WriteForeignDatabaseHoldingOurTableText(const fs::path& file, const char* journal) {
+    WriteForeignDatabase(file, (std::string("PRAGMA journal_mode=") + journal +
+                                "; CREATE TABLE snippets(body TEXT); INSERT INTO snippets VALUES('" + OUR_TABLE_TEXT +
+                                "');")
+                                   .c_str());
+}
+
 const StorePath STORE_PATHS[] = {
+    {"TextDumpOfOurStore",
+     [](const fs::path& folder) {
+         WriteFile(folder / "backup.db", std::string("PRAGMA foreign_keys=OFF;\nBEGIN TRANSACTION;\n") + OUR_TABLE_TEXT +
+                                             "\nINSERT INTO settings VALUES('keyOpen',0,44,NULL);\nCOMMIT;\n");
+         return folder / "backup.db";
+     },
+     false, Expect::InMemory, "not a SQLite database"},
+    {"NotesHoldingOurTableText",
+     [](const fs::path& folder) {
+         WriteFile(folder / "notes.txt", std::string("SQLite format 3 is how the store starts; its table:\n") +
+                                             OUR_TABLE_TEXT + "\n");
+         return folder / "notes.txt";
+     },
+     false, Expect::InMemory, "not a SQLite database"},
+    {"ForeignWalDatabaseHoldingOurTableText",
+     [](const fs::path& folder) {
+         WriteForeignDatabaseHoldingOurTableText(folder / "other.db", "WAL");
+         return folder / "other.db";
+     },
+     false, Expect::InMemory, "another program"},
+    {"ForeignDamagedDatabaseHoldingOurTableText",
+     [](const fs::path& folder) {
+         WriteForeignDatabaseHoldingOurTableText(folder / "other.db", "DELETE");
+         std::string bytes = ReadFile(folder / "other.db");
+         for (size_t i = 100; i < bytes.size() && i < 2000; ++i) {
+             bytes[i] = static_cast<char>(i * 13 + 1);
+         }
+         WriteFile(folder / "other.db", bytes);
+         return folder / "other.db";
+     },
+     false, Expect::InMemory, "another program"},
+    {"OurStoreCutToAThousandBytes",
+     [](const fs::path& folder) {
+         WriteRealStore(folder / "store.db");
+         WriteFile(folder / "store.db", ReadFile(folder / "store.db").substr(0, 1000));
+         return folder / "store.db";
+     },
+     false, Expect::MovedAside, "is damaged"},
+    {"OurStoreMadeBeforeTheMark",
+     [](const fs::path& folder) {
+         WriteRealStore(folder / "store.db");
+         WriteForeignDatabase(folder / "store.db", "PRAGMA application_id=0");
+         return folder / "store.db";
+     },
+     false, Expect::KeptStore, ""},
     {"FolderWithAFileInIt",
      [](const fs::path& folder) {
          fs::create_directories(folder / "store.db");
@@ -340,6 +398,11 @@ TEST_P(StorePathTest, OnlyOurDamagedStoreIsMovedAsideAndNothingElseChanges) {
     for (const auto& [path, description] : others) {
         EXPECT_EQ(after[path], description) << path;
     }
+
+    // A store of ours carries the game's mark in its header from now on.
+    const std::string header = ReadFile(file).substr(0, 100);
+    ASSERT_GE(header.size(), 72U);
+    EXPECT_EQ(header.substr(68, 4), "TTS1");
 
     CapturingLog log;
     auto reopened = OpenSqliteSettingsStore(file, log);

@@ -243,3 +243,77 @@ TEST(SharedStore, TwoCopiesBuyingHintsBothPay) {
 
 } // namespace
 } // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(SharedStore, TwoCopiesBuyingUnlocksPayOnceALevelAndNeverGoBelowTheirCoins) {
+    constexpr int ROUNDS = 10;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempFolder folder;
+        const fs::path file = folder.Path() / "store.db";
+        {
+            CapturingLog log;
+            auto store = OpenSqliteSettingsStore(file, log);
+            store->SetInt("keyOpen", 30); // enough for three unlocks of 8, not four
+            store->SetInt("levelReached", 5);
+        }
+        // Both copies opened the store before either bought: each starts from the same stale view.
+        const std::vector<int> codes = RunTogether(2, [&](int) {
+            CapturingLog log;
+            auto store = OpenSqliteSettingsStore(file, log);
+            int bought = 0;
+            for (int i = 0; i < 4; ++i) {
+                const Purchase unlock = store->Buy("keyOpen", 8, 50, "levelReached", 1, 1);
+                bought += unlock.bought ? 1 : 0;
+                // A hint of 3 only with the coins the file still holds.
+                store->Buy("keyOpen", 3, 50, "", 0, 0);
+                // The level a completion reaches never lowers a level another copy raised.
+                store->RaiseIntTo("levelReached", 6);
+                store->RetryPendingWrites();
+            }
+            const int code = Report(*store, log);
+            return code != 0 ? code : 10 + bought;
+        });
+        ASSERT_EQ(codes.size(), 2U);
+        CapturingLog log;
+        auto store = OpenSqliteSettingsStore(file, log);
+        const int unlocks = codes[0] - 10 + codes[1] - 10;
+        const int balance = store->GetInt("keyOpen");
+        EXPECT_GE(balance, 0) << "no copy spent coins the file did not hold";
+        EXPECT_EQ(store->GetInt("levelReached"), std::max(5 + unlocks, 6)) << "one level for every paid unlock";
+        // Every coin is accounted for: 30 less 8 per unlock less 3 per hint bought.
+        EXPECT_EQ((30 - 8 * unlocks - balance) % 3, 0);
+        EXPECT_LE(unlocks, 3);
+    }
+}
+
+TEST(SharedStore, APurchaseAgainstAStaleCopyChecksTheStoredBalance) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "store.db";
+    CapturingLog log;
+    auto first = OpenSqliteSettingsStore(file, log);
+    auto second = OpenSqliteSettingsStore(file, log);
+    first->SetInt("keyOpen", 10);
+    // The second copy still thinks nothing is stored (a balance of 50), but the file holds 10.
+    const Purchase refused = second->Buy("keyOpen", 20, 50, "levelReached", 1, 1);
+    EXPECT_FALSE(refused.bought);
+    EXPECT_EQ(refused.balance, 10);
+    EXPECT_EQ(second->GetInt("keyOpen"), 10) << "the copy learns the stored balance";
+    EXPECT_FALSE(second->HasKey("levelReached"));
+    const Purchase bought = second->Buy("keyOpen", 8, 50, "levelReached", 1, 1);
+    EXPECT_TRUE(bought.bought);
+    EXPECT_EQ(bought.balance, 2);
+    EXPECT_EQ(bought.counter, 2);
+    first->SetInt("levelReached", 9);
+    EXPECT_EQ(second->RaiseIntTo("levelReached", 3), 9) << "a stale copy never lowers the level";
+    first.reset();
+    second.reset();
+    auto reopened = OpenSqliteSettingsStore(file, log);
+    EXPECT_EQ(reopened->GetInt("keyOpen"), 2);
+    EXPECT_EQ(reopened->GetInt("levelReached"), 9);
+}
+
+} // namespace
+} // namespace platform

@@ -86,3 +86,77 @@ TEST(StoreNotice, IsNotShownForAStoreKeptInMemoryByChoice) {
 }
 
 } // namespace
+
+namespace {
+
+// A store whose saving can be made to fail and recover, as a full disk or a held lock would.
+class FailingStore final : public platform::SettingsStore {
+public:
+    int32_t GetInt(std::string_view key) const override { return m_values->GetInt(key); }
+    std::string GetString(std::string_view key) const override { return m_values->GetString(key); }
+    void SetInt(std::string_view key, int32_t value) override { Wrote(), m_values->SetInt(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { Wrote(), m_values->SetString(key, value); }
+    bool HasKey(std::string_view key) const override { return m_values->HasKey(key); }
+    void DeleteAll() override { m_values->DeleteAll(); }
+    std::vector<platform::SettingEntry> Entries() const override { return m_values->Entries(); }
+    bool IsPersistent() const override { return true; }
+    size_t PendingWrites() const override { return m_waiting; }
+    void RetryPendingWrites() override { m_waiting = m_full ? m_waiting : 0; }
+    std::string MovedAsideTo() const override { return m_movedAside; }
+
+    bool m_full = false;
+    std::string m_movedAside;
+
+private:
+    void Wrote() { m_waiting += m_full ? 1 : 0; }
+    std::unique_ptr<platform::SettingsStore> m_values = platform::MakeMemorySettingsStore();
+    size_t m_waiting = 0;
+};
+
+TEST(StoreNotice, SaysSoWhileSavingFailsAndGoesWhenEverythingLanded) {
+    FailingStore store;
+    std::ostringstream out;
+    std::ostringstream errors;
+    scenario::ScenarioRunner runner(store, out, errors, nullptr);
+    auto run = [&](const std::string& script) {
+        std::istringstream in(script);
+        ASSERT_EQ(runner.Run(in), 0) << errors.str();
+    };
+    auto shown = [&]() -> std::string {
+        const platform::GameObject* strip = runner.App().Find("StoreNoticeStrip");
+        if (strip == nullptr || !strip->activeInHierarchy()) {
+            return "";
+        }
+        return strip->Find("StoreNoticeLabel")->GetComponent<platform::Text>()->text();
+    };
+    run("puzzle " + std::string(TTS_FIXTURES_DIR) + "/rumah5.xml\ntap 1-1\nkey R");
+    EXPECT_EQ(shown(), "") << "saving works: no notice";
+
+    // The disk fills: the next letter waits, and the notice says so at once, on every screen.
+    store.m_full = true;
+    run("key U");
+    EXPECT_EQ(shown(), "Kemajuan belum tersimpan");
+    run("load library\nframes 2");
+    EXPECT_EQ(shown(), "Kemajuan belum tersimpan");
+    // Room again: what waited lands, and the notice goes.
+    store.m_full = false;
+    run("frames 1");
+    EXPECT_EQ(shown(), "");
+}
+
+TEST(StoreNotice, TellsThePlayerOnceWhenADamagedStoreWasSetAside) {
+    FailingStore store;
+    store.m_movedAside = "/home/player/.local/share/tts/settings.db.damaged-20261225-101500";
+    std::ostringstream out;
+    std::ostringstream errors;
+    scenario::ScenarioRunner runner(store, out, errors, nullptr);
+    std::istringstream in("load home\ntap StoreNoticeStrip\nload library\nframes 2\n");
+    platform::GameObject* strip = runner.App().Find("StoreNoticeStrip");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->Find("StoreNoticeLabel")->GetComponent<platform::Text>()->text(),
+              "Simpanan lama rusak dan disisihkan; kemajuan disimpan baru");
+    ASSERT_EQ(runner.Run(in), 0) << errors.str();
+    EXPECT_FALSE(strip->activeInHierarchy()) << "read once and tapped away, it stays away";
+}
+
+} // namespace

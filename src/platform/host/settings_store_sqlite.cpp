@@ -33,17 +33,18 @@ constexpr int TYPE_INTEGER = 0;
 constexpr int TYPE_TEXT = 1;
 
 // One table, keyed by the setting's name. WITHOUT ROWID keeps it to one b-tree, so a commit
-// rewrites fewer pages than a rowid table with a separate key index would. SQLite keeps the
-// statement's text (without "IF NOT EXISTS") in the file's first page, which is how a store of
-// ours is still recognised when its header is damaged.
+// rewrites fewer pages than a rowid table with a separate key index would.
 constexpr const char* CREATE_TABLE_SQL =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "intValue INTEGER, textValue TEXT) WITHOUT ROWID";
-constexpr std::string_view STORE_SIGNATURE =
-    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, intValue INTEGER, "
-    "textValue TEXT) WITHOUT ROWID";
-// The first page holds the schema; pages are at most 64 KB.
-constexpr size_t SIGNATURE_SEARCH_BYTES = 65536 + 512;
+// The mark SQLite keeps for the application in the file's header ("TTS1"): how a store of ours
+// is known, even damaged, without reading anything of its contents. Set when a store is made,
+// and on the first writable open of a store made before the mark.
+constexpr uint32_t STORE_APPLICATION_ID = 0x54545331;
+constexpr const char* SET_APPLICATION_ID_SQL = "PRAGMA application_id=1414812465";
+// The header: 100 bytes, the application id big-endian at offset 68.
+constexpr size_t HEADER_BYTES = 100;
+constexpr size_t APPLICATION_ID_OFFSET = 68;
 constexpr const char* INSERT_SQL =
     "INSERT OR REPLACE INTO settings(key, type, intValue, textValue) VALUES(?1, ?2, ?3, ?4)";
 constexpr const char* SELECT_ONE_SQL = "SELECT type, intValue FROM settings WHERE key = ?1";
@@ -66,6 +67,9 @@ constexpr int OPEN_BUSY_TIMEOUT_MS = 3000;
 // A set happens on the frame that typed the letter: it waits for a lock this long at most, then
 // the write waits in memory and the frame loop retries it.
 constexpr int WRITE_BUSY_TIMEOUT_MS = 4;
+// A purchase is the player's own act and must be checked against the file: it may wait a moment
+// for another copy's lock.
+constexpr int PURCHASE_BUSY_TIMEOUT_MS = 500;
 // At the end of the run, what still waits gets a longer chance to land.
 constexpr int CLOSE_BUSY_TIMEOUT_MS = 3000;
 
@@ -102,6 +106,8 @@ struct OpenedFile {
     std::unique_ptr<SettingsStore> values = MakeMemorySettingsStore();
     Verdict verdict = Verdict::Unusable;
     std::string problem;
+    // Known to be this game's store: by its mark, or by its table read through SQLite.
+    bool provenOurs = false;
 };
 
 std::string Quoted(const fs::path& file) {
@@ -139,13 +145,13 @@ std::string ErrorText(sqlite3* db, int code) {
     return db != nullptr && sqlite3_extended_errcode(db) == code ? sqlite3_errmsg(db) : sqlite3_errstr(code);
 }
 
-// The first bytes of a file: enough for the header and the first page. Empty when unreadable.
+// The file's header bytes (fewer when the file is shorter). Empty when unreadable.
 std::string ReadHead(const fs::path& file) {
     const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         return {};
     }
-    std::string bytes(SIGNATURE_SEARCH_BYTES, '\0');
+    std::string bytes(HEADER_BYTES, '\0');
     size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
@@ -167,22 +173,26 @@ bool IsSqliteHeader(std::string_view head) {
     return head.substr(0, MAGIC.size()) == MAGIC;
 }
 
-// Whether the file's first page still holds this game's table definition. A store last used in
-// write-ahead mode may still have it only in its journal, which holds a copy of that page.
-bool HoldsStoreSignature(const fs::path& file) {
-    fs::path journal = file;
-    journal += "-wal";
-    return ReadHead(file).find(STORE_SIGNATURE) != std::string::npos ||
-           ReadHead(journal).find(STORE_SIGNATURE) != std::string::npos;
+// Whether the header carries this game's mark. Only the mark counts: a file that merely holds
+// the text of our table (a dump of the store, notes, another program's data) is not ours.
+bool CarriesStoreMark(std::string_view head) {
+    if (head.size() < APPLICATION_ID_OFFSET + 4) {
+        return false;
+    }
+    uint32_t id = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        id = id << 8 | static_cast<unsigned char>(head[APPLICATION_ID_OFFSET + i]);
+    }
+    return id == STORE_APPLICATION_ID;
 }
 
-// A failed read while telling what the file is: only a file that is damaged and recognisably
-// ours counts as our damaged store; every other failure leaves the file alone.
+// A failed read while telling what the file is: only a file proven ours (its mark, or our table
+// read through SQLite) counts as our damaged store; every other failure leaves the file alone.
 void Fail(OpenedFile& opened, int code, std::string_view what, const fs::path& file) {
     const std::string detail = ErrorText(opened.db.get(), code);
     const int primary = code & 0xff;
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
-        if (HoldsStoreSignature(file)) {
+        if (opened.provenOurs || CarriesStoreMark(ReadHead(file))) {
             opened.verdict = Verdict::Damaged;
             opened.problem = std::string(what) + ": " + detail;
         } else {
@@ -231,6 +241,9 @@ bool CreateTable(OpenedFile& opened, const fs::path& file) {
     int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) {
         code = sqlite3_exec(db, CREATE_TABLE_SQL, nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_exec(db, SET_APPLICATION_ID_SQL, nullptr, nullptr, nullptr);
+        }
         if (code == SQLITE_OK) {
             code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         }
@@ -343,6 +356,20 @@ std::string ImmutableUri(const fs::path& file) {
     return uri + "?immutable=1";
 }
 
+// Whether SQLite, reading the file as it stands (nothing made beside it, nothing rolled back),
+// finds this game's table in it.
+bool HoldsOurTable(const fs::path& file) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(ImmutableUri(file).c_str(), &raw,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    OpenedFile probe;
+    probe.db.reset(raw);
+    if (code != SQLITE_OK) {
+        return false;
+    }
+    return CheckSchema(probe, file);
+}
+
 // Opens the file and tells what it is. Nothing is written to it, and its journal mode is left
 // alone, until it is known to be this game's store (or a new, empty file). A read-only open
 // only reads the values.
@@ -390,6 +417,7 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
     if (!CheckSchema(opened, file)) {
         return opened;
     }
+    opened.provenOurs = true;
     std::string check;
     code = QueryText(db, "PRAGMA quick_check", check);
     if (code != SQLITE_OK) {
@@ -420,6 +448,16 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
         code = sqlite3_exec(db, SYNCHRONOUS_SQL, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             Fail(opened, code, "cannot set its sync mode", file);
+            return opened;
+        }
+        // A store made before the mark gets it now, so it is known by it from here on.
+        std::string id;
+        code = QueryText(db, "PRAGMA application_id", id);
+        if (code == SQLITE_OK && id != std::to_string(STORE_APPLICATION_ID)) {
+            code = sqlite3_exec(db, SET_APPLICATION_ID_SQL, nullptr, nullptr, nullptr);
+        }
+        if (code != SQLITE_OK) {
+            Fail(opened, code, "cannot mark it as this game's store", file);
             return opened;
         }
     }
@@ -544,13 +582,22 @@ PathCheck CheckPath(const fs::path& file) {
         return result;
     }
     close(fd);
-    // Nothing but our own store goes near SQLite, which would make journal files beside any
-    // database it reads or roll back another program's journal.
-    if (status.st_size > 0 && !HoldsStoreSignature(file)) {
-        result.problem = IsSqliteHeader(ReadHead(file))
-                             ? "it is a SQLite database of another program, not a settings store of this game"
-                             : "it is not a SQLite database, so not a settings store of this game";
-        return result;
+    // Nothing but our own store is opened for writing: SQLite would make journal files beside
+    // any database it writes, or roll back another program's journal. A file without our mark is
+    // ours only when SQLite, reading it as it stands, finds our table in it (a store made before
+    // the mark).
+    if (status.st_size > 0) {
+        const std::string head = ReadHead(file);
+        if (!CarriesStoreMark(head)) {
+            if (!IsSqliteHeader(head)) {
+                result.problem = "it is not a SQLite database, so not a settings store of this game";
+                return result;
+            }
+            if (!HoldsOurTable(file)) {
+                result.problem = "it is a SQLite database of another program, not a settings store of this game";
+                return result;
+            }
+        }
     }
     if (access(file.c_str(), W_OK) != 0) {
         result.readOnly = std::string("it cannot be written (") + std::strerror(errno) + ")";
@@ -565,7 +612,9 @@ PathCheck CheckPath(const fs::path& file) {
     return result;
 }
 
-enum class WriteKind { Set, Add, DeleteAll };
+// Set: the value; Add: a saturating delta on the stored value; Raise: the stored value or the
+// given one, whichever is larger.
+enum class WriteKind { Set, Add, Raise, DeleteAll };
 
 // One write the game asked for: `Write` points at the caller's texts for the moment it is
 // stored; a `PendingWrite` owns them while it waits, kept in the order the game made it.
@@ -591,8 +640,8 @@ PendingWrite Own(const Write& write) {
 
 class SqliteSettingsStore final : public SettingsStore {
 public:
-    SqliteSettingsStore(fs::path file, OpenedFile opened, Log& log)
-        : m_file(std::move(file)), m_opened(std::move(opened)), m_log(log) {}
+    SqliteSettingsStore(fs::path file, OpenedFile opened, Log& log, fs::path movedAsideTo = {})
+        : m_file(std::move(file)), m_opened(std::move(opened)), m_log(log), m_movedAsideTo(std::move(movedAsideTo)) {}
 
     ~SqliteSettingsStore() override {
         if (m_pending.empty()) {
@@ -616,6 +665,18 @@ public:
     std::vector<SettingEntry> Entries() const override { return m_opened.values->Entries(); }
     bool IsPersistent() const override { return true; }
     size_t PendingWrites() const override { return m_pending.size(); }
+    size_t LostWrites() const override { return m_lost; }
+    std::string MovedAsideTo() const override { return m_movedAsideTo.string(); }
+
+    bool FlushBeforeExit() override {
+        if (m_pending.empty()) {
+            return true;
+        }
+        sqlite3_busy_timeout(m_opened.db.get(), CLOSE_BUSY_TIMEOUT_MS);
+        const bool landed = Flush();
+        sqlite3_busy_timeout(m_opened.db.get(), WRITE_BUSY_TIMEOUT_MS);
+        return landed;
+    }
 
     void SetInt(std::string_view key, int32_t value) override {
         m_opened.values->SetInt(key, value);
@@ -634,8 +695,9 @@ public:
 
     void DeleteAll() override {
         m_opened.values->DeleteAll();
-        // Nothing that waits matters any more: the delete wipes it.
+        // Nothing that waits or was refused matters any more: the delete wipes it.
         m_pending.clear();
+        m_lost = 0;
         Store(Write{WriteKind::DeleteAll, {}, SettingType::Integer, 0, 0, {}});
     }
 
@@ -673,6 +735,81 @@ public:
         if (!m_pending.empty()) {
             Flush();
         }
+    }
+
+    // Reads both values from the file and writes both in one transaction, so two copies of the
+    // game buying at once never both spend the same coins or pay twice for one level. Writes that
+    // wait go first; when the file stays locked or full, nothing is bought.
+    Purchase Buy(std::string_view balanceKey, int32_t price, int32_t absentBalance, std::string_view counterKey,
+                 int32_t raise, int32_t absentCounter) override {
+        Purchase result;
+        sqlite3_busy_timeout(m_opened.db.get(), PURCHASE_BUSY_TIMEOUT_MS);
+        if (!m_pending.empty()) {
+            Flush();
+        }
+        bool hadBalance = false;
+        bool hadCounter = false;
+        const int code = !m_pending.empty() ? SQLITE_BUSY : InTransaction([&] {
+            int read = ReadStoredInt(balanceKey, absentBalance, result.balance, hadBalance);
+            if (read == SQLITE_OK && !counterKey.empty()) {
+                read = ReadStoredInt(counterKey, absentCounter, result.counter, hadCounter);
+            }
+            if (read != SQLITE_OK || result.balance < price) {
+                return read;
+            }
+            result.bought = true;
+            int32_t unused = 0;
+            if (price != 0) {
+                result.balance = SaturatingAdd(result.balance, -price);
+                read = Apply(Write{WriteKind::Set, balanceKey, SettingType::Integer, result.balance, 0, {}}, unused);
+            }
+            if (read == SQLITE_OK && !counterKey.empty()) {
+                result.counter = SaturatingAdd(result.counter, raise);
+                read = Apply(Write{WriteKind::Set, counterKey, SettingType::Integer, result.counter, 0, {}}, unused);
+            }
+            return read;
+        });
+        sqlite3_busy_timeout(m_opened.db.get(), WRITE_BUSY_TIMEOUT_MS);
+        if (code != SQLITE_OK) {
+            m_lastProblem = ErrorText(m_opened.db.get(), code);
+            m_log.Warning("settings store " + Quoted(m_file) + ": a purchase on key \"" + std::string(balanceKey) +
+                          "\" was not made: the stored balance cannot be read now (" + m_lastProblem + ")");
+            Purchase refused;
+            refused.unavailable = true;
+            refused.balance = HasKey(balanceKey) ? GetInt(balanceKey) : absentBalance;
+            refused.counter = counterKey.empty() ? 0 : HasKey(counterKey) ? GetInt(counterKey) : absentCounter;
+            return refused;
+        }
+        // This run's copy follows the file, another copy's changes included.
+        if (hadBalance || (result.bought && price != 0)) {
+            m_opened.values->SetInt(balanceKey, result.balance);
+        }
+        if (!counterKey.empty() && (hadCounter || result.bought)) {
+            m_opened.values->SetInt(counterKey, result.counter);
+        }
+        return result;
+    }
+
+    int32_t RaiseIntTo(std::string_view key, int32_t value) override {
+        const Write write{WriteKind::Raise, key, SettingType::Integer, value, value, {}};
+        if (m_pending.empty()) {
+            int32_t stored = 0;
+            const int code = InTransaction([&] { return Apply(write, stored); });
+            if (code == SQLITE_OK) {
+                m_opened.values->SetInt(key, stored);
+                return stored;
+            }
+            if (!IsRetryable(code)) {
+                ReportLost(write, code);
+                return SettingsStore::RaiseIntTo(key, value);
+            }
+            ReportWaiting(write, code);
+        }
+        const int32_t kept = HasKey(key) ? std::max(GetInt(key), value) : value;
+        m_opened.values->SetInt(key, kept);
+        Queue(Own(write));
+        Flush();
+        return GetInt(key);
     }
 
 private:
@@ -732,7 +869,7 @@ private:
                 int32_t stored = 0;
                 const int applied = Apply(View(m_pending[i]), stored);
                 if (applied == SQLITE_OK) {
-                    if (m_pending[i].kind == WriteKind::Add) {
+                    if (m_pending[i].kind == WriteKind::Add || m_pending[i].kind == WriteKind::Raise) {
                         added.emplace_back(m_pending[i].key, stored);
                     }
                 } else if (IsRetryable(applied)) {
@@ -767,24 +904,15 @@ private:
             return Step(m_opened.deleteAll.get());
         }
         int32_t value = write.integer;
-        if (write.kind == WriteKind::Add) {
-            int32_t now = write.absentValue;
-            sqlite3_stmt* select = m_opened.selectOne.get();
-            BindText(select, 1, write.key);
-            const int code = sqlite3_step(select);
-            if (code == SQLITE_ROW) {
-                const bool isInteger = sqlite3_column_int(select, 0) == TYPE_INTEGER &&
-                                       sqlite3_column_type(select, 1) == SQLITE_INTEGER;
-                const sqlite3_int64 read = sqlite3_column_int64(select, 1);
-                // A text (or an odd value) under the key reads as 0, as it does from memory.
-                now = isInteger && read >= INT32_MIN && read <= INT32_MAX ? static_cast<int32_t>(read) : 0;
-            }
-            sqlite3_reset(select);
-            sqlite3_clear_bindings(select);
-            if (code != SQLITE_ROW && code != SQLITE_DONE) {
+        if (write.kind == WriteKind::Add || write.kind == WriteKind::Raise) {
+            int32_t now = 0;
+            bool present = false;
+            const int code = ReadStoredInt(write.key, write.absentValue, now, present);
+            if (code != SQLITE_OK) {
                 return code;
             }
-            value = SaturatingAdd(now, write.integer);
+            value = write.kind == WriteKind::Add ? SaturatingAdd(now, write.integer)
+                                                 : (present ? std::max(now, write.integer) : write.integer);
             stored = value;
         }
         sqlite3_stmt* insert = m_opened.insert.get();
@@ -799,6 +927,26 @@ private:
             BindText(insert, 4, write.text);
         }
         return Step(insert);
+    }
+
+    // The integer stored in the file under `key` now (`absent` when there is none). A text (or an
+    // odd value) under the key reads as 0, as it does from memory.
+    int ReadStoredInt(std::string_view key, int32_t absent, int32_t& value, bool& present) {
+        value = absent;
+        present = false;
+        sqlite3_stmt* select = m_opened.selectOne.get();
+        BindText(select, 1, key);
+        const int code = sqlite3_step(select);
+        if (code == SQLITE_ROW) {
+            present = true;
+            const bool isInteger = sqlite3_column_int(select, 0) == TYPE_INTEGER &&
+                                   sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+            const sqlite3_int64 read = sqlite3_column_int64(select, 1);
+            value = isInteger && read >= INT32_MIN && read <= INT32_MAX ? static_cast<int32_t>(read) : 0;
+        }
+        sqlite3_reset(select);
+        sqlite3_clear_bindings(select);
+        return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
     }
 
     // Static binding: the text outlives the step and SQLite copies it into the page.
@@ -832,6 +980,7 @@ private:
     }
 
     void ReportLost(const Write& write, int code) {
+        ++m_lost;
         m_log.Error("settings store " + Quoted(m_file) + ": could not save " + Describe(write) + ": " +
                     ErrorText(m_opened.db.get(), code) + "; it is kept for this run only");
     }
@@ -841,6 +990,8 @@ private:
     Log& m_log;
     std::vector<PendingWrite> m_pending;
     std::string m_lastProblem;
+    size_t m_lost = 0;
+    fs::path m_movedAsideTo;
 };
 
 } // namespace
@@ -898,7 +1049,7 @@ std::unique_ptr<SettingsStore> OpenSqliteSettingsStore(const fs::path& file, Log
     if (fresh.verdict != Verdict::Ready) {
         return inMemory("a fresh store cannot be started: " + fresh.problem, false);
     }
-    return std::make_unique<SqliteSettingsStore>(file, std::move(fresh), log);
+    return std::make_unique<SqliteSettingsStore>(file, std::move(fresh), log, *aside);
 }
 
 } // namespace platform
