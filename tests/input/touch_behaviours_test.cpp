@@ -239,14 +239,14 @@ TEST(GivenUpPresses, APanFromACellSelectsNothingAndATapWhileZoomedStillDoes) {
     EXPECT_EQ(screen.Grid().selectedCell, &screen.Cell("3-3"));
     // A wobble within the tap slop pans a little and still taps.
     screen.Wait(1);
-    const Vec2 next = screen.Centre("3-5");
+    const Vec2 next = screen.Centre("2-3");
     screen.Send(0, TouchPhase::Began, next);
     screen.App().Frame(FRAME);
     screen.Send(0, TouchPhase::Moved, {next.x + 3, next.y + 2});
     screen.App().Frame(FRAME);
     screen.Send(0, TouchPhase::Ended, {next.x + 3, next.y + 2});
     screen.App().Frame(FRAME);
-    EXPECT_EQ(screen.Grid().selectedCell, &screen.Cell("3-5"));
+    EXPECT_EQ(screen.Grid().selectedCell, &screen.Cell("2-3"));
 }
 
 TEST(GivenUpPresses, ZoomedInTheKeyboardPanelStopsTouchesBetweenKeys) {
