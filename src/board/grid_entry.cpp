@@ -11,6 +11,10 @@
 namespace board {
 
 void GridManager::OnKeyboardInputValue(std::string_view value) {
+    // A solved board stays solved: nothing to place, and nothing to complete again.
+    if (boardKept) {
+        return;
+    }
     if (selectedCell != nullptr && !selectedCell->isHint) {
         SingleCell& cell = *selectedCell;
         std::string before = cell.inputValue;
@@ -80,7 +84,7 @@ void GridManager::AdvanceAfterEntry(size_t position) {
 
 void GridManager::OnClearButtonPressed() {
     input::InputKeyboard* keyboard = input::InputKeyboard::Instance;
-    if (keyboard == nullptr || !keyboard->canPressClearButton || selectedCell == nullptr) {
+    if (keyboard == nullptr || !keyboard->canPressClearButton || selectedCell == nullptr || boardKept) {
         return;
     }
     SingleCell& cell = *selectedCell;

@@ -59,6 +59,14 @@ void GridManager::Charge(int32_t price) {
 
 void GridManager::OnHintMenuDisplay(bool status) {
     ShowAll(hintPopupMenuGroup, status);
+    // A solved board has nothing left to buy.
+    if (boardKept) {
+        for (platform::Button* button : {buttonWord, buttonLetter, cekKesalahan}) {
+            if (button != nullptr) {
+                button->interactable = false;
+            }
+        }
+    }
     // Gates only ever close during a visit.
     if (keyOpen <= 5) {
         if (buttonWord != nullptr) {

@@ -39,9 +39,9 @@ bool GridManager::TopStepStands(std::vector<EntryStep>& steps, bool afterSide) {
     return false;
 }
 
-bool GridManager::CanUndo() { return TopStepStands(m_undoSteps, true); }
+bool GridManager::CanUndo() { return !boardKept && TopStepStands(m_undoSteps, true); }
 
-bool GridManager::CanRedo() { return TopStepStands(m_redoSteps, false); }
+bool GridManager::CanRedo() { return !boardKept && TopStepStands(m_redoSteps, false); }
 
 void GridManager::ApplyStepSide(const EntryStep& step, bool after) {
     SingleCell& cell = *step.cell;

@@ -116,6 +116,9 @@ public:
     int32_t checksUsed = 0;
     // The completion display's summary line: time, hints, checks, coins, alternate clues.
     platform::Text* completionSummaryDisplay = nullptr;
+    // Solved: the board is kept as it is; its letters take no more typing, clearing, undo or
+    // redo (the completion display says so).
+    bool boardKept = false;
 
     void Awake() override;
     void Start() override;

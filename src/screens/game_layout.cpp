@@ -47,7 +47,7 @@ void PlaceBox(platform::GameObject* object, const OverlayBox& box, float rootBot
 
 } // namespace
 
-GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset) {
+GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset, float underTopBarReserve) {
     GameLayout layout;
     const float width = static_cast<float>(std::max(1, screenWidth));
     const float height = static_cast<float>(std::max(1, screenHeight));
@@ -59,7 +59,8 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     // As the overlay's roots are laid out: a strip taller than half the screen leaves that half.
     const float inset = std::clamp(bottomInset, 0.0f, overlayHeight / 2);
     layout.topBar = {0, overlayHeight - theme::TOP_BAR_HEIGHT, overlayWidth, theme::TOP_BAR_HEIGHT};
-    const float underTopBar = overlayHeight - theme::TOP_BAR_HEIGHT;
+    const float underTopBar =
+        overlayHeight - theme::TOP_BAR_HEIGHT - std::clamp(underTopBarReserve, 0.0f, overlayHeight / 4);
     const float margin = theme::BOARD_MARGIN;
 
     // Stacked: the board between the top bar and the controls, as wide as the screen allows.
@@ -182,7 +183,7 @@ void GameScreenLayout::Start() {
 void GameScreenLayout::Update() {
     platform::Application& app = App();
     if (app.ScreenWidth() != m_appliedWidth || app.ScreenHeight() != m_appliedHeight ||
-        app.BottomInset() != m_appliedInset) {
+        app.BottomInset() != m_appliedInset || NoticeShown() != m_appliedNotice) {
         Apply();
     } else {
         KeepMiniatureCentred();
@@ -194,7 +195,9 @@ void GameScreenLayout::Apply() {
     m_appliedWidth = app.ScreenWidth();
     m_appliedHeight = app.ScreenHeight();
     m_appliedInset = app.BottomInset();
-    m_layout = ComputeGameLayout(m_appliedWidth, m_appliedHeight, m_appliedInset);
+    m_appliedNotice = NoticeShown();
+    m_layout = ComputeGameLayout(m_appliedWidth, m_appliedHeight, m_appliedInset,
+                                 m_appliedNotice ? theme::STORE_NOTICE_HEIGHT : 0);
     // The boxes are measured from the screen's bottom edge; the parts from their root's.
     const platform::GameObject& root = gameObject();
     const float rootBottom = root.localPosition.y + m_layout.overlay.y / 2 - root.size.y / 2;
@@ -203,6 +206,7 @@ void GameScreenLayout::Apply() {
     PlaceBox(clueLine, m_layout.clueLine, rootBottom, m_layout.controlsScale);
     PlaceBox(wordStrip, m_layout.wordStrip, rootBottom, m_layout.controlsScale);
     PlaceBox(keyboard, m_layout.keyboard, rootBottom, m_layout.controlsScale);
+    PlaceBox(completionPanel, m_layout.keyboard, rootBottom, m_layout.controlsScale);
     PlaceClueLists(rootBottom);
     if (boardNode != nullptr) {
         platform::Camera& camera = app.MainCamera();
@@ -220,6 +224,10 @@ void GameScreenLayout::Apply() {
     }
     KeepMiniatureCentred();
     app.MarkChanged();
+}
+
+bool GameScreenLayout::NoticeShown() const {
+    return storeNotice != nullptr && storeNotice->activeInHierarchy() && !storeNotice->IsDestroyPending();
 }
 
 void GameScreenLayout::ShowClueListPanel(bool shown) {

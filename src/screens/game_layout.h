@@ -53,8 +53,8 @@ struct GameLayout {
 };
 
 // The layout of a screen `screenWidth` × `screenHeight` pixels with `bottomInset` reference pixels
-// kept free along the bottom edge.
-GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset = 0);
+// kept free along the bottom edge and `underTopBar` under the top bar (a notice's strip).
+GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset = 0, float underTopBar = 0);
 
 // The camera's size and position that show `boardNode`'s rect (as its scale and pivot make it) as
 // large as fits in the layout's board square, centred in it; false when there is nothing to fit.
@@ -89,6 +89,10 @@ public:
     platform::GameObject* clueListShade = nullptr;
     platform::GameObject* clueListPanel = nullptr;
     platform::GameObject* clueListClose = nullptr;
+    // The completion display, laid over the keyboard; the store's notice strip under the top
+    // bar, which the board keeps clear of while it shows.
+    platform::GameObject* completionPanel = nullptr;
+    platform::GameObject* storeNotice = nullptr;
     // The info panel's miniature: kept centred where the screen-shape rule moves its pivot.
     platform::GameObject* miniature = nullptr;
     platform::Vec2 miniatureCentre;
@@ -114,6 +118,8 @@ private:
     int m_appliedWidth = 0;
     int m_appliedHeight = 0;
     float m_appliedInset = -1;
+    bool m_appliedNotice = false;
+    bool NoticeShown() const;
 };
 
 } // namespace screens

@@ -92,7 +92,6 @@ inline constexpr float CLUE_BOTTOM = 548;
 inline constexpr float CLUE_HEIGHT = 100;
 inline constexpr float TOOLBAR_BOTTOM = 660;
 inline constexpr float TOOLBAR_HEIGHT = 100;
-inline constexpr float COMPLETION_BANNER_HEIGHT = 230;
 // The clue lists: beside the board when a column of at least the least width fits next to it (or
 // a band of the least height above the controls), else in a panel a button opens.
 inline constexpr float CLUE_LIST_LEAST_WIDTH = 480;
@@ -104,6 +103,9 @@ inline constexpr int CLUE_LIST_ROWS = 28;
 inline constexpr float CLUE_PANEL_CLOSE_HEIGHT = 110;
 // Room left between a button's caption and its edges, on each side.
 inline constexpr float CAPTION_PADDING = 8;
+// The smallest text of the game screen's furniture: 12 CSS pixels on a 360-pixel-wide phone,
+// where a reference pixel is a third of a CSS pixel.
+inline constexpr int SMALLEST_TEXT = 36;
 
 } // namespace screens::theme
 
