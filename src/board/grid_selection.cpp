@@ -111,6 +111,11 @@ void GridManager::OnSetSelectedCell(SingleCell* theCell) {
         input::ZoomPanView::Instance->OnAutoPanTo(centre, &word);
     }
     DefineSelectedGroup();
+    // The direction switch shows the selected word's direction, whoever chose it (the opening's
+    // own choice included); its change event selects the same cell again, now in step.
+    if (acrossSelectionToggle != nullptr && acrossSelectionToggle->isOn() != acrossSelecion) {
+        acrossSelectionToggle->SetIsOn(acrossSelecion);
+    }
 }
 
 void GridManager::DesellectAllCells() {

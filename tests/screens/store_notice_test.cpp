@@ -85,9 +85,11 @@ TEST(StoreNotice, TheBoardKeepsClearOfItUntilItIsTappedAway) {
     std::ostringstream out;
     std::ostringstream errors;
     scenario::ScenarioRunner runner(*store, out, errors, nullptr);
-    std::istringstream in("puzzle tests/fixtures/rumah5.xml\n");
+    std::istringstream in("puzzle " + std::string(TTS_FIXTURES_DIR) + "/rumah5.xml\n");
     ASSERT_EQ(runner.Run(in), 0) << errors.str();
     platform::Application& app = runner.App();
+    ASSERT_NE(app.Find("StoreNoticeStrip"), nullptr);
+    ASSERT_NE(app.Find("1-3"), nullptr);
     const auto strip = app.ScreenRectOf(*app.Find("StoreNoticeStrip"));
     const auto firstRow = app.ScreenRectOf(*app.Find("1-3"));
     EXPECT_GE(firstRow.top, strip.bottom - 0.5f) << "row 1 lies below the notice";
