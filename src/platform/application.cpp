@@ -285,6 +285,9 @@ void Application::DispatchPointer(const PointerSample& sample) {
         m_presses[sample.fingerId] = {target, sample.position, sample.position};
         if (sample.fingerId == 0) {
             m_input.m_primaryDownTarget = target;
+            if (!m_input.m_primaryPresses.empty()) {
+                m_input.m_primaryPresses.back().target = target;
+            }
         }
         event.pressPosition = sample.position;
         event.pressed = target;

@@ -67,7 +67,8 @@ EM_JS(void, tts_page_start, (), {
         event.preventDefault();
         if (phase === 0) canvas.setPointerCapture(event.pointerId);
         const [x, y] = at(event);
-        Module._tts_pointer(event.pointerId, phase, x, y, event.pointerType === 'mouse' ? 1 : 0);
+        Module._tts_pointer(event.pointerId, phase, x, y, event.pointerType === 'mouse' ? 1 : 0,
+                            event.timeStamp / 1000);
     };
     canvas.addEventListener('pointerdown', send(0));
     canvas.addEventListener('pointermove', send(1));
@@ -234,7 +235,8 @@ EMSCRIPTEN_KEEPALIVE void tts_resize(int width, int height) {
     Wake();
 }
 
-EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float y, int isMouse) {
+// `seconds`: the event's time stamp, so that two taps handed over in one frame keep their gap.
+EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float y, int isMouse, double seconds) {
     if (g_game == nullptr) {
         return;
     }
@@ -257,7 +259,7 @@ EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float 
         (void)isMouse;
         return;
     }
-    game.app->GetInput().Queue({known->second, touchPhase, {x, y}});
+    game.app->GetInput().Queue({known->second, touchPhase, {x, y}, seconds});
     if (game.inputAt == 0) {
         game.inputAt = emscripten_get_now();
     }
