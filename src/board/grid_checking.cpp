@@ -79,6 +79,8 @@ void GridManager::OnChnageErrorDisplay() {
             cell->theCornerTriangleObject->gameObject().SetActive(true);
         }
         store.SetString(CellKeyOf(*cell), cell->inputValue);
+        // Checked right, the letter is ink now.
+        StorePencil(*cell, false);
     }
     Charge(2);
     ++checksUsed;

@@ -34,6 +34,7 @@ void GridManager::OnKeyboardInputValue(std::string_view value) {
         } else {
             cell.isPencil = true;
         }
+        StorePencil(cell, !penFont);
         if (cell.theValueObject != nullptr) {
             cell.theValueObject->SetColor(letterColor);
         }
@@ -94,6 +95,7 @@ void GridManager::OnClearButtonPressed() {
         cell.theValueObject->SetText("");
     }
     App().Store().SetString(CellKeyOf(cell), "");
+    StorePencil(cell, false);
     RecordStep(cell, std::move(before),
                cell.theValueObject != nullptr ? cell.theValueObject->color() : platform::Color{});
     // Position 0 is never compared: a cursor there (or outside the word) stays put.
@@ -110,6 +112,15 @@ void GridManager::OnClearButtonPressed() {
         keyboard->OnUpdateTheClearButtonStatus(false);
     }
     UpdateTheKeyboardInputCells();
+}
+
+void GridManager::StorePencil(SingleCell& cell, bool pencil) {
+    platform::SettingsStore& store = App().Store();
+    const std::string key = puzzle::PencilKey(CellKeyOf(cell));
+    // Ink is the rule: a cell that never held a pencil letter writes nothing.
+    if (pencil || store.GetInt(key) != 0) {
+        store.SetInt(key, pencil ? 1 : 0);
+    }
 }
 
 void GridManager::OnChangeEntryOptions() {

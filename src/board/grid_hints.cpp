@@ -121,6 +121,7 @@ void GridManager::OnGiveHintWord() {
             cell->theValueObject->SetColor(penColor);
         }
         store.SetString(CellKeyOf(*cell), cell->inputValue);
+        StorePencil(*cell, false);
     }
     Charge(WORD_HINT_PRICE);
     ++currentStatistics.hintUsed;

@@ -47,10 +47,12 @@ void GridManager::ApplyStepSide(const EntryStep& step, bool after) {
     SingleCell& cell = *step.cell;
     cell.inputValue = after ? step.after : step.before;
     App().Store().SetString(CellKeyOf(cell), cell.inputValue);
+    const platform::Color colour = after ? step.colourAfter : step.colourBefore;
     if (cell.theValueObject != nullptr) {
         cell.theValueObject->SetText(cell.inputValue);
-        cell.theValueObject->SetColor(after ? step.colourAfter : step.colourBefore);
+        cell.theValueObject->SetColor(colour);
     }
+    StorePencil(cell, !cell.inputValue.empty() && colour == pencilColor);
     OnSetSelectedCell(&cell);
 }
 

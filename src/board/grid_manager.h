@@ -246,6 +246,8 @@ private:
     // Drops steps a hint or a check has overtaken; true when `steps` still has one on top.
     bool TopStepStands(std::vector<EntryStep>& steps, bool afterSide);
     void UpdateUndoButtons();
+    // Keeps whether the cell's letter is in pencil, so it comes back in pencil after a restart.
+    void StorePencil(SingleCell& cell, bool pencil);
     // Where the cursor goes after a letter at `position` of the selected word, by the options.
     void AdvanceAfterEntry(size_t position);
     // When this visit of the game screen began, and the coins its completion paid.

@@ -26,6 +26,10 @@ inline constexpr std::string_view KEY_LAST_TAG = "tts.last.tag";
 inline constexpr std::string_view KEY_LAST_CELL = "tts.last.cell";
 inline constexpr std::string_view KEY_LAST_ACROSS = "tts.last.across";
 
+// A cell whose letter went down in pencil: 1 under this prefix and the cell's key
+// ("tts.pencil.T01 ** 3-10"), 0 once it holds an ink letter or none.
+inline constexpr std::string_view PENCIL_PREFIX = "tts.pencil.";
+
 // A remembered magazine that is one of the game's own files is kept by its name among them
 // ("asset:puzzles/santai-1.xml"), so it is found wherever the game's files lie.
 inline constexpr std::string_view ASSET_MARK = "asset:";
@@ -42,6 +46,8 @@ inline std::string CellKey(std::string_view tag, std::string_view cellName) {
     key.append(tag).append(" ** ").append(cellName);
     return key;
 }
+
+inline std::string PencilKey(std::string_view cellKey) { return std::string(PENCIL_PREFIX).append(cellKey); }
 
 inline std::string CellName(int row1, int column1) { return std::to_string(row1) + "-" + std::to_string(column1); }
 

@@ -1,6 +1,7 @@
 // The browser front end: the page's canvas in, pointer and key events in, frames out through
 // the browser's animation frames, drawn only when something changed; idle, it wakes twice a
 // second so the play timer's text stays current.
+#include "board/grid_manager.h"
 #include "input/physical_keys.h"
 #include "platform/application.h"
 #include "platform/asset_source.h"
@@ -286,6 +287,28 @@ EMSCRIPTEN_KEEPALIVE char* tts_locate(const char* name) {
                    ",\"right\":" + std::to_string(box.right / ratio) +
                    ",\"bottom\":" + std::to_string(box.bottom / ratio) + ",\"text\":\"" + JsonEscaped(text) + "\"}";
         }
+    }
+    char* copy = static_cast<char*>(std::malloc(json.size() + 1));
+    std::memcpy(copy, json.c_str(), json.size() + 1);
+    return copy;
+}
+
+// For the page's own tests: the part of the screen the board is seen through, in CSS pixels,
+// and the board's cursor cell and direction, as JSON. The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* tts_board_view() {
+    std::string json = "{}";
+    if (g_game != nullptr) {
+        const platform::Camera::ScreenArea area = g_game->app->MainCamera().ViewArea();
+        const float ratio = tts_device_pixel_ratio();
+        json = "{\"left\":" + std::to_string(area.left / ratio) + ",\"top\":" + std::to_string(area.top / ratio) +
+               ",\"right\":" + std::to_string(area.right / ratio) +
+               ",\"bottom\":" + std::to_string(area.bottom / ratio);
+        if (const board::GridManager* grid = board::GridManager::Instance; grid != nullptr) {
+            json += ",\"selected\":\"" +
+                    (grid->selectedCell != nullptr ? JsonEscaped(grid->selectedCell->gameObject().name) : "") +
+                    "\",\"across\":" + (grid->acrossSelecion ? "true" : "false");
+        }
+        json += "}";
     }
     char* copy = static_cast<char*>(std::malloc(json.size() + 1));
     std::memcpy(copy, json.c_str(), json.size() + 1);
