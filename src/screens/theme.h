@@ -28,6 +28,8 @@ inline Color BACKGROUND{0.95f, 0.96f, 0.98f, 1.0f};
 inline Color TOP_BAR{0.08f, 0.26f, 0.48f, 1.0f};
 inline Color TOP_BAR_TEXT = Color::White();
 inline Color COIN{1.0f, 0.78f, 0.18f, 1.0f};
+// The house ads are creatives of their own on light grounds: their ink does not follow the look.
+inline constexpr Color AD_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
 
 // The board: a square of BOARD_SIZE world units; the camera shows 100 reference pixels per unit.
 inline constexpr float BOARD_SIZE = 10.0f;

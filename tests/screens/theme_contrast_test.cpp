@@ -1,6 +1,7 @@
 // The theme's colours are readable: every text on every background it can stand on meets the
 // WCAG AA contrast of 4.5:1, and the selection's colours tell the cursor from its word by
 // lightness, not by hue alone.
+#include "screens/ad_settings.h"
 #include "screens/theme.h"
 #include "screens/theme_palette.h"
 
@@ -112,6 +113,20 @@ TEST(ThemeContrast, EveryTextMeetsAaOnEveryBackgroundItStandsOn) {
         const Color mid{a.r + (b.r - a.r) * glow, a.g + (b.g - a.g) * glow, a.b + (b.b - a.b) * glow, 1};
         EXPECT_GE(Contrast(theme::CLUE_TEXT, mid), 4.5) << "clue at glow " << glow;
     }
+    });
+}
+
+TEST(ThemeContrast, TheHouseAdsReadInEitherLookTheGameStartsIn) {
+    // The ads are designed when the game starts, in the look the store says (a reload in dark).
+    InBothLooks([] {
+        const platform::HouseAdDesign design = screens::HouseAds();
+        std::vector<platform::HouseAdCreative> creatives = design.banners;
+        creatives.push_back(design.interstitial);
+        creatives.push_back(design.rewarded);
+        for (const platform::HouseAdCreative& ad : creatives) {
+            EXPECT_GE(Contrast(ad.text, ad.background), 4.5) << ad.title;
+        }
+        EXPECT_GE(Contrast(design.buttonText, design.button), 4.5) << "the ads' buttons";
     });
 }
 
