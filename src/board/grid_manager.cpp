@@ -68,6 +68,7 @@ void GridManager::RunStartSequence() {
         RestoreTheCell();
         RememberThePuzzle();
     }
+    TakeCarriedOver();
     App().GetLog().Info("keyOpen " + std::to_string(keyOpen));
     UpdateKeyOpen();
     gameWin = store.GetInt(puzzle::KEY_GAME_WIN);

@@ -13,6 +13,7 @@
 #include "puzzle/puzzle_records.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,10 @@ public:
     int32_t checksUsed = 0;
     // The completion display's summary line: time, hints, checks, coins, alternate clues.
     platform::Text* completionSummaryDisplay = nullptr;
+    // The screen is about to be built again in another look: what the player had open and could
+    // undo is kept for the new one (the next game screen of the same puzzle takes it in).
+    void CarryOverForRebuild();
+
     // Solved: the board is kept as it is; its letters take no more typing, clearing, undo or
     // redo (the completion display says so).
     bool boardKept = false;
@@ -257,6 +262,22 @@ private:
     std::string m_rememberedCell;
     std::vector<EntryStep> m_undoSteps;
     std::vector<EntryStep> m_redoSteps;
+    // The undo and redo steps and the open options menu, by cell name, across a rebuild.
+    struct CarriedStep {
+        std::string cell;
+        std::string before;
+        std::string after;
+        platform::Color colourBefore;
+        platform::Color colourAfter;
+    };
+    struct CarriedOver {
+        std::string tag;
+        std::vector<CarriedStep> undo;
+        std::vector<CarriedStep> redo;
+        bool optionsOpen = false;
+    };
+    static std::optional<CarriedOver> s_carriedOver;
+    void TakeCarriedOver();
     // Every coin spend: the balance stored now, less price (saturating), becomes keyOpen.
     void Charge(int32_t price);
     // Letter cells only: their entry compared with the solution.

@@ -156,10 +156,15 @@ TEST(DarkMode, TheOptionsSwitchStoresTheChoiceAndRebuildsTheScreenOnTheSameCell)
     play_test::PlayFixture game;
     game.OpenFile(play_test::RUMAH5);
     const platform::Color lightBar = game.App().Find("TopBar")->GetComponent<platform::Image>()->color();
-    game.Run("tap 3-1\ntap OptionsButton\ntap DarkModeToggle\nframes 2");
+    game.Run("tap 1-1\ntype RU\ntap 3-1\ntap OptionsButton\ntap DarkModeToggle\nframes 2");
     EXPECT_EQ(game.store->GetInt("tts.look.dark"), 1);
     EXPECT_TRUE(screens::DarkThemeInUse());
     EXPECT_EQ(game.Grid().selectedCell, &game.Cell("3-1"));
+    // The menu stays open where the switch was pressed, and the letters typed can be undone.
+    EXPECT_TRUE(game.Shown("OptionsMenu"));
+    game.Run("tap OptionsCloseButton\ntap UndoButton");
+    EXPECT_EQ(game.Cell("1-2").inputValue, "");
+    EXPECT_EQ(game.Cell("1-1").inputValue, "R");
     EXPECT_NE(game.App().Find("TopBar")->GetComponent<platform::Image>()->color(), lightBar);
     // The board keeps its paper-white cells.
     EXPECT_EQ(game.Cell("2-3").theBackgroundObject->color(), platform::Color::White());
