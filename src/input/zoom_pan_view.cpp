@@ -27,12 +27,13 @@ bool Finite(platform::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y);
 
 platform::Vec2 Midpoint(platform::Vec2 a, platform::Vec2 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
-// The middle of a view `halfView` wide each side, along one axis of a board from `low` to `high`:
-// a board wider than the view covers it, a narrower one stays wholly inside it.
-float BoundMiddle(float middle, float low, float high, float halfView) {
-    const float first = low + halfView;
-    const float last = high - halfView;
-    return first <= last ? std::clamp(middle, first, last) : std::clamp(middle, last, first);
+// The camera's position along one axis that keeps a board from `low` to `high` over the box the
+// layout fitted it into, the box standing `boxLow` to `boxHigh` from the camera's position: a
+// board larger than the box covers it, a smaller one lies wholly inside it.
+float BoundPosition(float position, float low, float high, float boxLow, float boxHigh) {
+    const float first = low - boxLow;
+    const float last = high - boxHigh;
+    return first <= last ? std::clamp(position, first, last) : std::clamp(position, last, first);
 }
 
 // Moves `middle` the least along one axis so that `low`..`high` lies within `halfView` of it
@@ -68,11 +69,25 @@ float ZoomPanView::CameraUnitsPerViewUnit() const {
 
 void ZoomPanView::TakeArea() {
     const platform::Application& app = App();
-    const platform::Vec2 centre = ViewCamera().ViewArea().Centre();
+    const platform::Camera& camera = ViewCamera();
+    const platform::Camera::ScreenArea area = camera.ViewArea();
+    const platform::Vec2 centre = area.Centre();
     const float height = static_cast<float>(std::max(1, app.ScreenHeight()));
     const float width = static_cast<float>(app.ScreenWidth());
     // One unit of camera size is half the screen's height in world units.
     m_middlePerSize = {(centre.x - width / 2) * 2 / height, -(centre.y - height / 2) * 2 / height};
+    // Where the whole-board fit shows the board, as far as the area reaches.
+    m_fitBox = {};
+    if (board != nullptr && !board->IsDestroyPending() && m_fittedSize > 0) {
+        platform::Vec2 lowerLeft;
+        platform::Vec2 upperRight;
+        board->WorldRect(lowerLeft, upperRight);
+        const float pixelsPerUnit = height / (2 * m_fittedSize);
+        auto screenX = [&](float x) { return width / 2 + (x - m_fittedPosition.x) * pixelsPerUnit; };
+        auto screenY = [&](float y) { return height / 2 - (y - m_fittedPosition.y) * pixelsPerUnit; };
+        m_fitBox = {std::max(area.left, screenX(lowerLeft.x)), std::max(area.top, screenY(upperRight.y)),
+                    std::min(area.right, screenX(upperRight.x)), std::min(area.bottom, screenY(lowerLeft.y))};
+    }
 }
 
 void ZoomPanView::TakeFit() {
@@ -270,17 +285,18 @@ void ZoomPanView::ReleaseFromUi(int fingerId, platform::Vec2 position) {
 
 void ZoomPanView::MoveBounded(platform::Vec3 target) {
     platform::Camera& camera = ViewCamera();
-    if (board != nullptr && !board->IsDestroyPending()) {
+    if (board != nullptr && !board->IsDestroyPending() && m_fitBox.Width() > 0 && m_fitBox.Height() > 0) {
         platform::Vec2 lowerLeft;
         platform::Vec2 upperRight;
         board->WorldRect(lowerLeft, upperRight);
-        const platform::Camera::ScreenArea area = camera.ViewArea();
         const float unitsPerPixel = camera.UnitsPerPixel();
-        const float size = camera.orthographicSize();
-        platform::Vec2 middle{target.x + m_middlePerSize.x * size, target.y + m_middlePerSize.y * size};
-        middle.x = BoundMiddle(middle.x, lowerLeft.x, upperRight.x, area.Width() / 2 * unitsPerPixel);
-        middle.y = BoundMiddle(middle.y, lowerLeft.y, upperRight.y, area.Height() / 2 * unitsPerPixel);
-        target = {middle.x - m_middlePerSize.x * size, middle.y - m_middlePerSize.y * size, target.z};
+        const float halfWidth = static_cast<float>(App().ScreenWidth()) / 2;
+        const float halfHeight = static_cast<float>(App().ScreenHeight()) / 2;
+        // The fitted box in world units from the camera's position (screen y grows downwards).
+        target.x = BoundPosition(target.x, lowerLeft.x, upperRight.x, (m_fitBox.left - halfWidth) * unitsPerPixel,
+                                 (m_fitBox.right - halfWidth) * unitsPerPixel);
+        target.y = BoundPosition(target.y, lowerLeft.y, upperRight.y, (halfHeight - m_fitBox.bottom) * unitsPerPixel,
+                                 (halfHeight - m_fitBox.top) * unitsPerPixel);
     }
     camera.SetPosition(target);
     Remember();

@@ -2,6 +2,7 @@
 // newly selected cell comes to the middle of the board's area while zoomed in.
 #pragma once
 
+#include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/vec.h"
 
@@ -102,8 +103,10 @@ private:
     void Pinch(const platform::Touch& first, const platform::Touch& second);
     void Pan(const platform::Touch& touch);
     void ReleaseIfPinching(const platform::Touch& first, const platform::Touch& second);
-    // Moves the camera to `target`, bounded so the board stays in its area: a board larger than
-    // the area along an axis covers it, a smaller one lies wholly inside it.
+    // Moves the camera to `target`, bounded so the board stays in its area: along each axis a board
+    // larger than the box the layout fitted it into covers that box, a smaller one lies wholly
+    // inside it. A corner cell can so stay under the fingers that zoom on it, and the board never
+    // slides further off than the fit's own margins.
     void MoveBounded(platform::Vec3 target);
     // Gives up the finger's press once it has travelled past the tap slop: a pinch or a pan is
     // not a tap on what it started on.
@@ -116,6 +119,8 @@ private:
     // The area's centre less the screen's, in world units per unit of camera size (x right,
     // y up): the area's middle is the camera's position plus this times its size.
     platform::Vec2 m_middlePerSize;
+    // The board's rect on the screen at the whole-board fit, within the area (pixels).
+    platform::Camera::ScreenArea m_fitBox;
     struct FingerStart {
         platform::Vec2 at;
         bool onBoard = false;

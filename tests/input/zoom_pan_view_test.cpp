@@ -195,14 +195,16 @@ TEST(ZoomPanView, APanStopsWhereTheBoardsEdgeMeetsItsArea) {
     EXPECT_NEAR(v.Position().y, -5 + 2, 1e-4f);
 }
 
-TEST(ZoomPanView, ABoardNarrowerThanItsAreaStaysInsideIt) {
+TEST(ZoomPanView, ABoardNarrowerThanItsAreaKeepsCoveringWhereItWasFitted) {
     View v;
+    // Fitted 4 wide in the middle of a screen 5.625 wide: 384 pixels of margin each side.
     v.board.size = {4, 10};
-    // At size 4.5 the view is 5.0625 wide: the board's right edge stops at the view's.
+    v.view->TakeLayout(5, {0, 0, -10});
+    // At size 4.5 the board is 853 pixels wide: its edge stops where it was fitted, 0.2 units on.
     v.view->SetOrthographicSize(4.5f);
     v.Pinch(100, 100);
     v.Drag({-100000, 0}, 4);
-    EXPECT_NEAR(v.Position().x, 5.0625f / 2 - 2, 1e-4f);
+    EXPECT_NEAR(v.Position().x, 0.2f, 1e-4f);
 }
 
 struct RecentreCase {
