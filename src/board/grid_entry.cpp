@@ -133,6 +133,10 @@ void GridManager::OnChangeEntryOptions() {
         nextWordAfterLast = nextWordToggle->isOn();
         store.SetInt(puzzle::KEY_NEXT_WORD_AFTER_LAST, nextWordAfterLast ? 1 : 0);
     }
+    if (tapTurnsToggle != nullptr && tapTurnsToggle->isOn() != tapOnCursorTurns) {
+        tapOnCursorTurns = tapTurnsToggle->isOn();
+        store.SetInt(puzzle::KEY_TAP_TURNS, tapOnCursorTurns ? 1 : 0);
+    }
 }
 
 void GridManager::OnChangeFontType() {

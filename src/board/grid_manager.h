@@ -106,6 +106,10 @@ public:
     bool nextWordAfterLast = false;
     platform::Toggle* skipFilledToggle = nullptr;
     platform::Toggle* nextWordToggle = nullptr;
+    // An option, off unless the player turns it on: a tap on the cursor cell turns the direction
+    // (as other crossword apps do); the double tap then leaves the turning to that tap.
+    bool tapOnCursorTurns = false;
+    platform::Toggle* tapTurnsToggle = nullptr;
     // Undo and redo of letters typed and cleared; their buttons are pressable while they have a step.
     platform::Button* undoButton = nullptr;
     platform::Button* redoButton = nullptr;

@@ -34,6 +34,16 @@ void SingleCell::OnSetAsSelectedCell() {
     if (grid == nullptr || grid->IsSolid(*this)) {
         return;
     }
+    if (grid->tapOnCursorTurns && grid->selectedCell == this) {
+        // The player's option: a tap on the cursor turns the direction, as the switch would.
+        if (grid->acrossSelectionToggle != nullptr) {
+            grid->acrossSelectionToggle->SetIsOn(!grid->acrossSelectionToggle->isOn());
+        } else {
+            grid->acrossSelecion = !grid->acrossSelecion;
+            grid->OnSetSelectedCell(this);
+        }
+        return;
+    }
     grid->OnSetSelectedCell(this);
     // A down start turns the selection down, any other cell across; the toggle's change event
     // re-selects the cell in the new direction.

@@ -15,7 +15,8 @@ namespace {
 
 void FlipDirection() {
     board::GridManager* grid = board::GridManager::Instance;
-    if (grid == nullptr) {
+    // With the player's option on, the second tap of the pair (on the cursor) has turned it.
+    if (grid == nullptr || grid->tapOnCursorTurns) {
         return;
     }
     if (grid->acrossSelectionToggle != nullptr) {

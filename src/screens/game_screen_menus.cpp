@@ -111,7 +111,7 @@ void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
 void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnOptionsMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "OptionsMenuShade", close);
-    platform::GameObject& panel = MakePanel(ui, "OptionsMenu", {820, 1110});
+    platform::GameObject& panel = MakePanel(ui, "OptionsMenu", {820, 1240});
     MenuTitle(panel, "OptionsMenuTitle", "Pilihan");
     MakeButton(MenuItem(panel, "UserGuideButton", 160), "Cara Bermain", MENU_FONT, [&grid] {
         grid.OnOptionsMenuDisplay(false);
@@ -126,13 +126,16 @@ void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     grid.nextWordToggle = &MakeToggle(MenuItem(panel, "NextWordToggle", 550), false, "Lanjut ke kata berikut: Ya",
                                       "Lanjut ke kata berikut: Tidak", OPTION_FONT,
                                       [&grid] { grid.OnChangeEntryOptions(); });
-    MakeToggle(MenuItem(panel, "DarkModeToggle", 680), DarkThemeInUse(), "Mode gelap: Ya", "Mode gelap: Tidak",
+    grid.tapTurnsToggle = &MakeToggle(MenuItem(panel, "TapTurnsToggle", 680), false, "Ketuk kursor, ganti arah: Ya",
+                                      "Ketuk kursor, ganti arah: Tidak", OPTION_FONT,
+                                      [&grid] { grid.OnChangeEntryOptions(); });
+    MakeToggle(MenuItem(panel, "DarkModeToggle", 810), DarkThemeInUse(), "Mode gelap: Ya", "Mode gelap: Tidak",
                OPTION_FONT, [] {});
     panel.Find("DarkModeToggle")->GetComponent<platform::Toggle>()->AddOnValueChanged(
         [&grid](bool on) { ChooseDarkTheme(grid.App(), on); });
-    MakeButton(MenuItem(panel, "BackToLibraryButton", 810), "Ke Perpustakaan", MENU_FONT,
+    MakeButton(MenuItem(panel, "BackToLibraryButton", 940), "Ke Perpustakaan", MENU_FONT,
                [&grid] { grid.OnGoBackToLibrary(); });
-    MakeButton(MenuItem(panel, "OptionsCloseButton", 960), "Tutup", MENU_FONT, close);
+    MakeButton(MenuItem(panel, "OptionsCloseButton", 1090), "Tutup", MENU_FONT, close);
     grid.optionsMenuGroup = {&shade, &panel};
 }
 

@@ -306,7 +306,8 @@ EMSCRIPTEN_KEEPALIVE char* tts_board_view() {
         if (const board::GridManager* grid = board::GridManager::Instance; grid != nullptr) {
             json += ",\"selected\":\"" +
                     (grid->selectedCell != nullptr ? JsonEscaped(grid->selectedCell->gameObject().name) : "") +
-                    "\",\"across\":" + (grid->acrossSelecion ? "true" : "false");
+                    "\",\"across\":" + (grid->acrossSelecion ? "true" : "false") +
+                    ",\"cells\":" + std::to_string(grid->currentPuzzleCells.size());
         }
         json += "}";
     }

@@ -206,6 +206,8 @@ try {
                       {width: 844, height: 390, ratio: 3}]) {
     const name = `${size.width}x${size.height}`;
     const shown = await browser.newPage();
+    // The page in front draws its frames (a screenshot waits for one).
+    await shown.bringToFront();
     await shown.emulate({viewport: {width: size.width, height: size.height, deviceScaleFactor: size.ratio,
                                     isMobile: true, hasTouch: true}, userAgent: await browser.userAgent()});
     await shown.goto(address, {waitUntil: 'load'});
@@ -257,10 +259,19 @@ try {
     });
 
     await check(`${name}: zoomed in, a selection far away shows its cell inside the board's area`, async () => {
-      for (let i = 0; i < 30; i++) await shown.keyboard.press('ArrowDown');
-      for (let i = 0; i < 30; i++) await shown.keyboard.press('ArrowRight');
+      // Word after word with "Kata >" until the cursor is in the board's lower half, far from the
+      // corner the view is zoomed on.
+      const next = centreOf(await waitForObject(shown, 'NextWordButton'));
+      let view = await boardView(shown);
+      const rows = Math.round(Math.sqrt(view.cells));
+      for (let i = 0; i < 30 && Number(view.selected.split('-')[0]) <= rows / 2; i++) {
+        await shown.touchscreen.tap(next.x, next.y);
+        await sleep(60);
+        view = await boardView(shown);
+      }
       await sleep(200);
-      const view = await boardView(shown);
+      view = await boardView(shown);
+      expect(Number(view.selected.split('-')[0]) > rows / 2, `"Kata >" only reached ${view.selected}`);
       const cell = await locate(shown, view.selected);
       expect(cell.left !== undefined, `the cursor ${view.selected} is not shown`);
       expect(cell.left >= view.left - 1 && cell.right <= view.right + 1 && cell.top >= view.top - 1 &&
