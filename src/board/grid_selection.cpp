@@ -105,6 +105,7 @@ void GridManager::OnSetSelectedCell(SingleCell* theCell) {
     if (input::ZoomPanView::Instance != nullptr) {
         input::ZoomPanView::WorldBox word;
         theCell->gameObject().WorldRect(word.lowerLeft, word.upperRight);
+        const input::ZoomPanView::WorldBox cell = word;
         const platform::Vec3 centre{(word.lowerLeft.x + word.upperRight.x) / 2,
                                     (word.lowerLeft.y + word.upperRight.y) / 2, 0};
         for (int32_t k : {0, run.length - 1}) {
@@ -118,7 +119,7 @@ void GridManager::OnSetSelectedCell(SingleCell* theCell) {
                                    std::max(word.upperRight.y, upperRight.y)};
             }
         }
-        input::ZoomPanView::Instance->OnAutoPanTo(centre, &word);
+        input::ZoomPanView::Instance->OnAutoPanTo(centre, &word, &cell);
     }
     DefineSelectedGroup();
     // The direction switch shows the selected word's direction, whoever chose it (the opening's

@@ -302,21 +302,38 @@ void ZoomPanView::MoveBounded(platform::Vec3 target) {
     Remember();
 }
 
-void ZoomPanView::OnAutoPanTo(const platform::Vec3& panTarget, const WorldBox* keepWhole) {
+void ZoomPanView::OnAutoPanTo(const platform::Vec3& panTarget, const WorldBox* keepWhole, const WorldBox* cell) {
     FollowLayout();
-    if (orthographicSize() >= RECENTRE_BELOW_SIZE) {
+    const float size = orthographicSize();
+    const bool recentre = size < RECENTRE_BELOW_SIZE;
+    // At the whole board everything is in view.
+    if (!recentre && (cell == nullptr || size >= LARGEST_SIZE - WHOLE_BOARD_SLACK)) {
         return;
     }
+    const platform::Camera& camera = ViewCamera();
+    const platform::Camera::ScreenArea area = camera.ViewArea();
+    const float unitsPerPixel = camera.UnitsPerPixel();
+    const float halfWidth = area.Width() / 2 * unitsPerPixel;
+    const float halfHeight = area.Height() / 2 * unitsPerPixel;
+    const float margin = WORD_MARGIN_SHARE * std::min(halfWidth, halfHeight) * 2;
+    auto takeIn = [&](platform::Vec2 middle, const WorldBox& box) {
+        return platform::Vec2{TakeInWhole(middle.x, box.lowerLeft.x, box.upperRight.x, halfWidth, margin),
+                              TakeInWhole(middle.y, box.lowerLeft.y, box.upperRight.y, halfHeight, margin)};
+    };
     platform::Vec2 middle{panTarget.x, panTarget.y};
-    if (keepWhole != nullptr) {
-        const platform::Camera& camera = ViewCamera();
-        const platform::Camera::ScreenArea area = camera.ViewArea();
-        const float unitsPerPixel = camera.UnitsPerPixel();
-        const float halfWidth = area.Width() / 2 * unitsPerPixel;
-        const float halfHeight = area.Height() / 2 * unitsPerPixel;
-        const float margin = WORD_MARGIN_SHARE * std::min(halfWidth, halfHeight) * 2;
-        middle.x = TakeInWhole(middle.x, keepWhole->lowerLeft.x, keepWhole->upperRight.x, halfWidth, margin);
-        middle.y = TakeInWhole(middle.y, keepWhole->lowerLeft.y, keepWhole->upperRight.y, halfHeight, margin);
+    if (recentre) {
+        if (keepWhole != nullptr) {
+            middle = takeIn(middle, *keepWhole);
+        }
+    } else {
+        const platform::Vec2 now = Middle();
+        middle = takeIn(now, *cell);
+        if (middle.x == now.x && middle.y == now.y) {
+            return; // the cursor is in view: the view stays
+        }
+        if (keepWhole != nullptr) {
+            middle = takeIn(middle, *keepWhole);
+        }
     }
     MoveBounded(CameraFor(middle));
 }

@@ -60,8 +60,11 @@ public:
     };
     // While zoomed in below size 3: `panTarget` (a world position, the cursor cell's centre)
     // comes to the middle of the board's area, and `keepWhole` (the selected word), when it fits
-    // in the area, is moved into it whole.
-    void OnAutoPanTo(const platform::Vec3& panTarget, const WorldBox* keepWhole = nullptr);
+    // in the area, is moved into it whole. Zoomed in less, the view stays unless that would
+    // leave `cell` (the cursor's box) out of the area: then it moves the least that brings the
+    // word (when it fits) or the cell in.
+    void OnAutoPanTo(const platform::Vec3& panTarget, const WorldBox* keepWhole = nullptr,
+                     const WorldBox* cell = nullptr);
 
     // The layout placed the board anew (a new screen shape, the banner, the clue panel): the
     // camera `cameraSize` and `cameraPosition` show the whole board in the camera's view area.

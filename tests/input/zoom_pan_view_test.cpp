@@ -272,6 +272,23 @@ TEST(ZoomPanView, TheCursorComesToTheMiddleOfTheBoardsAreaWithItsWordWhenItFits)
     EXPECT_TRUE(v.app.MainCamera().ViewArea().Contains(corner));
 }
 
+TEST(ZoomPanView, ZoomedInLessACursorOutOfTheAreaIsBroughtInTheLeastWay) {
+    AreaView v;
+    // At size 4 the area shows 3.75 by 4 units: a cell 0.7 from its middle is in it, (0.7, -3.2) not.
+    v.view->SetOrthographicSize(4);
+    const Vec3 before = v.Position();
+    const Vec3 middle = v.app.MainCamera().ScreenToWorld(v.app.MainCamera().ViewArea().Centre());
+    const input::ZoomPanView::WorldBox seen{{middle.x + 0.5f, middle.y + 0.5f}, {middle.x + 0.9f, middle.y + 0.9f}};
+    v.view->OnAutoPanTo({middle.x + 0.7f, middle.y + 0.7f, 0}, nullptr, &seen);
+    EXPECT_EQ(v.Position(), before) << "a cell in view leaves the view as it is";
+    const input::ZoomPanView::WorldBox below{{0.5f, -3.4f}, {0.9f, -3.0f}};
+    ASSERT_FALSE(v.app.MainCamera().ViewArea().Contains(v.OnScreen({0.7f, -3.2f, 0})));
+    v.view->OnAutoPanTo({0.7f, -3.2f, 0}, nullptr, &below);
+    const Vec2 cell = v.OnScreen({0.7f, -3.2f, 0});
+    EXPECT_TRUE(v.app.MainCamera().ViewArea().Contains(cell));
+    EXPECT_GT(cell.y, 480 + 300) << "brought in at the edge, not to the middle";
+}
+
 TEST(ZoomPanView, ANewLayoutKeepsTheZoomAndTheBoardPointInTheMiddle) {
     AreaView v;
     v.view->SetOrthographicSize(2);

@@ -33,10 +33,12 @@ async function check(name, body) {
     console.log(`ok   ${name}`);
   } catch (error) {
     results.push([name, error]);
-    // What the page showed when it failed, for a person to look at.
-    await Promise.all(browser.pages ? (await browser.pages()).map((shown, index) =>
-      shown.screenshot({path: path.join(shots, `failed-${results.length}-${index}.png`)}).catch(() => {})) : []);
     console.log(`FAIL ${name}: ${error && error.stack || error}`);
+    // What the pages showed when it failed, for a person to look at; a tab in the background may
+    // never give a frame to shoot, so each gets a few seconds.
+    const giveUp = () => new Promise((resolve) => setTimeout(resolve, 3000));
+    await Promise.all(browser.pages ? (await browser.pages()).map((shown, index) => Promise.race([
+      shown.screenshot({path: path.join(shots, `failed-${results.length}-${index}.png`)}).catch(() => {}), giveUp()])) : []);
   }
 }
 function expect(condition, what) {
@@ -255,7 +257,6 @@ try {
       expect(after.right - after.left > (before.right - before.left) * 1.2, 'the board did not zoom in');
       expect(after.left <= midpoint.x && after.right >= midpoint.x && after.top <= midpoint.y && after.bottom >= midpoint.y,
              `the fingers' midpoint ${JSON.stringify(midpoint)} is off the corner cell ${JSON.stringify(after)}`);
-      await shown.screenshot({path: path.join(shots, `board-${name}-zoomed.png`)});
     });
 
     await check(`${name}: zoomed in, a selection far away shows its cell inside the board's area`, async () => {
@@ -276,7 +277,6 @@ try {
       expect(cell.left !== undefined, `the cursor ${view.selected} is not shown`);
       expect(cell.left >= view.left - 1 && cell.right <= view.right + 1 && cell.top >= view.top - 1 &&
              cell.bottom <= view.bottom + 1, `cursor ${view.selected} ${JSON.stringify(cell)} outside ${JSON.stringify(view)}`);
-      await shown.screenshot({path: path.join(shots, `board-${name}-far.png`)});
     });
 
     await check(`${name}: a tap between the toolbar's buttons selects no cell`, async () => {
@@ -311,6 +311,9 @@ try {
                       `${latencies[10].toFixed(1)} ms, ${latencies[19].toFixed(1)} ms`]);
       });
     }
+    // Zoomed in on the far cursor, for a person to look at (taken last: input after a
+    // screenshot of a second tab can stall in headless Chromium).
+    await shown.screenshot({path: path.join(shots, `board-${name}-zoomed.png`)});
     await shown.close();
   }
 
