@@ -241,9 +241,13 @@ try {
     await check(`${name}: a pinch centred on the corner cell keeps it under the fingers`, async () => {
       const before = await waitForObject(shown, '1-1');
       const corner = centreOf(before);
-      const fingers = (spread) => [{x: corner.x - spread, y: corner.y, id: 1}, {x: corner.x + spread, y: corner.y, id: 2}];
-      // Spread about the cell's centre as far as the screen's edge lets the left finger go.
-      const widest = Math.min(60, corner.x - 2, corner.y - 2);
+      // Spread about the cell's centre, along the axis with more room to the screen's edge, as far
+      // as that edge lets the first finger go.
+      const across = corner.x >= corner.y;
+      const fingers = (spread) => across
+        ? [{x: corner.x - spread, y: corner.y, id: 1}, {x: corner.x + spread, y: corner.y, id: 2}]
+        : [{x: corner.x, y: corner.y - spread, id: 1}, {x: corner.x, y: corner.y + spread, id: 2}];
+      const widest = Math.min(60, Math.max(corner.x, corner.y) - 2);
       await touch('touchStart', fingers(8));
       for (let spread = 12; spread <= widest; spread += 4) {
         await touch('touchMove', fingers(spread));
@@ -298,14 +302,17 @@ try {
         const middle = centreOf(await boardView(shown));
         const latencies = [];
         await touch('touchStart', [{x: middle.x - 40, y: middle.y, id: 1}, {x: middle.x + 40, y: middle.y, id: 2}]);
-        for (let step = 0; step < 20; step++) {
-          const spread = 40 + (step % 10) * 3;
-          const before = await shown.evaluate(() => Module.ttsFramesDrawn);
-          await touch('touchMove', [{x: middle.x - spread, y: middle.y, id: 1}, {x: middle.x + spread, y: middle.y, id: 2}]);
-          await shown.waitForFunction((before) => Module.ttsFramesDrawn > before, {}, before);
-          latencies.push(await shown.evaluate(() => Module.ttsInputToFrameMs));
+        try {
+          for (let step = 0; step < 20; step++) {
+            const spread = 43 + (step % 10) * 3;
+            const before = await shown.evaluate(() => Module.ttsFramesDrawn);
+            await touch('touchMove', [{x: middle.x - spread, y: middle.y, id: 1}, {x: middle.x + spread, y: middle.y, id: 2}]);
+            await shown.waitForFunction((before) => Module.ttsFramesDrawn > before, {timeout: 5000}, before);
+            latencies.push(await shown.evaluate(() => Module.ttsInputToFrameMs));
+          }
+        } finally {
+          await touch('touchEnd', []);
         }
-        await touch('touchEnd', []);
         latencies.sort((a, b) => a - b);
         figures.push(['pinch touch to drawn frame at 390x844 x3 (median, worst of 20)',
                       `${latencies[10].toFixed(1)} ms, ${latencies[19].toFixed(1)} ms`]);
