@@ -1,10 +1,11 @@
 // Drawing cost and the desktop program's start-up and idle cost: a software-rendered game-screen
 // frame of a 15×15 puzzle at 1080 × 1920 (whole with the banner, whole without any ad, with the
 // banner shown and hidden before every frame, and after one key press) beside a bare SDL frame of
-// the same board; tts's start to its first presented frame; the CPU an idle tts window uses over
-// 10 seconds.
+// the same board; a pinch or pan frame on the zoomed 15×15 board, with and without its drawing;
+// tts's start to its first presented frame; the CPU an idle tts window uses over 10 seconds.
 #include "ads/ad_manager.h"
 #include "board/grid_manager.h"
+#include "input/zoom_pan_view.h"
 #include "render/sdl/software_frame.h"
 #include "scenario/scenario_runner.h"
 
@@ -120,6 +121,63 @@ void SoftwareFrame15(benchmark::State& state, BannerMode mode) {
         benchmark::DoNotOptimize(frame.Pixel(540, 960));
     }
 }
+
+// Fingers on the zoomed 15×15 board, one frame an iteration: two fingers spreading and closing a
+// little (a pinch about them) or one finger sliding to and fro (a pan), then, when `drawn`, the
+// frame drawn where it changed, as the window and the page draw it.
+void PinchOrPanFrameZoomed15(benchmark::State& state, bool pinch, bool drawn) {
+    auto store = platform::MakeMemorySettingsStore();
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto runner = GameInProgress(*store, out, errors, true);
+    std::string why;
+    const auto fonts = render::FindFont(nullptr, why);
+    if (runner == nullptr || !fonts) {
+        state.SkipWithError(runner == nullptr ? errors.str().c_str() : why.c_str());
+        return;
+    }
+    platform::Application& app = runner->App();
+    const platform::Vec2 middle = app.MainCamera().ViewArea().Centre();
+    if (!runner->RunLine("pinch " + std::to_string(middle.x) + " " + std::to_string(middle.y) + " 200 500 10", 1)) {
+        state.SkipWithError(errors.str().c_str());
+        return;
+    }
+    render::SoftwareFrame frame(1080, 1920, *fonts);
+    frame.Draw(app);
+    platform::Input& input = app.GetInput();
+    input.Queue({0, platform::TouchPhase::Began, {middle.x - 100, middle.y}});
+    if (pinch) {
+        input.Queue({1, platform::TouchPhase::Began, {middle.x + 100, middle.y}});
+    }
+    app.Frame(1.0f / 60.0f);
+    long step = 0;
+    for (auto _ : state) {
+        // A triangle wave: 8 frames out, 8 back.
+        const float phase = static_cast<float>(step % 16 < 8 ? step % 16 : 16 - step % 16);
+        ++step;
+        if (pinch) {
+            input.Queue({0, platform::TouchPhase::Moved, {middle.x - 100 - phase * 5, middle.y}});
+            input.Queue({1, platform::TouchPhase::Moved, {middle.x + 100 + phase * 5, middle.y}});
+        } else {
+            input.Queue({0, platform::TouchPhase::Moved, {middle.x - 100 + phase * 12, middle.y + phase * 6}});
+        }
+        app.Frame(1.0f / 60.0f);
+        if (drawn) {
+            frame.Draw(app);
+            benchmark::DoNotOptimize(frame.Pixel(540, 960));
+        }
+    }
+    state.counters["viewSize"] = static_cast<double>(input::ZoomPanView::Instance->orthographicSize());
+}
+
+void PinchFrameZoomed15(benchmark::State& state) { PinchOrPanFrameZoomed15(state, true, false); }
+void PanFrameZoomed15(benchmark::State& state) { PinchOrPanFrameZoomed15(state, false, false); }
+void PinchFrameZoomed15Drawn(benchmark::State& state) { PinchOrPanFrameZoomed15(state, true, true); }
+void PanFrameZoomed15Drawn(benchmark::State& state) { PinchOrPanFrameZoomed15(state, false, true); }
+BENCHMARK(PinchFrameZoomed15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PanFrameZoomed15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PinchFrameZoomed15Drawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(PanFrameZoomed15Drawn)->Unit(benchmark::kMillisecond);
 
 void SoftwareFrameGameScreen15(benchmark::State& state) { SoftwareFrame15(state, BannerMode::Shown); }
 BENCHMARK(SoftwareFrameGameScreen15)

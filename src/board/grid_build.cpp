@@ -103,12 +103,15 @@ void GridManager::BuildTheGrid() {
             if (cell->theCornerTriangleObject != nullptr) {
                 cell->theCornerTriangleObject->gameObject().SetActive(false);
             }
-            const std::string saved = store.GetString(puzzle::CellKey(tag, clone.name));
+            const std::string cellKey = puzzle::CellKey(tag, clone.name);
+            const std::string saved = store.GetString(cellKey);
             if (!saved.empty() && !solid) {
                 cell->inputValue = saved;
+                // A letter put down in pencil comes back in pencil.
+                cell->isPencil = store.GetInt(puzzle::PencilKey(cellKey)) != 0;
                 if (cell->theValueObject != nullptr) {
                     cell->theValueObject->SetText(saved);
-                    cell->theValueObject->SetColor(penColor);
+                    cell->theValueObject->SetColor(cell->isPencil ? pencilColor : penColor);
                 }
                 if (cell->theBackgroundObject != nullptr) {
                     cell->theBackgroundObject->SetColor(selectedSecondaryAutoLoad);

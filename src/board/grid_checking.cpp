@@ -83,6 +83,8 @@ void GridManager::OnChnageErrorDisplay() {
             cell->theCornerTriangleObject->gameObject().SetActive(true);
         }
         store.SetString(CellKeyOf(*cell), cell->inputValue);
+        // Checked right, the letter is ink now.
+        StorePencil(*cell, false);
     }
     ++checksUsed;
     OnHintMenuDisplay(false);

@@ -105,6 +105,7 @@ void GridManager::OnComplete() {
                                "\" cannot be played, so it is never completed");
         return;
     }
+    boardKept = true;
     StartCoroutine(DoCompleteSequence());
 }
 

@@ -11,6 +11,10 @@
 namespace board {
 
 void GridManager::OnKeyboardInputValue(std::string_view value) {
+    // A solved board stays solved: nothing to place, and nothing to complete again.
+    if (boardKept) {
+        return;
+    }
     if (selectedCell != nullptr && !selectedCell->isHint) {
         SingleCell& cell = *selectedCell;
         std::string before = cell.inputValue;
@@ -30,6 +34,7 @@ void GridManager::OnKeyboardInputValue(std::string_view value) {
         } else {
             cell.isPencil = true;
         }
+        StorePencil(cell, !penFont);
         if (cell.theValueObject != nullptr) {
             cell.theValueObject->SetColor(letterColor);
         }
@@ -80,7 +85,7 @@ void GridManager::AdvanceAfterEntry(size_t position) {
 
 void GridManager::OnClearButtonPressed() {
     input::InputKeyboard* keyboard = input::InputKeyboard::Instance;
-    if (keyboard == nullptr || !keyboard->canPressClearButton || selectedCell == nullptr) {
+    if (keyboard == nullptr || !keyboard->canPressClearButton || selectedCell == nullptr || boardKept) {
         return;
     }
     SingleCell& cell = *selectedCell;
@@ -90,6 +95,7 @@ void GridManager::OnClearButtonPressed() {
         cell.theValueObject->SetText("");
     }
     App().Store().SetString(CellKeyOf(cell), "");
+    StorePencil(cell, false);
     RecordStep(cell, std::move(before),
                cell.theValueObject != nullptr ? cell.theValueObject->color() : platform::Color{});
     // Position 0 is never compared: a cursor there (or outside the word) stays put.
@@ -108,6 +114,15 @@ void GridManager::OnClearButtonPressed() {
     UpdateTheKeyboardInputCells();
 }
 
+void GridManager::StorePencil(SingleCell& cell, bool pencil) {
+    platform::SettingsStore& store = App().Store();
+    const std::string key = puzzle::PencilKey(CellKeyOf(cell));
+    // Ink is the rule: a cell that never held a pencil letter writes nothing.
+    if (pencil || store.GetInt(key) != 0) {
+        store.SetInt(key, pencil ? 1 : 0);
+    }
+}
+
 void GridManager::OnChangeEntryOptions() {
     platform::SettingsStore& store = App().Store();
     if (skipFilledToggle != nullptr) {
@@ -117,6 +132,10 @@ void GridManager::OnChangeEntryOptions() {
     if (nextWordToggle != nullptr) {
         nextWordAfterLast = nextWordToggle->isOn();
         store.SetInt(puzzle::KEY_NEXT_WORD_AFTER_LAST, nextWordAfterLast ? 1 : 0);
+    }
+    if (tapTurnsToggle != nullptr && tapTurnsToggle->isOn() != tapOnCursorTurns) {
+        tapOnCursorTurns = tapTurnsToggle->isOn();
+        store.SetInt(puzzle::KEY_TAP_TURNS, tapOnCursorTurns ? 1 : 0);
     }
 }
 

@@ -75,15 +75,16 @@ void GridManager::OnHintMenuDisplay(bool status) {
 }
 
 void GridManager::UpdateHintGates() {
-    // Each gate follows the balance both ways: coins just earned can be spent at once.
+    // Each gate follows the balance both ways: coins just earned can be spent at once. A solved
+    // board has nothing left to buy.
     if (buttonWord != nullptr) {
-        buttonWord->interactable = keyOpen > 5;
+        buttonWord->interactable = !boardKept && keyOpen > 5;
     }
     if (buttonLetter != nullptr) {
-        buttonLetter->interactable = keyOpen > 2;
+        buttonLetter->interactable = !boardKept && keyOpen > 2;
     }
     if (cekKesalahan != nullptr) {
-        cekKesalahan->interactable = keyOpen > 1;
+        cekKesalahan->interactable = !boardKept && keyOpen > 1;
     }
 }
 
@@ -131,6 +132,7 @@ void GridManager::OnGiveHintWord() {
             cell->theValueObject->SetColor(penColor);
         }
         store.SetString(CellKeyOf(*cell), cell->inputValue);
+        StorePencil(*cell, false);
     }
     ++currentStatistics.hintUsed;
     OnHintMenuDisplay(false);

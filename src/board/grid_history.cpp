@@ -1,6 +1,7 @@
 // Undo and redo of letters typed and cleared. Each step is written to the store as it is undone
 // or redone, like any entry; hints and checks stay: a step whose cell has changed since it was
-// made (a revealed letter, a check's rewrite) is dropped, never replayed over it.
+// made (a revealed letter, a check's rewrite) is dropped, never replayed over it. A rebuild of
+// the screen in another look keeps them.
 #include "board/grid_manager.h"
 
 #include "platform/application.h"
@@ -9,6 +10,48 @@
 #include <utility>
 
 namespace board {
+
+std::optional<GridManager::CarriedOver> GridManager::s_carriedOver;
+
+void GridManager::CarryOverForRebuild() {
+    CarriedOver carried;
+    carried.tag = currentPuzzle.tag.value_or("");
+    auto named = [](const std::vector<EntryStep>& steps) {
+        std::vector<CarriedStep> out;
+        for (const EntryStep& step : steps) {
+            out.push_back({step.cell->gameObject().name, step.before, step.after, step.colourBefore, step.colourAfter});
+        }
+        return out;
+    };
+    carried.undo = named(m_undoSteps);
+    carried.redo = named(m_redoSteps);
+    carried.optionsOpen = !optionsMenuGroup.empty() && optionsMenuGroup.back() != nullptr &&
+                          optionsMenuGroup.back()->activeSelf();
+    s_carriedOver = std::move(carried);
+}
+
+void GridManager::TakeCarriedOver() {
+    std::optional<CarriedOver> carried = std::exchange(s_carriedOver, std::nullopt);
+    // Only the same puzzle's screen takes it: another puzzle starts a history of its own.
+    if (!carried || carried->tag != currentPuzzle.tag.value_or("")) {
+        return;
+    }
+    auto cells = [this](const std::vector<CarriedStep>& steps) {
+        std::vector<EntryStep> out;
+        for (const CarriedStep& step : steps) {
+            if (SingleCell* cell = CellNamed(step.cell)) {
+                out.push_back({cell, step.before, step.after, step.colourBefore, step.colourAfter});
+            }
+        }
+        return out;
+    };
+    m_undoSteps = cells(carried->undo);
+    m_redoSteps = cells(carried->redo);
+    UpdateUndoButtons();
+    if (carried->optionsOpen) {
+        OnOptionsMenuDisplay(true);
+    }
+}
 
 void GridManager::RecordStep(SingleCell& cell, std::string before, platform::Color colourBefore) {
     if (before == cell.inputValue) {
@@ -39,18 +82,20 @@ bool GridManager::TopStepStands(std::vector<EntryStep>& steps, bool afterSide) {
     return false;
 }
 
-bool GridManager::CanUndo() { return TopStepStands(m_undoSteps, true); }
+bool GridManager::CanUndo() { return !boardKept && TopStepStands(m_undoSteps, true); }
 
-bool GridManager::CanRedo() { return TopStepStands(m_redoSteps, false); }
+bool GridManager::CanRedo() { return !boardKept && TopStepStands(m_redoSteps, false); }
 
 void GridManager::ApplyStepSide(const EntryStep& step, bool after) {
     SingleCell& cell = *step.cell;
     cell.inputValue = after ? step.after : step.before;
     App().Store().SetString(CellKeyOf(cell), cell.inputValue);
+    const platform::Color colour = after ? step.colourAfter : step.colourBefore;
     if (cell.theValueObject != nullptr) {
         cell.theValueObject->SetText(cell.inputValue);
-        cell.theValueObject->SetColor(after ? step.colourAfter : step.colourBefore);
+        cell.theValueObject->SetColor(colour);
     }
+    StorePencil(cell, !cell.inputValue.empty() && colour == pencilColor);
     OnSetSelectedCell(&cell);
 }
 

@@ -1,6 +1,8 @@
 // The board controller's life on the game screen: its registration and start sequence.
 #include "board/grid_manager.h"
 
+#include <tuple>
+
 #include "board/clue_list.h"
 #include "library/puzzle_library.h"
 #include "platform/application.h"
@@ -49,13 +51,15 @@ void GridManager::RunStartSequence() {
     platform::SettingsStore& store = App().Store();
     levelReached = store.GetInt(puzzle::KEY_LEVEL_REACHED);
     // The entry options the player turned on before; a toggle's change event takes it in.
-    for (auto [toggle, key] : {std::pair{skipFilledToggle, puzzle::KEY_SKIP_FILLED},
-                               std::pair{nextWordToggle, puzzle::KEY_NEXT_WORD_AFTER_LAST}}) {
+    for (auto [toggle, key, option] :
+         {std::tuple{skipFilledToggle, puzzle::KEY_SKIP_FILLED, &skipFilledCells},
+          std::tuple{nextWordToggle, puzzle::KEY_NEXT_WORD_AFTER_LAST, &nextWordAfterLast},
+          std::tuple{tapTurnsToggle, puzzle::KEY_TAP_TURNS, &tapOnCursorTurns}}) {
         if (store.GetInt(key) != 0) {
             if (toggle != nullptr) {
                 toggle->SetIsOn(true);
             } else {
-                (key == puzzle::KEY_SKIP_FILLED ? skipFilledCells : nextWordAfterLast) = true;
+                *option = true;
             }
         }
     }
@@ -68,6 +72,7 @@ void GridManager::RunStartSequence() {
         RestoreTheCell();
         RememberThePuzzle();
     }
+    TakeCarriedOver();
     App().GetLog().Info("keyOpen " + std::to_string(keyOpen));
     UpdateKeyOpen();
     gameWin = store.GetInt(puzzle::KEY_GAME_WIN);

@@ -13,6 +13,7 @@
 #include "puzzle/puzzle_records.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,10 @@ public:
     bool nextWordAfterLast = false;
     platform::Toggle* skipFilledToggle = nullptr;
     platform::Toggle* nextWordToggle = nullptr;
+    // An option, off unless the player turns it on: a tap on the cursor cell turns the direction
+    // (as other crossword apps do); the double tap then leaves the turning to that tap.
+    bool tapOnCursorTurns = false;
+    platform::Toggle* tapTurnsToggle = nullptr;
     // Undo and redo of letters typed and cleared; their buttons are pressable while they have a step.
     platform::Button* undoButton = nullptr;
     platform::Button* redoButton = nullptr;
@@ -120,6 +125,13 @@ public:
     int32_t checksUsed = 0;
     // The completion display's summary line: time, hints, checks, coins, alternate clues.
     platform::Text* completionSummaryDisplay = nullptr;
+    // The screen is about to be built again in another look: what the player had open and could
+    // undo is kept for the new one (the next game screen of the same puzzle takes it in).
+    void CarryOverForRebuild();
+
+    // Solved: the board is kept as it is; its letters take no more typing, clearing, undo or
+    // redo (the completion display says so).
+    bool boardKept = false;
 
     void Awake() override;
     void Start() override;
@@ -255,6 +267,8 @@ private:
     // Drops steps a hint or a check has overtaken; true when `steps` still has one on top.
     bool TopStepStands(std::vector<EntryStep>& steps, bool afterSide);
     void UpdateUndoButtons();
+    // Keeps whether the cell's letter is in pencil, so it comes back in pencil after a restart.
+    void StorePencil(SingleCell& cell, bool pencil);
     // Where the cursor goes after a letter at `position` of the selected word, by the options.
     void AdvanceAfterEntry(size_t position);
     // When this visit of the game screen began, and the coins its completion paid.
@@ -266,6 +280,22 @@ private:
     // The board opened already solved (on an earlier visit).
     bool m_openedSolved = false;
     std::vector<EntryStep> m_redoSteps;
+    // The undo and redo steps and the open options menu, by cell name, across a rebuild.
+    struct CarriedStep {
+        std::string cell;
+        std::string before;
+        std::string after;
+        platform::Color colourBefore;
+        platform::Color colourAfter;
+    };
+    struct CarriedOver {
+        std::string tag;
+        std::vector<CarriedStep> undo;
+        std::vector<CarriedStep> redo;
+        bool optionsOpen = false;
+    };
+    static std::optional<CarriedOver> s_carriedOver;
+    void TakeCarriedOver();
     // Every coin spend: the balance stored now, less price (saturating), becomes keyOpen.
     void Charge(int32_t price);
     // Letter cells only: their entry compared with the solution.

@@ -68,10 +68,8 @@ void GridManager::OpenDownOnALoneFirstLetter(const SingleCell& first) {
     const int32_t row = first.cellDownOrder - 1;
     const int32_t column = first.cellAcrossOrder - 1;
     if (m_shape.RunThrough(row, column, true).length == 1 && m_shape.RunThrough(row, column, false).length > 1) {
+        // The selection that follows sets the direction switch to match, caption and all.
         acrossSelecion = false;
-        if (acrossSelectionToggle != nullptr) {
-            acrossSelectionToggle->SetIsOnWithoutNotify(false);
-        }
     }
 }
 

@@ -34,6 +34,16 @@ void SingleCell::OnSetAsSelectedCell() {
     if (grid == nullptr || grid->IsSolid(*this)) {
         return;
     }
+    if (grid->tapOnCursorTurns && grid->selectedCell == this) {
+        // The player's option: a tap on the cursor turns the direction, as the switch would.
+        if (grid->acrossSelectionToggle != nullptr) {
+            grid->acrossSelectionToggle->SetIsOn(!grid->acrossSelectionToggle->isOn());
+        } else {
+            grid->acrossSelecion = !grid->acrossSelecion;
+            grid->OnSetSelectedCell(this);
+        }
+        return;
+    }
     grid->OnSetSelectedCell(this);
     // A down start turns the selection down, any other cell across; the toggle's change event
     // re-selects the cell in the new direction.
@@ -91,11 +101,32 @@ void GridManager::OnSetSelectedCell(SingleCell* theCell) {
             SetBackground(*currentPuzzleCells[static_cast<size_t>(index)], selectedSecondary);
         }
     }
-    // While zoomed in, the view comes to the cursor.
+    // While zoomed in, the view comes to the cursor's centre, with its whole word when it fits.
     if (input::ZoomPanView::Instance != nullptr) {
-        input::ZoomPanView::Instance->OnAutoPanTo(theCell->gameObject().WorldPosition());
+        input::ZoomPanView::WorldBox word;
+        theCell->gameObject().WorldRect(word.lowerLeft, word.upperRight);
+        const input::ZoomPanView::WorldBox cell = word;
+        const platform::Vec3 centre{(word.lowerLeft.x + word.upperRight.x) / 2,
+                                    (word.lowerLeft.y + word.upperRight.y) / 2, 0};
+        for (int32_t k : {0, run.length - 1}) {
+            const int32_t index = k >= 0 ? run.At(k) : -1;
+            if (index >= 0 && static_cast<size_t>(index) < currentPuzzleCells.size()) {
+                platform::Vec2 lowerLeft;
+                platform::Vec2 upperRight;
+                currentPuzzleCells[static_cast<size_t>(index)]->gameObject().WorldRect(lowerLeft, upperRight);
+                word.lowerLeft = {std::min(word.lowerLeft.x, lowerLeft.x), std::min(word.lowerLeft.y, lowerLeft.y)};
+                word.upperRight = {std::max(word.upperRight.x, upperRight.x),
+                                   std::max(word.upperRight.y, upperRight.y)};
+            }
+        }
+        input::ZoomPanView::Instance->OnAutoPanTo(centre, &word, &cell);
     }
     DefineSelectedGroup();
+    // The direction switch shows the selected word's direction, whoever chose it (the opening's
+    // own choice included); its change event selects the same cell again, now in step.
+    if (acrossSelectionToggle != nullptr && acrossSelectionToggle->isOn() != acrossSelecion) {
+        acrossSelectionToggle->SetIsOn(acrossSelecion);
+    }
 }
 
 void GridManager::DesellectAllCells() {

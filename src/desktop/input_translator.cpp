@@ -64,6 +64,14 @@ platform::Vec2 InputTranslator::WindowToScreen(Sint32 x, Sint32 y) const {
     return {static_cast<float>(x) * m_scaleX, static_cast<float>(y) * m_scaleY};
 }
 
+namespace {
+
+// SDL's event time stamps (milliseconds since SDL started), as the game's presses carry them:
+// a slow frame can hold two quick taps. An event made up without one (0) says nothing.
+double Seconds(Uint32 milliseconds) { return milliseconds == 0 ? -1.0 : static_cast<double>(milliseconds) / 1000.0; }
+
+} // namespace
+
 void InputTranslator::HandleMouse(const SDL_Event& event) {
     // Touch screens also send mouse events made from the touch: the finger events count.
     platform::Input& input = m_app.GetInput();
@@ -73,7 +81,7 @@ void InputTranslator::HandleMouse(const SDL_Event& event) {
             m_mouseDown = true;
             m_dragging = false;
             m_pressPosition = m_mousePosition = WindowToScreen(event.button.x, event.button.y);
-            input.Queue({0, platform::TouchPhase::Began, m_pressPosition});
+            input.Queue({0, platform::TouchPhase::Began, m_pressPosition, Seconds(event.button.timestamp)});
         }
         break;
     case SDL_MOUSEMOTION:
@@ -94,7 +102,8 @@ void InputTranslator::HandleMouse(const SDL_Event& event) {
             m_mouseDown = false;
             m_mousePosition = WindowToScreen(event.button.x, event.button.y);
             // A press that never left the tap slop lifts where it went down: a tap.
-            input.Queue({0, platform::TouchPhase::Ended, m_dragging ? m_mousePosition : m_pressPosition});
+            input.Queue({0, platform::TouchPhase::Ended, m_dragging ? m_mousePosition : m_pressPosition,
+                         Seconds(event.button.timestamp)});
         }
         break;
     default:
@@ -121,7 +130,7 @@ void InputTranslator::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 ty
             }
         }
         m_fingers[finger.fingerId] = id;
-        input.Queue({id, platform::TouchPhase::Began, FingerPosition(finger.x, finger.y)});
+        input.Queue({id, platform::TouchPhase::Began, FingerPosition(finger.x, finger.y), Seconds(finger.timestamp)});
         return;
     }
     auto it = m_fingers.find(finger.fingerId);
@@ -131,7 +140,7 @@ void InputTranslator::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 ty
     if (type == SDL_FINGERMOTION) {
         input.Queue({it->second, platform::TouchPhase::Moved, FingerPosition(finger.x, finger.y)});
     } else {
-        input.Queue({it->second, platform::TouchPhase::Ended, FingerPosition(finger.x, finger.y)});
+        input.Queue({it->second, platform::TouchPhase::Ended, FingerPosition(finger.x, finger.y), Seconds(finger.timestamp)});
         m_fingers.erase(it);
     }
 }

@@ -15,7 +15,8 @@ namespace {
 
 void FlipDirection() {
     board::GridManager* grid = board::GridManager::Instance;
-    if (grid == nullptr) {
+    // With the player's option on, the second tap of the pair (on the cursor) has turned it.
+    if (grid == nullptr || grid->tapOnCursorTurns) {
         return;
     }
     if (grid->acrossSelectionToggle != nullptr) {
@@ -28,26 +29,38 @@ void FlipDirection() {
 
 } // namespace
 
-bool DoubleTapableUIElement::PressLandedHere() const {
-    const platform::GameObject* target = App().GetInput().PrimaryPointerDownTarget();
+bool DoubleTapableUIElement::LandedHere(const platform::GameObject* target) const {
     return target != nullptr && (target == &gameObject() || target->IsDescendantOf(gameObject()));
 }
 
 void DoubleTapableUIElement::Update() {
     const platform::Input& input = App().GetInput();
     const float now = static_cast<float>(App().GetTime().time);
-    // Only two presses in a row on this element count: two quick letters on the keyboard are
-    // typing, and a key pressed between two taps on a cell parts them.
-    if (input.GetPrimaryPointerDown()) {
-        if (!PressLandedHere()) {
+    // Every press of this frame in turn: a browser may hand over both taps of a quick double tap
+    // in one frame. Only two presses in a row on this element count: two quick letters on the
+    // keyboard are typing, and a key pressed between two taps on a cell parts them.
+    const std::vector<platform::PrimaryPress>& presses = input.PrimaryPresses();
+    for (size_t i = 0; i < presses.size(); ++i) {
+        const platform::PrimaryPress& press = presses[i];
+        if (m_flipPending) {
+            // A press after the second one: that one was lifted, so it was a tap.
+            m_flipPending = false;
+            FlipDirection();
+        }
+        if (!LandedHere(press.target)) {
             _isOneClick = false;
-        } else if (_isOneClick && input.PrimaryPointerDownTarget() == m_firstTarget) {
+            continue;
+        }
+        const bool stamped = press.timestamp >= 0 && m_firstStamp >= 0;
+        const bool soonEnough = stamped ? press.timestamp - m_firstStamp <= _clicksDelay : now - _timer <= _clicksDelay;
+        if (_isOneClick && press.target == m_firstTarget && soonEnough) {
             _isOneClick = false;
             m_flipPending = true;
         } else {
             _timer = now;
+            m_firstStamp = press.timestamp;
             _isOneClick = true;
-            m_firstTarget = input.PrimaryPointerDownTarget();
+            m_firstTarget = press.target;
         }
     }
     if (m_flipPending) {

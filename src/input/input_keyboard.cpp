@@ -74,6 +74,22 @@ void InputKeyboardKey::OnKeyHoldsEnd() {
     }
 }
 
+bool InputKeyboardKey::TakePress(int fingerId) {
+    if (m_holdingFinger != NO_FINGER) {
+        return false;
+    }
+    m_holdingFinger = fingerId;
+    return true;
+}
+
+bool InputKeyboardKey::EndPress(int fingerId) {
+    if (m_holdingFinger != fingerId) {
+        return false;
+    }
+    m_holdingFinger = NO_FINGER;
+    return true;
+}
+
 void InputKeyboardKey::OnKeyPressCancelled() {
     if (keyDefault != nullptr) {
         keyDefault->SetEnabled(true);

@@ -64,8 +64,16 @@ public:
 
     float keyPressCoolDown() const { return m_keyPressCoolDown; }
 
+    // One finger, one key press: the first finger down on the key holds it, and only its
+    // release (or its cancelled press) ends the press. A second finger on the held key does
+    // nothing. Each returns whether `fingerId` is the finger the call is about.
+    bool TakePress(int fingerId);
+    bool EndPress(int fingerId);
+
 private:
     float m_keyPressCoolDown = 0;
+    static constexpr int NO_FINGER = -1;
+    int m_holdingFinger = NO_FINGER;
 };
 
 // A check of the system's own on-screen keyboard, kept for device testing; no screen carries it.

@@ -194,8 +194,8 @@ bool PhysicalKeys::Zoom(NeutralKey key) {
     if (view == nullptr) {
         return false;
     }
-    const platform::Vec2 middle{static_cast<float>(m_app.ScreenWidth()) / 2.0f,
-                                static_cast<float>(m_app.ScreenHeight()) / 2.0f};
+    // About the middle of the board's area.
+    const platform::Vec2 middle = m_app.MainCamera().ViewArea().Centre();
     if (key == NeutralKey::ZoomReset) {
         m_app.Guard("zoom key", [view] { view->ResetZoom(); });
     } else {

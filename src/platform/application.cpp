@@ -172,6 +172,8 @@ void Application::ApplyPendingScreenLoad() {
     }
     m_presses.clear();
     DestroyPending();
+    // Each screen says for itself where its world is seen.
+    m_camera.ClearViewArea();
     m_currentScreen = name;
     Guard("screen " + name, [&] { it->second(*this); });
     // A builder sizes its roots to the whole screen; the banner's strip stays free from the start.
@@ -234,6 +236,10 @@ GameObject* Application::HitTest(const Vec2& screenPoint) const {
         if (object.IsDestroyPending() || !ScreenRectOf(object).Contains(screenPoint)) {
             continue;
         }
+        // The world is seen only through the camera's area: outside it nothing of it is there.
+        if (object.Space() == RenderSpace::World && !m_camera.ViewArea().Contains(screenPoint)) {
+            continue;
+        }
         if (const auto* filter = object.GetComponent<RaycastFilter>();
             filter != nullptr &&
             !filter->IsRaycastLocationValid(screenPoint, object.Space() == RenderSpace::World ? &m_camera : nullptr)) {
@@ -279,6 +285,9 @@ void Application::DispatchPointer(const PointerSample& sample) {
         m_presses[sample.fingerId] = {target, sample.position, sample.position};
         if (sample.fingerId == 0) {
             m_input.m_primaryDownTarget = target;
+            if (!m_input.m_primaryPresses.empty()) {
+                m_input.m_primaryPresses.back().target = target;
+            }
         }
         event.pressPosition = sample.position;
         event.pressed = target;

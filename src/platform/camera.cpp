@@ -23,6 +23,27 @@ void Camera::SetScreenSize(int width, int height) {
     ++m_changeCount;
 }
 
+void Camera::SetViewArea(const ScreenArea& area) {
+    if (!m_hasViewArea || area.left != m_viewArea.left || area.top != m_viewArea.top ||
+        area.right != m_viewArea.right || area.bottom != m_viewArea.bottom) {
+        m_hasViewArea = true;
+        m_viewArea = area;
+        ++m_changeCount;
+    }
+}
+
+void Camera::ClearViewArea() {
+    if (m_hasViewArea) {
+        m_hasViewArea = false;
+        ++m_changeCount;
+    }
+}
+
+Camera::ScreenArea Camera::ViewArea() const {
+    return m_hasViewArea ? m_viewArea
+                         : ScreenArea{0, 0, static_cast<float>(m_screenWidth), static_cast<float>(m_screenHeight)};
+}
+
 float Camera::UnitsPerPixel() const {
     return m_screenHeight > 0 ? 2.0f * m_orthographicSize / static_cast<float>(m_screenHeight) : 0.0f;
 }

@@ -22,6 +22,23 @@ public:
     // World units per screen pixel.
     float UnitsPerPixel() const;
 
+    // The part of the screen the camera's world is seen through (pixels, origin top left): world
+    // objects are drawn and touched only inside it. The whole screen unless a screen sets one.
+    struct ScreenArea {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        float Width() const { return right - left; }
+        float Height() const { return bottom - top; }
+        Vec2 Centre() const { return {(left + right) / 2.0f, (top + bottom) / 2.0f}; }
+        bool Contains(const Vec2& point) const {
+            return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+        }
+    };
+    void SetViewArea(const ScreenArea& area);
+    void ClearViewArea();
+    bool HasViewArea() const { return m_hasViewArea; }
+    // The set area, or the whole screen.
+    ScreenArea ViewArea() const;
+
     unsigned changeCount() const { return m_changeCount; }
 
 private:
@@ -30,6 +47,8 @@ private:
     int m_screenWidth = 1080;
     int m_screenHeight = 1920;
     unsigned m_changeCount = 0;
+    bool m_hasViewArea = false;
+    ScreenArea m_viewArea;
 };
 
 } // namespace platform

@@ -39,6 +39,7 @@ void Input::SetScreenSize(int width, int height) {
 std::vector<PointerSample> Input::BeginFrame(Vec2 screenCentre) {
     m_primaryDown = false;
     m_primaryDownTarget = nullptr;
+    m_primaryPresses.clear();
     m_zoomDelta = std::exchange(m_queuedZoom, 0.0f);
     m_zoomCentre = m_queuedZoomHasCentre ? m_queuedZoomCentre : screenCentre;
     m_queuedZoomHasCentre = false;
@@ -74,6 +75,7 @@ void Input::Apply(const PointerSample& sample) {
             m_primaryDown = true;
             m_primaryHeld = true;
             m_primaryDownPosition = sample.position;
+            m_primaryPresses.push_back({sample.position, nullptr, sample.timestamp});
         } else if (sample.phase == TouchPhase::Ended || sample.phase == TouchPhase::Canceled) {
             m_primaryHeld = false;
         }

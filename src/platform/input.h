@@ -23,9 +23,20 @@ struct PointerSample {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
+    // When it happened, in seconds on the back end's own clock (a browser event's time stamp);
+    // negative when the back end does not say. Samples are handled a frame at a time, so two
+    // quick taps can arrive in one frame: only this tells how far apart they were.
+    double timestamp = -1;
 };
 
 class GameObject;
+
+// One press of the primary pointer in this frame, in order.
+struct PrimaryPress {
+    Vec2 position;
+    GameObject* target = nullptr; // what it landed on (nullptr: nothing that takes a press)
+    double timestamp = -1;        // as the sample gave it
+};
 
 // Handed to the pointer handlers of the object that was pressed.
 struct PointerEvent {
@@ -55,6 +66,8 @@ public:
     // nothing that takes a press, or it did not go down this frame).
     Vec2 PrimaryPointerDownPosition() const { return m_primaryDownPosition; }
     GameObject* PrimaryPointerDownTarget() const { return m_primaryDown ? m_primaryDownTarget : nullptr; }
+    // Every press of the primary pointer this frame, in order (two quick taps can share a frame).
+    const std::vector<PrimaryPress>& PrimaryPresses() const { return m_primaryPresses; }
 
     // Wheel or trackpad zoom steps this frame (positive = zoom in), and the screen point to zoom
     // about (the screen's centre unless the back end named one).
@@ -89,6 +102,7 @@ private:
     Vec2 m_primaryPosition;
     Vec2 m_primaryDownPosition;
     GameObject* m_primaryDownTarget = nullptr;
+    std::vector<PrimaryPress> m_primaryPresses;
     float m_zoomDelta = 0;
     Vec2 m_zoomCentre;
     float m_tapSlop = 16;

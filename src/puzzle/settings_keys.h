@@ -18,6 +18,7 @@ inline constexpr std::string_view FIXED_KEYS[] = {KEY_LEVEL_REACHED, KEY_GAME_WI
 inline constexpr std::string_view RESERVED_PREFIX = "tts.";
 inline constexpr std::string_view KEY_SKIP_FILLED = "tts.entry.skipFilled";
 inline constexpr std::string_view KEY_NEXT_WORD_AFTER_LAST = "tts.entry.nextWord";
+inline constexpr std::string_view KEY_TAP_TURNS = "tts.entry.tapTurns";
 inline constexpr std::string_view KEY_DARK_MODE = "tts.look.dark";
 inline constexpr std::string_view KEY_LAST_FILE = "tts.last.file";
 inline constexpr std::string_view KEY_LAST_INDEX = "tts.last.index";
@@ -25,6 +26,10 @@ inline constexpr std::string_view KEY_LAST_SCREEN = "tts.last.screen";
 inline constexpr std::string_view KEY_LAST_TAG = "tts.last.tag";
 inline constexpr std::string_view KEY_LAST_CELL = "tts.last.cell";
 inline constexpr std::string_view KEY_LAST_ACROSS = "tts.last.across";
+
+// A cell whose letter went down in pencil: 1 under this prefix and the cell's key
+// ("tts.pencil.T01 ** 3-10"), 0 once it holds an ink letter or none.
+inline constexpr std::string_view PENCIL_PREFIX = "tts.pencil.";
 
 // A remembered magazine that is one of the game's own files is kept by its name among them
 // ("asset:puzzles/santai-1.xml"), so it is found wherever the game's files lie.
@@ -42,6 +47,8 @@ inline std::string CellKey(std::string_view tag, std::string_view cellName) {
     key.append(tag).append(" ** ").append(cellName);
     return key;
 }
+
+inline std::string PencilKey(std::string_view cellKey) { return std::string(PENCIL_PREFIX).append(cellKey); }
 
 inline std::string CellName(int row1, int column1) { return std::to_string(row1) + "-" + std::to_string(column1); }
 

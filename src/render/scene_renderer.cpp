@@ -26,6 +26,9 @@ struct Walk {
     // Text sizes are in reference pixels; world text has 100 of them to a world unit.
     float overlayTextScale;
     float worldTextScale;
+    // The camera's view area, when a screen set one.
+    bool worldClipped;
+    Rect worldClip;
     std::vector<DrawCommand>& commands;
 };
 
@@ -49,6 +52,13 @@ bool Meets(const Rect& a, const Rect& b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    return {left, top, std::max(0.0f, std::min(a.Right(), b.Right()) - left),
+            std::max(0.0f, std::min(a.Bottom(), b.Bottom()) - top)};
+}
+
 Rect Union(const Rect& a, const Rect& b) {
     const float left = std::min(a.x, b.x);
     const float top = std::min(a.y, b.y);
@@ -61,8 +71,11 @@ void Collect(const Walk& walk, const platform::GameObject& object) {
     }
     const platform::Application::ScreenRect box = walk.app.ScreenRectOf(object);
     const Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
-    const bool onScreen =
-        rect.Right() > 0 && rect.Bottom() > 0 && rect.x < walk.screenWidth && rect.y < walk.screenHeight;
+    const bool clipped = walk.worldClipped && object.Space() == platform::RenderSpace::World;
+    const Rect bounds = clipped ? walk.worldClip : Rect{0, 0, walk.screenWidth, walk.screenHeight};
+    const bool onScreen = rect.Right() > bounds.x && rect.Bottom() > bounds.y && rect.x < bounds.Right() &&
+                          rect.y < bounds.Bottom();
+    const size_t firstCommand = walk.commands.size();
     if (onScreen && !object.Components().empty()) {
         const auto* button = object.GetComponent<platform::Button>();
         const Look look = button != nullptr && button->pressed() ? Look::Pressed : Look::Normal;
@@ -102,6 +115,14 @@ void Collect(const Walk& walk, const platform::GameObject& object) {
             }
         }
     }
+    if (clipped) {
+        for (size_t i = firstCommand; i < walk.commands.size(); ++i) {
+            DrawCommand& command = walk.commands[i];
+            command.clipped = true;
+            command.clip = walk.worldClip;
+            command.reach = Intersection(command.reach, walk.worldClip);
+        }
+    }
     for (const auto& child : object.Children()) {
         Collect(walk, *child);
     }
@@ -109,12 +130,18 @@ void Collect(const Walk& walk, const platform::GameObject& object) {
 
 std::vector<DrawCommand> CollectScene(platform::Application& app) {
     std::vector<DrawCommand> commands;
-    const float unitsPerPixel = app.MainCamera().UnitsPerPixel();
+    const platform::Camera& camera = app.MainCamera();
+    const float unitsPerPixel = camera.UnitsPerPixel();
+    const platform::Camera::ScreenArea area = camera.ViewArea();
     const Walk walk{app,
                     static_cast<float>(app.ScreenWidth()),
                     static_cast<float>(app.ScreenHeight()),
                     app.OverlayScale(),
                     unitsPerPixel > 0 ? 1.0f / unitsPerPixel / 100.0f : 0.0f,
+                    camera.HasViewArea(),
+                    // Whole pixels, as the canvas clips.
+                    Rect{std::round(area.left), std::round(area.top), std::round(area.right) - std::round(area.left),
+                         std::round(area.bottom) - std::round(area.top)},
                     commands};
     for (const platform::GameObject* root : app.RootsInDrawOrder()) {
         Collect(walk, *root);
@@ -122,11 +149,23 @@ std::vector<DrawCommand> CollectScene(platform::Application& app) {
     return commands;
 }
 
-void Execute(Canvas& canvas, const DrawCommand& command) {
+// Draws one command; `area` is the clip already in force (nullptr: none), to be restored after a
+// clipped command.
+void Execute(Canvas& canvas, const DrawCommand& command, const Rect* area = nullptr) {
+    if (command.clipped) {
+        const Rect clip = area != nullptr ? Intersection(command.clip, *area) : command.clip;
+        if (clip.w <= 0 || clip.h <= 0) {
+            return;
+        }
+        canvas.SetClip(&clip);
+    }
     if (command.isText) {
         canvas.DrawText(command.rect, command.name, command.style);
     } else {
         DrawPicture(canvas, command.name, command.rect, command.color, command.radius, command.look);
+    }
+    if (command.clipped) {
+        canvas.SetClip(area);
     }
 }
 
@@ -144,6 +183,9 @@ bool OpaqueCover(const DrawCommand& command, Rect& cover) {
     const float left = std::round(command.rect.x);
     const float top = std::round(command.rect.y);
     cover = {left, top, std::round(command.rect.Right()) - left, std::round(command.rect.Bottom()) - top};
+    if (command.clipped) {
+        cover = Intersection(cover, command.clip);
+    }
     return cover.w > 0 && cover.h > 0;
 }
 
@@ -273,7 +315,8 @@ bool DrawCommand::SameLook(const DrawCommand& other) const {
     return isText == other.isText && same(rect, other.rect) && name == other.name && color == other.color &&
            radius == other.radius && look == other.look && style.pixelSize == other.style.pixelSize &&
            style.color == other.style.color && style.align == other.style.align &&
-           style.weight == other.style.weight;
+           style.weight == other.style.weight && clipped == other.clipped &&
+           (!clipped || same(clip, other.clip));
 }
 
 void DrawScene(Canvas& canvas, platform::Application& app) {
@@ -304,7 +347,7 @@ FrameDamage SceneDrawer::Draw(Canvas& canvas, platform::Application& app) {
             FillBackground(canvas, area, now);
             for (const DrawCommand& command : now) {
                 if (Meets(command.reach, area)) {
-                    Execute(canvas, command);
+                    Execute(canvas, command, &area);
                 }
             }
         }

@@ -27,6 +27,9 @@ struct DrawCommand {
     float radius = 0;
     Look look = Look::Normal;
     TextStyle style;
+    // World objects stay inside the camera's view area: the command draws only inside `clip`.
+    bool clipped = false;
+    Rect clip;
 
     bool SameLook(const DrawCommand& other) const;
 };

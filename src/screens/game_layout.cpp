@@ -3,6 +3,7 @@
 #include "screens/game_layout.h"
 
 #include "board/clue_list.h"
+#include "input/zoom_pan_view.h"
 #include "platform/application.h"
 #include "screens/theme.h"
 
@@ -46,7 +47,7 @@ void PlaceBox(platform::GameObject* object, const OverlayBox& box, float rootBot
 
 } // namespace
 
-GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset) {
+GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset, float underTopBarReserve) {
     GameLayout layout;
     const float width = static_cast<float>(std::max(1, screenWidth));
     const float height = static_cast<float>(std::max(1, screenHeight));
@@ -58,7 +59,8 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     // As the overlay's roots are laid out: a strip taller than half the screen leaves that half.
     const float inset = std::clamp(bottomInset, 0.0f, overlayHeight / 2);
     layout.topBar = {0, overlayHeight - theme::TOP_BAR_HEIGHT, overlayWidth, theme::TOP_BAR_HEIGHT};
-    const float underTopBar = overlayHeight - theme::TOP_BAR_HEIGHT;
+    const float underTopBar =
+        overlayHeight - theme::TOP_BAR_HEIGHT - std::clamp(underTopBarReserve, 0.0f, overlayHeight / 4);
     const float margin = theme::BOARD_MARGIN;
 
     // Stacked: the board between the top bar and the controls, as wide as the screen allows.
@@ -66,6 +68,7 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     const float stackTop = StackControls(stacked, 0, inset, overlayWidth, 1);
     stacked.board = CentredSquare(margin, stackTop + margin, overlayWidth - 2 * margin,
                                   underTopBar - margin - (stackTop + margin));
+    stacked.boardArea = {0, stackTop, overlayWidth, std::max(0.0f, underTopBar - stackTop)};
 
     // Side by side: the board as tall as the screen allows at the left, the controls in a column
     // at the right, grown into the width the board leaves (up to half as big again).
@@ -113,6 +116,7 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     }
     beside.board = CentredSquare(2 * margin, inset + 2 * margin + theme::CORNER_CONTROL_ROOM,
                                  boardRight - 3 * margin, boardHeight);
+    beside.boardArea = {0, inset, std::max(0.0f, boardRight), std::max(0.0f, underTopBar - inset)};
 
     GameLayout& chosen = beside.board.width > stacked.board.width ? beside : stacked;
     // The panel under the top bar, across above down, its close button at the foot (laid out on
@@ -129,8 +133,15 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     return chosen;
 }
 
-void FitBoardCamera(platform::Camera& camera, const platform::GameObject& boardNode, const GameLayout& layout,
-                    int screenWidth, int screenHeight) {
+platform::Camera::ScreenArea BoardAreaOnScreen(const GameLayout& layout, int screenHeight) {
+    const float scale = layout.overlayScale;
+    const float height = static_cast<float>(screenHeight);
+    const OverlayBox& area = layout.boardArea;
+    return {area.left * scale, height - area.Top() * scale, area.Right() * scale, height - area.bottom * scale};
+}
+
+bool FitBoardCamera(BoardFit& fit, const platform::Camera& camera, const platform::GameObject& boardNode,
+                    const GameLayout& layout, int screenWidth, int screenHeight) {
     platform::Vec2 lowerLeft;
     platform::Vec2 upperRight;
     boardNode.WorldRect(lowerLeft, upperRight);
@@ -138,18 +149,18 @@ void FitBoardCamera(platform::Camera& camera, const platform::GameObject& boardN
     const float boardHeight = upperRight.y - lowerLeft.y;
     const float squarePixels = layout.board.width * layout.overlayScale;
     if (boardWidth <= 0 || boardHeight <= 0 || squarePixels <= 0 || screenHeight <= 0) {
-        return;
+        return false;
     }
     const float pixelsPerUnit = squarePixels / std::max(boardWidth, boardHeight);
-    camera.SetOrthographicSize(static_cast<float>(screenHeight) / (2 * pixelsPerUnit));
+    fit.size = static_cast<float>(screenHeight) / (2 * pixelsPerUnit);
     // The board's centre goes to the square's centre (overlay y grows upwards, screen y downwards).
     const float centreX = layout.board.CentreX() * layout.overlayScale;
     const float centreY = static_cast<float>(screenHeight) - layout.board.CentreY() * layout.overlayScale;
     const float worldX = (lowerLeft.x + upperRight.x) / 2;
     const float worldY = (lowerLeft.y + upperRight.y) / 2;
-    camera.SetPosition({worldX - (centreX - static_cast<float>(screenWidth) / 2) / pixelsPerUnit,
-                        worldY + (centreY - static_cast<float>(screenHeight) / 2) / pixelsPerUnit,
-                        camera.position().z});
+    fit.position = {worldX - (centreX - static_cast<float>(screenWidth) / 2) / pixelsPerUnit,
+                    worldY + (centreY - static_cast<float>(screenHeight) / 2) / pixelsPerUnit, camera.position().z};
+    return true;
 }
 
 GameScreenLayout* GameScreenLayout::Instance = nullptr;
@@ -172,7 +183,7 @@ void GameScreenLayout::Start() {
 void GameScreenLayout::Update() {
     platform::Application& app = App();
     if (app.ScreenWidth() != m_appliedWidth || app.ScreenHeight() != m_appliedHeight ||
-        app.BottomInset() != m_appliedInset) {
+        app.BottomInset() != m_appliedInset || NoticeShown() != m_appliedNotice) {
         Apply();
     } else {
         KeepMiniatureCentred();
@@ -184,7 +195,9 @@ void GameScreenLayout::Apply() {
     m_appliedWidth = app.ScreenWidth();
     m_appliedHeight = app.ScreenHeight();
     m_appliedInset = app.BottomInset();
-    m_layout = ComputeGameLayout(m_appliedWidth, m_appliedHeight, m_appliedInset);
+    m_appliedNotice = NoticeShown();
+    m_layout = ComputeGameLayout(m_appliedWidth, m_appliedHeight, m_appliedInset,
+                                 m_appliedNotice ? theme::STORE_NOTICE_HEIGHT : 0);
     // The boxes are measured from the screen's bottom edge; the parts from their root's.
     const platform::GameObject& root = gameObject();
     const float rootBottom = root.localPosition.y + m_layout.overlay.y / 2 - root.size.y / 2;
@@ -193,12 +206,28 @@ void GameScreenLayout::Apply() {
     PlaceBox(clueLine, m_layout.clueLine, rootBottom, m_layout.controlsScale);
     PlaceBox(wordStrip, m_layout.wordStrip, rootBottom, m_layout.controlsScale);
     PlaceBox(keyboard, m_layout.keyboard, rootBottom, m_layout.controlsScale);
+    PlaceBox(completionPanel, m_layout.keyboard, rootBottom, m_layout.controlsScale);
     PlaceClueLists(rootBottom);
     if (boardNode != nullptr) {
-        FitBoardCamera(app.MainCamera(), *boardNode, m_layout, m_appliedWidth, m_appliedHeight);
+        platform::Camera& camera = app.MainCamera();
+        camera.SetViewArea(BoardAreaOnScreen(m_layout, m_appliedHeight));
+        BoardFit fit;
+        if (FitBoardCamera(fit, camera, *boardNode, m_layout, m_appliedWidth, m_appliedHeight)) {
+            // A zoomed view keeps its zoom and its middle across the new layout.
+            if (input::ZoomPanView* view = input::ZoomPanView::Instance) {
+                view->TakeLayout(fit.size, fit.position);
+            } else {
+                camera.SetOrthographicSize(fit.size);
+                camera.SetPosition(fit.position);
+            }
+        }
     }
     KeepMiniatureCentred();
     app.MarkChanged();
+}
+
+bool GameScreenLayout::NoticeShown() const {
+    return storeNotice != nullptr && storeNotice->activeInHierarchy() && !storeNotice->IsDestroyPending();
 }
 
 void GameScreenLayout::ShowClueListPanel(bool shown) {

@@ -3,12 +3,12 @@
 // bottom edge, e.g. for a banner), so every part moves together when either changes.
 #pragma once
 
+#include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/vec.h"
 
 namespace platform {
 class Application;
-class Camera;
 class GameObject;
 } // namespace platform
 
@@ -38,8 +38,11 @@ struct GameLayout {
     OverlayBox clueLine;
     OverlayBox wordStrip;
     OverlayBox keyboard;
-    // The square the board is fitted into.
+    // The square the board is fitted into, and the area it has on the screen (the square and the
+    // room around it up to the controls, the lists and the top bar): zoomed in, the board fills
+    // its area and is drawn and touched nowhere else.
     OverlayBox board;
+    OverlayBox boardArea;
     // The clue lists stand beside the board; otherwise they live in a panel a button opens,
     // which fills the screen under the top bar.
     bool clueListsBeside = false;
@@ -50,13 +53,20 @@ struct GameLayout {
 };
 
 // The layout of a screen `screenWidth` × `screenHeight` pixels with `bottomInset` reference pixels
-// kept free along the bottom edge.
-GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset = 0);
+// kept free along the bottom edge and `underTopBar` under the top bar (a notice's strip).
+GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset = 0, float underTopBar = 0);
 
-// The camera that shows `boardNode`'s rect (as its scale and pivot make it) as large as fits in
-// the layout's board square, centred in it.
-void FitBoardCamera(platform::Camera& camera, const platform::GameObject& boardNode, const GameLayout& layout,
-                    int screenWidth, int screenHeight);
+// The camera's size and position that show `boardNode`'s rect (as its scale and pivot make it) as
+// large as fits in the layout's board square, centred in it; false when there is nothing to fit.
+struct BoardFit {
+    float size = 0;
+    platform::Vec3 position;
+};
+bool FitBoardCamera(BoardFit& fit, const platform::Camera& camera, const platform::GameObject& boardNode,
+                    const GameLayout& layout, int screenWidth, int screenHeight);
+
+// The layout's board area on the screen, in pixels.
+platform::Camera::ScreenArea BoardAreaOnScreen(const GameLayout& layout, int screenHeight);
 
 // Places the game screen's overlay parts and fits the board camera; re-applies it whenever the
 // screen size or the app's bottom inset (the banner's strip) changes. It sits on the overlay root
@@ -79,6 +89,10 @@ public:
     platform::GameObject* clueListShade = nullptr;
     platform::GameObject* clueListPanel = nullptr;
     platform::GameObject* clueListClose = nullptr;
+    // The completion display, laid over the keyboard; the store's notice strip under the top
+    // bar, which the board keeps clear of while it shows.
+    platform::GameObject* completionPanel = nullptr;
+    platform::GameObject* storeNotice = nullptr;
     // The info panel's miniature: kept centred where the screen-shape rule moves its pivot.
     platform::GameObject* miniature = nullptr;
     platform::Vec2 miniatureCentre;
@@ -104,6 +118,8 @@ private:
     int m_appliedWidth = 0;
     int m_appliedHeight = 0;
     float m_appliedInset = -1;
+    bool m_appliedNotice = false;
+    bool NoticeShown() const;
 };
 
 } // namespace screens

@@ -111,6 +111,9 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
         layout.clueListPanel = ui.Find("ClueListPanel");
         layout.clueListClose = ui.Find("ClueListCloseButton");
         layout.miniature = miniature;
+        layout.completionPanel = ui.Find("CompletionPanel");
+        // The notice lives for the whole run, on a root of its own.
+        layout.storeNotice = app.Find("StoreNoticeStrip");
         if (miniature != nullptr) {
             layout.miniatureCentre = {miniature->localPosition.x, miniature->localPosition.y};
         }

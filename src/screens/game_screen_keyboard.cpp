@@ -43,9 +43,16 @@ void MakeKey(platform::GameObject& panel, char letter, platform::Vec3 centre) {
     });
     auto& pointer = key.AddComponent<platform::PointerHandlers>();
     input::InputKeyboardKey* keyPtr = &keyBehaviour;
-    pointer.onDown = [keyPtr](const platform::PointerEvent&) { keyPtr->OnKeyGetPressed(); };
+    pointer.onDown = [keyPtr](const platform::PointerEvent& event) {
+        if (keyPtr->TakePress(event.fingerId)) {
+            keyPtr->OnKeyGetPressed();
+        }
+    };
     pointer.onDrag = [keyPtr](const platform::PointerEvent&) { keyPtr->OnKeyDragged(); };
     pointer.onUp = [keyPtr](const platform::PointerEvent& event) {
+        if (!keyPtr->EndPress(event.fingerId)) {
+            return;
+        }
         if (event.cancelled) {
             keyPtr->OnKeyPressCancelled();
         } else {

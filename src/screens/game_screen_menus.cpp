@@ -111,7 +111,7 @@ void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
 void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnOptionsMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "OptionsMenuShade", close);
-    platform::GameObject& panel = MakePanel(ui, "OptionsMenu", {820, 1110});
+    platform::GameObject& panel = MakePanel(ui, "OptionsMenu", {820, 1240});
     MenuTitle(panel, "OptionsMenuTitle", "Pilihan");
     MakeButton(MenuItem(panel, "UserGuideButton", 160), "Cara Bermain", MENU_FONT, [&grid] {
         grid.OnOptionsMenuDisplay(false);
@@ -127,13 +127,16 @@ void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     grid.nextWordToggle = &MakeToggle(MenuItem(panel, "NextWordToggle", 550), false, "Lanjut ke kata berikut: Ya",
                                       "Lanjut ke kata berikut: Tidak", OPTION_FONT,
                                       [&grid] { grid.OnChangeEntryOptions(); });
-    MakeToggle(MenuItem(panel, "DarkModeToggle", 680), DarkThemeInUse(), "Mode gelap: Ya", "Mode gelap: Tidak",
+    grid.tapTurnsToggle = &MakeToggle(MenuItem(panel, "TapTurnsToggle", 680), false, "Ketuk kursor, ganti arah: Ya",
+                                      "Ketuk kursor, ganti arah: Tidak", OPTION_FONT,
+                                      [&grid] { grid.OnChangeEntryOptions(); });
+    MakeToggle(MenuItem(panel, "DarkModeToggle", 810), DarkThemeInUse(), "Mode gelap: Ya", "Mode gelap: Tidak",
                OPTION_FONT, [] {});
     panel.Find("DarkModeToggle")->GetComponent<platform::Toggle>()->AddOnValueChanged(
         [&grid](bool on) { ChooseDarkTheme(grid.App(), on); });
-    MakeButton(MenuItem(panel, "BackToLibraryButton", 810), "Ke Perpustakaan", MENU_FONT,
+    MakeButton(MenuItem(panel, "BackToLibraryButton", 940), "Ke Perpustakaan", MENU_FONT,
                [&grid] { grid.OnGoBackToLibrary(); });
-    MakeButton(MenuItem(panel, "OptionsCloseButton", 960), "Tutup", MENU_FONT, close);
+    MakeButton(MenuItem(panel, "OptionsCloseButton", 1090), "Tutup", MENU_FONT, close);
     grid.optionsMenuGroup = {&shade, &panel};
 }
 
@@ -173,26 +176,26 @@ void BuildInfoPanel(platform::GameObject& ui, board::GridManager& grid) {
 }
 
 void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
-    // A banner over the top bar: the solved board stays in view (and in play) beneath it.
+    // Over the keyboard, which a solved board has no more use for: the top bar and every row of
+    // the board stay in view and in reach. The layout lays it over the keyboard's box.
     platform::GameObject& banner =
-        Place(ui, "CompletionPanel", {0.5f, 1}, {0.5f, 1}, {}, {ui.size.x, theme::COMPLETION_BANNER_HEIGHT});
+        Place(ui, "CompletionPanel", {0.5f, 0}, {0.5f, 0}, {0, theme::KEYBOARD_BOTTOM, 0},
+              {theme::CONTROLS_COLUMN_WIDTH, theme::KEYBOARD_HEIGHT});
     AddPicture(banner, theme::PANEL, "panel");
-    // The title and buttons in the upper part, this visit's summary along the bottom.
-    constexpr float SUMMARY_HEIGHT = 70;
-    constexpr float SUMMARY_BOTTOM = 10;
-    // The middle of the part above the summary, from the banner's middle.
-    constexpr float UPPER_MIDDLE = (SUMMARY_BOTTOM + SUMMARY_HEIGHT) / 2;
-    platform::GameObject& summary = Place(banner, "CompletionSummary", {0.5f, 0}, {0.5f, 0}, {0, SUMMARY_BOTTOM, 0},
-                                          {ui.size.x - 60, SUMMARY_HEIGHT});
-    grid.completionSummaryDisplay = &AddLabel(summary, "", 32, theme::PANEL_TEXT);
-    platform::GameObject& title = Place(banner, "CompletionTitle", {0, 0.5f}, {0, 0.5f}, {30, UPPER_MIDDLE, 0},
-                                        {330, theme::COMPLETION_BANNER_HEIGHT - SUMMARY_HEIGHT});
-    platform::Text& titleText =
-        AddLabel(title, "Selamat! TTS selesai", 40, theme::COMPLETION_TITLE, platform::TextAlignment::Left);
-    titleText.bold = true;
-    MakeButton(Place(banner, "BackToGameButton", {1, 0.5f}, {1, 0.5f}, {-380, UPPER_MIDDLE, 0}, {300, 100}),
-               "Lihat Papan", BUTTON_FONT + 4, [&grid] { grid.OnGoBackToGame(); });
-    MakeButton(Place(banner, "CompletionLibraryButton", {1, 0.5f}, {1, 0.5f}, {-30, UPPER_MIDDLE, 0}, {330, 100}),
+    constexpr float LINE_WIDTH = 1000;
+    platform::GameObject& title =
+        Place(banner, "CompletionTitle", {0.5f, 1}, {0.5f, 1}, {0, -20, 0}, {LINE_WIDTH, 80});
+    AddLabel(title, "Selamat! TTS selesai", 50, theme::COMPLETION_TITLE).bold = true;
+    platform::GameObject& note =
+        Place(banner, "CompletionKeptNote", {0.5f, 1}, {0.5f, 1}, {0, -100, 0}, {LINE_WIDTH, 60});
+    AddLabel(note, "Papan ini selesai: hurufnya tidak bisa diubah lagi", theme::SMALLEST_TEXT, theme::PANEL_TEXT);
+    // This visit's summary: time, hints, checks, coins, alternate clues.
+    platform::GameObject& summary =
+        Place(banner, "CompletionSummary", {0.5f, 1}, {0.5f, 1}, {0, -165, 0}, {LINE_WIDTH + 40, 60});
+    grid.completionSummaryDisplay = &AddLabel(summary, "", theme::SMALLEST_TEXT, theme::PANEL_TEXT);
+    MakeButton(Place(banner, "BackToGameButton", {0.5f, 0}, {1, 0}, {-15, 30, 0}, {400, 120}), "Lihat Papan",
+               BUTTON_FONT + 4, [&grid] { grid.OnGoBackToGame(); });
+    MakeButton(Place(banner, "CompletionLibraryButton", {0.5f, 0}, {0, 0}, {15, 30, 0}, {400, 120}),
                "Ke Perpustakaan", BUTTON_FONT + 4, [&grid] {
                    // Leaving a solved puzzle is the moment for the interstitial (once in a few
                    // completions); it shows over the library.

@@ -8,7 +8,8 @@ namespace screens {
 
 platform::HouseAdDesign HouseAds() {
     platform::HouseAdDesign design;
-    const platform::Color ink = theme::PANEL_TEXT;
+    // Whatever look the game starts in: the creatives keep their own light grounds.
+    const platform::Color ink = theme::AD_TEXT;
     design.banners = {
         {"ad-deluxe", "Koleksi Deluxe", "TTS pilihan dengan petunjuk istimewa", "Buka",
          {1.0f, 0.96f, 0.86f, 1}, theme::COIN, ink},

@@ -28,6 +28,8 @@ inline Color BACKGROUND{0.95f, 0.96f, 0.98f, 1.0f};
 inline Color TOP_BAR{0.08f, 0.26f, 0.48f, 1.0f};
 inline Color TOP_BAR_TEXT = Color::White();
 inline Color COIN{1.0f, 0.78f, 0.18f, 1.0f};
+// The house ads are creatives of their own on light grounds: their ink does not follow the look.
+inline constexpr Color AD_TEXT{0.10f, 0.12f, 0.18f, 1.0f};
 
 // The board: a square of BOARD_SIZE world units; the camera shows 100 reference pixels per unit.
 inline constexpr float BOARD_SIZE = 10.0f;
@@ -92,7 +94,6 @@ inline constexpr float CLUE_BOTTOM = 548;
 inline constexpr float CLUE_HEIGHT = 100;
 inline constexpr float TOOLBAR_BOTTOM = 660;
 inline constexpr float TOOLBAR_HEIGHT = 100;
-inline constexpr float COMPLETION_BANNER_HEIGHT = 230;
 // The clue lists: beside the board when a column of at least the least width fits next to it (or
 // a band of the least height above the controls), else in a panel a button opens.
 inline constexpr float CLUE_LIST_LEAST_WIDTH = 480;
@@ -104,6 +105,9 @@ inline constexpr int CLUE_LIST_ROWS = 28;
 inline constexpr float CLUE_PANEL_CLOSE_HEIGHT = 110;
 // Room left between a button's caption and its edges, on each side.
 inline constexpr float CAPTION_PADDING = 8;
+// The smallest text of the game screen's furniture: 12 CSS pixels on a 360-pixel-wide phone,
+// where a reference pixel is a third of a CSS pixel.
+inline constexpr int SMALLEST_TEXT = 36;
 
 } // namespace screens::theme
 

@@ -3,6 +3,7 @@
 // WCAG AA contrast on what it stands on, as in the light look.
 #include "screens/theme_palette.h"
 
+#include "board/grid_manager.h"
 #include "platform/settings_store.h"
 #include "puzzle/settings_keys.h"
 #include "puzzle/xml_parser.h"
@@ -86,9 +87,12 @@ void UseStoredTheme(const platform::SettingsStore& store) {
 void ChooseDarkTheme(platform::Application& app, bool dark) {
     app.Store().SetInt(puzzle::KEY_DARK_MODE, dark ? 1 : 0);
     UseDarkTheme(dark);
-    // The game screen comes back on the cell the player was on.
+    // The game screen comes back on the cell the player was on, with its menu and its undo.
     if (puzzle::XMLParser::Instance != nullptr) {
         puzzle::XMLParser::Instance->resumeLastCell = true;
+    }
+    if (board::GridManager::Instance != nullptr) {
+        board::GridManager::Instance->CarryOverForRebuild();
     }
     app.LoadScreen(app.CurrentScreen());
     app.MarkChanged();

@@ -1,6 +1,7 @@
 // The browser front end: the page's canvas in, pointer and key events in, frames out through
 // the browser's animation frames, drawn only when something changed; idle, it wakes twice a
 // second so the play timer's text stays current.
+#include "board/grid_manager.h"
 #include "input/physical_keys.h"
 #include "platform/application.h"
 #include "platform/asset_source.h"
@@ -68,7 +69,8 @@ EM_JS(void, tts_page_start, (), {
         event.preventDefault();
         if (phase === 0) canvas.setPointerCapture(event.pointerId);
         const [x, y] = at(event);
-        Module._tts_pointer(event.pointerId, phase, x, y, event.pointerType === 'mouse' ? 1 : 0);
+        Module._tts_pointer(event.pointerId, phase, x, y, event.pointerType === 'mouse' ? 1 : 0,
+                            event.timeStamp / 1000);
     };
     canvas.addEventListener('pointerdown', send(0));
     canvas.addEventListener('pointermove', send(1));
@@ -236,7 +238,8 @@ EMSCRIPTEN_KEEPALIVE void tts_resize(int width, int height) {
     Wake();
 }
 
-EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float y, int isMouse) {
+// `seconds`: the event's time stamp, so that two taps handed over in one frame keep their gap.
+EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float y, int isMouse, double seconds) {
     if (g_game == nullptr) {
         return;
     }
@@ -259,7 +262,7 @@ EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float 
         (void)isMouse;
         return;
     }
-    game.app->GetInput().Queue({known->second, touchPhase, {x, y}});
+    game.app->GetInput().Queue({known->second, touchPhase, {x, y}, seconds});
     if (game.inputAt == 0) {
         game.inputAt = emscripten_get_now();
     }
@@ -286,6 +289,29 @@ EMSCRIPTEN_KEEPALIVE char* tts_locate(const char* name) {
                    ",\"right\":" + std::to_string(box.right / ratio) +
                    ",\"bottom\":" + std::to_string(box.bottom / ratio) + ",\"text\":\"" + JsonEscaped(text) + "\"}";
         }
+    }
+    char* copy = static_cast<char*>(std::malloc(json.size() + 1));
+    std::memcpy(copy, json.c_str(), json.size() + 1);
+    return copy;
+}
+
+// For the page's own tests: the part of the screen the board is seen through, in CSS pixels,
+// and the board's cursor cell and direction, as JSON. The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* tts_board_view() {
+    std::string json = "{}";
+    if (g_game != nullptr) {
+        const platform::Camera::ScreenArea area = g_game->app->MainCamera().ViewArea();
+        const float ratio = tts_device_pixel_ratio();
+        json = "{\"left\":" + std::to_string(area.left / ratio) + ",\"top\":" + std::to_string(area.top / ratio) +
+               ",\"right\":" + std::to_string(area.right / ratio) +
+               ",\"bottom\":" + std::to_string(area.bottom / ratio);
+        if (const board::GridManager* grid = board::GridManager::Instance; grid != nullptr) {
+            json += ",\"selected\":\"" +
+                    (grid->selectedCell != nullptr ? JsonEscaped(grid->selectedCell->gameObject().name) : "") +
+                    "\",\"across\":" + (grid->acrossSelecion ? "true" : "false") +
+                    ",\"cells\":" + std::to_string(grid->currentPuzzleCells.size());
+        }
+        json += "}";
     }
     char* copy = static_cast<char*>(std::malloc(json.size() + 1));
     std::memcpy(copy, json.c_str(), json.size() + 1);

@@ -28,10 +28,6 @@ TEST(CompletionSummary, ShowsTheVisitsFiguresOnAScriptedSolve) {
     ASSERT_TRUE(game.Shown("CompletionPanel"));
     EXPECT_EQ(game.Grid().completionSummaryDisplay->text(),
               "TTS ini sudah Anda selesaikan. Pilih TTS lain di perpustakaan.");
-    // A second solve of the same puzzle earns nothing more.
-    game.Run("tap 1-1\nclear\ntype R\nwait 1");
-    EXPECT_NE(game.Grid().completionSummaryDisplay->text().find(" · Koin +0 · "), std::string::npos)
-        << game.Grid().completionSummaryDisplay->text();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The two entry options: skip filled cells, and on to the next word after a word's last letter.
+// The entry options: skip filled cells, on to the next word after a word's last letter, and a
+// tap on the cursor cell that turns the direction.
 #include "play_fixture.h"
 
 namespace {
@@ -73,6 +74,27 @@ TEST(EntryOptions, TheChoiceIsKeptForTheNextGame) {
     EXPECT_TRUE(game.Grid().nextWordAfterLast);
     EXPECT_FALSE(game.Grid().skipFilledCells);
     EXPECT_TRUE(game.Grid().nextWordToggle->isOn());
+}
+
+TEST(EntryOptions, ATapOnTheCursorTurnsTheDirectionOnlyWhenThePlayerChoseIt) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    // Off, as the game starts: a tap on the cursor (1-3, an across cell) selects it across again.
+    game.Run("tap 1-3\nwait 1\ntap 1-3");
+    EXPECT_TRUE(game.Grid().acrossSelecion);
+    game.Run("tap OptionsButton\ntap TapTurnsToggle\ntap OptionsCloseButton\nwait 1");
+    EXPECT_EQ(game.store->GetInt("tts.entry.tapTurns"), 1);
+    game.Run("tap 1-3");
+    EXPECT_FALSE(game.Grid().acrossSelecion);
+    EXPECT_EQ(game.Word(), "1-3,2-3,3-3,4-3,5-3");
+    EXPECT_EQ(game.Grid().acrossSelectionToggle->isOn(), false);
+    // A double tap on another cell selects it and turns once, not twice.
+    game.Run("wait 1\ntap 3-5\ntap 3-5");
+    EXPECT_FALSE(game.Grid().acrossSelecion);
+    EXPECT_EQ(game.Word(), "1-5,2-5,3-5,4-5,5-5");
+    // Kept for the next game.
+    game.OpenFile(play_test::RUMAH5);
+    EXPECT_TRUE(game.Grid().tapOnCursorTurns);
 }
 
 } // namespace

@@ -95,11 +95,15 @@ TEST(Completion, SolvedBoardFlashesThreeTimesThenShowsTheDisplayAndPaysOnce) {
     EXPECT_EQ(grid.keyOpenText->text(), "60");
     EXPECT_FALSE(game.store->HasKey("levelReached")); // level 0 is below puzzle 1
 
-    // Another key on the solved board replays the sequence without paying again.
+    // The solved board is kept: another key, the clear button and undo change no letter, and
+    // nothing completes or pays again.
     game.Run("tap BackToGameButton");
     EXPECT_FALSE(game.Shown("CompletionPanel"));
-    game.Run("tap 1-1\nkey R\nwait 1");
-    EXPECT_TRUE(game.Shown("CompletionPanel"));
+    game.Run("tap 1-1\nkey K\nclear\nwait 1");
+    EXPECT_EQ(game.Cell("1-1").inputValue, "R");
+    EXPECT_EQ(game.Saved("1-1"), "R");
+    EXPECT_FALSE(grid.CanUndo());
+    EXPECT_FALSE(game.Shown("CompletionPanel"));
     EXPECT_EQ(game.store->GetInt("gameWin"), 1);
     EXPECT_EQ(game.store->GetInt("keyOpen"), 60);
 }

@@ -114,6 +114,36 @@ TEST(Entry, ClearWalksBackEmptyingFromTheCursorToTheFirstCell) {
     EXPECT_NE(game.out.str().find("strip=.....\n"), std::string::npos);
 }
 
+TEST(Entry, PencilLettersComeBackInPencilAfterAReopeningOrARestart) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    // R in ink, U and M in pencil; then M is inked over, U undone and redone, 1-4's A cleared.
+    game.Run("tap 1-1\nkey R\ntap PenToggle\ntype UMA\ntap PenToggle\ntap 1-3\nkey M\n"
+             "tap UndoButton\ntap UndoButton\ntap RedoButton\ntap 1-4\nclear");
+    EXPECT_EQ(game.Cell("1-2").theValueObject->color(), theme::PENCIL);
+    EXPECT_EQ(game.Cell("1-3").theValueObject->color(), theme::PENCIL);
+    game.Run("tap 1-3\nkey M\ntap 1-5\ntap PenToggle\nkey H");
+    // The marks live under the game's reserved prefix, beside the cell keys.
+    EXPECT_EQ(game.store->GetInt("tts.pencil.RUMAH05 ** 1-2"), 1);
+    EXPECT_EQ(game.store->GetInt("tts.pencil.RUMAH05 ** 1-3"), 0);
+    EXPECT_FALSE(game.store->HasKey("tts.pencil.RUMAH05 ** 1-1"));
+    auto expectLooks = [](PlayFixture& reopened) {
+        EXPECT_EQ(reopened.Cell("1-1").theValueObject->color(), theme::PEN);
+        EXPECT_EQ(reopened.Cell("1-2").theValueObject->color(), theme::PENCIL);
+        EXPECT_TRUE(reopened.Cell("1-2").isPencil);
+        EXPECT_EQ(reopened.Cell("1-3").theValueObject->color(), theme::PEN);
+        EXPECT_EQ(reopened.Cell("1-4").inputValue, "");
+        EXPECT_EQ(reopened.Cell("1-5").theValueObject->color(), theme::PENCIL);
+    };
+    game.OpenFile(play_test::RUMAH5);
+    expectLooks(game);
+    // A restart: the game ends, a new one opens on the same store.
+    game.runner.reset();
+    PlayFixture restarted(std::move(game.store));
+    restarted.OpenFile(play_test::RUMAH5);
+    expectLooks(restarted);
+}
+
 TEST(Entry, ClearedCellsStayEmptyAfterReopeningAndRestWhite) {
     PlayFixture game;
     game.OpenFile(play_test::RUMAH5);

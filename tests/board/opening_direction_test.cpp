@@ -27,6 +27,10 @@ TEST(OpeningDirection, ALoneFirstLetterOpensOnItsDownWord) {
         EXPECT_EQ(game.Grid().acrossSelecion, each.across) << each.name;
         EXPECT_EQ(game.Grid().selectedWordCells.size(), static_cast<size_t>(each.wordLength)) << each.name;
         EXPECT_EQ(game.Grid().acrossSelectionToggle->isOn(), each.across) << each.name;
+        // The switch says the direction the clue line says.
+        const auto* caption = game.Grid().acrossSelectionToggle->gameObject().GetComponentInChildren<platform::Text>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), each.across ? "Mendatar" : "Menurun") << each.name;
     }
 }
 

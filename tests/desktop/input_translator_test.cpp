@@ -260,8 +260,9 @@ float ViewSize() { return input::ZoomPanView::Instance->orthographicSize(); }
 
 TEST(InputTranslation, TheWheelZoomsAboutThePointer) {
     Game game;
-    // Mouse events carry whole pixels.
-    const platform::Vec2 centre = game.Centre("1-5");
+    // Mouse events carry whole pixels. A cell near the board's middle: by an edge the board
+    // keeps filling its area, so it moves under the pointer.
+    const platform::Vec2 centre = game.Centre("3-2");
     const platform::Vec2 pointer{std::floor(centre.x), std::floor(centre.y)};
     game.Feed(MouseMotion(pointer, false));
     const platform::Vec3 under = game.App().MainCamera().ScreenToWorld(pointer);
@@ -283,6 +284,8 @@ TEST(InputTranslation, TheWheelZoomsAboutThePointer) {
 
 TEST(InputTranslation, ATrackpadPinchZoomsAndATouchScreensGestureIsLeftToItsFingers) {
     Game game;
+    // Over the board: a trackpad's pinch over the keyboard or a menu is not the board's.
+    game.Feed(MouseMotion(game.Centre("3-3"), false));
     SDL_Event pinch{};
     pinch.type = SDL_MULTIGESTURE;
     pinch.mgesture.touchId = 5; // not a touch screen SDL knows of
@@ -342,24 +345,25 @@ TEST(InputTranslation, ALeftDragPansWhenZoomedInAndASmallWobbleStaysATap) {
     input::ZoomPanView::Instance->SetOrthographicSize(2);
     game.App().Frame(1.0f / 60);
     // A press that moves 3 pixels is a click on the cell.
-    const platform::Vec2 cell = game.Centre("1-3");
+    const platform::Vec2 cell = game.Centre("3-3");
     game.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, cell));
     game.Feed(MouseMotion({cell.x + 3, cell.y + 1}, true));
     game.Feed(MouseButton(SDL_MOUSEBUTTONUP, {cell.x + 3, cell.y + 1}));
-    EXPECT_EQ(game.Selected(), "1-3");
-    // Zoomed in, the selection brings the view to the cell.
+    EXPECT_EQ(game.Selected(), "3-3");
+    // Zoomed in, the selection brings the cell to the middle of the board's area.
     const platform::Vec3 onCell = game.App().MainCamera().position();
-    const platform::Vec3 cellAt = game.Grid().selectedCell->gameObject().WorldPosition();
-    EXPECT_EQ(onCell, (platform::Vec3{cellAt.x, cellAt.y, -10}));
+    const platform::Vec2 middle = game.App().MainCamera().ViewArea().Centre();
+    EXPECT_NEAR(game.Centre("3-3").x, middle.x, 0.5f);
+    EXPECT_NEAR(game.Centre("3-3").y, middle.y, 0.5f);
     // A drag moves the board with the pointer and selects nothing.
-    const platform::Vec2 from = game.Centre("1-5");
+    const platform::Vec2 from = game.Centre("3-3");
     game.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, from));
     for (int i = 1; i <= 10; ++i) {
         game.Feed(MouseMotion({from.x - 10.0f * static_cast<float>(i), from.y}, true));
     }
     game.Feed(MouseButton(SDL_MOUSEBUTTONUP, {from.x - 100, from.y}));
     EXPECT_GT(game.App().MainCamera().position().x, onCell.x);
-    EXPECT_EQ(game.Selected(), "1-3");
+    EXPECT_EQ(game.Selected(), "3-3");
 }
 
 TEST(InputTranslation, RealTouchesPinchThroughTheirFingers) {

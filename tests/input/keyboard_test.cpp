@@ -22,10 +22,10 @@ struct Game {
         EXPECT_EQ(runner.Run(in), 0) << errors.str();
     }
     platform::Application& App() { return runner.App(); }
-    void Pointer(const char* object, platform::TouchPhase phase, platform::Vec2 offset = {}) {
+    void Pointer(const char* object, platform::TouchPhase phase, platform::Vec2 offset = {}, int finger = 0) {
         const auto rect = App().ScreenRectOf(*App().Find(object));
         App().GetInput().Queue(
-            {0, phase, {(rect.left + rect.right) / 2 + offset.x, (rect.top + rect.bottom) / 2 + offset.y}});
+            {finger, phase, {(rect.left + rect.right) / 2 + offset.x, (rect.top + rect.bottom) / 2 + offset.y}});
         App().Frame(1.0f / 60.0f);
     }
     const std::string& Letter(const char* cell) {
@@ -81,6 +81,23 @@ TEST(Keyboard, AHeldKeySendsNothingUntilReleaseThenExactlyOneLetter) {
     EXPECT_FALSE(game.App().Find("prsR")->activeSelf());
     EXPECT_TRUE(game.App().Find("btnR")->GetComponent<platform::Image>()->enabled());
     EXPECT_FALSE(input::InputKeyboard::Instance->isInput);
+}
+
+TEST(Keyboard, TwoFingersOnOneKeyTypeOneLetter) {
+    Game game;
+    // The second finger lands while the first still holds the key; either may lift first.
+    for (const bool firstLiftsFirst : {true, false}) {
+        game.Pointer("KeyR", platform::TouchPhase::Began, {}, 0);
+        game.Pointer("KeyR", platform::TouchPhase::Began, {4, 4}, 1);
+        game.Pointer("KeyR", platform::TouchPhase::Ended, firstLiftsFirst ? platform::Vec2{} : platform::Vec2{4, 4},
+                     firstLiftsFirst ? 0 : 1);
+        game.Pointer("KeyR", platform::TouchPhase::Ended, firstLiftsFirst ? platform::Vec2{4, 4} : platform::Vec2{},
+                     firstLiftsFirst ? 1 : 0);
+    }
+    EXPECT_EQ(game.Letter("1-1"), "R");
+    EXPECT_EQ(game.Letter("1-2"), "R");
+    EXPECT_EQ(game.Letter("1-3"), "");
+    EXPECT_FALSE(game.App().Find("prsR")->activeSelf());
 }
 
 TEST(Keyboard, TwoQuickTapsSendTwoLetters) {

@@ -110,6 +110,51 @@ TEST(DoubleTap, AFingersDoubleTapOnACellEndsFlippedFromTheCellsOwnDirection) {
     EXPECT_EQ(screen.Word(), "1-3,2-3,3-3,4-3,5-3");
 }
 
+// A browser hands over pointer events when it likes: both taps may arrive in one frame, or the
+// second after a slow frame. The events' own time stamps say how far apart the presses were.
+struct ArrivalCase {
+    const char* name;
+    // Seconds between the two presses by their stamps, and the frame time between their frames
+    // (0: both in one frame).
+    double stampGap;
+    float frameGap;
+    bool endsAcross;
+};
+
+const ArrivalCase ARRIVAL_CASES[] = {
+    {"both taps of 0.08 s in one frame flip", 0.08, 0, false},
+    {"both taps of 0.25 s in one frame flip", 0.25, 0, false},
+    {"0.15 s apart, seen after a slow frame of 0.45 s, flip", 0.15, 0.45f, false},
+    {"0.4 s apart by the stamps do not, even in one frame", 0.4, 0, true},
+};
+
+class DoubleTapArrival : public ::testing::TestWithParam<ArrivalCase> {};
+
+TEST_P(DoubleTapArrival, TheStampsDecideNotTheFrames) {
+    const ArrivalCase& c = GetParam();
+    Screen screen;
+    screen.DoubleTap()._clicksDelay = theme::DOUBLE_TAP_DELAY;
+    const Vec2 at = screen.Centre("3-3");
+    auto tap = [&](double stamp) {
+        screen.App().GetInput().Queue({0, TouchPhase::Began, at, stamp});
+        screen.App().GetInput().Queue({0, TouchPhase::Ended, at, stamp + 0.03});
+    };
+    tap(10.0);
+    if (c.frameGap > 0) {
+        screen.App().Frame(FRAME);
+        tap(10.0 + c.stampGap);
+        screen.App().Frame(c.frameGap);
+    } else {
+        tap(10.0 + c.stampGap);
+        screen.App().Frame(FRAME);
+    }
+    screen.App().Frame(FRAME);
+    EXPECT_EQ(screen.Across(), c.endsAcross);
+    EXPECT_EQ(screen.Grid().selectedCell, &screen.Cell("3-3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DoubleTapArrival, ::testing::ValuesIn(ARRIVAL_CASES), CaseName<ArrivalCase>);
+
 TEST(DoubleTap, OnlyTwoPressesInARowOnOneCellCount) {
     Screen screen;
     // Neighbouring cells in quick succession are two taps.
@@ -239,14 +284,14 @@ TEST(GivenUpPresses, APanFromACellSelectsNothingAndATapWhileZoomedStillDoes) {
     EXPECT_EQ(screen.Grid().selectedCell, &screen.Cell("3-3"));
     // A wobble within the tap slop pans a little and still taps.
     screen.Wait(1);
-    const Vec2 next = screen.Centre("3-5");
+    const Vec2 next = screen.Centre("2-3");
     screen.Send(0, TouchPhase::Began, next);
     screen.App().Frame(FRAME);
     screen.Send(0, TouchPhase::Moved, {next.x + 3, next.y + 2});
     screen.App().Frame(FRAME);
     screen.Send(0, TouchPhase::Ended, {next.x + 3, next.y + 2});
     screen.App().Frame(FRAME);
-    EXPECT_EQ(screen.Grid().selectedCell, &screen.Cell("3-5"));
+    EXPECT_EQ(screen.Grid().selectedCell, &screen.Cell("2-3"));
 }
 
 TEST(GivenUpPresses, ZoomedInTheKeyboardPanelStopsTouchesBetweenKeys) {

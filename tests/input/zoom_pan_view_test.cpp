@@ -1,5 +1,6 @@
-// The board's view: pinch bounds and change, pan speed and its bound, recentring, the fit the
-// view reads from the layout, and the wheel's zoom about the pointer.
+// The board's view: pinch bounds and change about the fingers, pan speed and its bound inside the
+// board's area, recentring into that area, the fit the view reads from the layout and keeps its
+// zoom across, the wheel's zoom about the pointer, and fingers that belong to the controls.
 #include "platform/case_name.h"
 #include "input/zoom_pan_view.h"
 #include "platform/application.h"
@@ -32,16 +33,21 @@ public:
         app.Frame(FRAME);
     }
     void Send(int finger, TouchPhase phase, Vec2 at) { app.GetInput().Queue({finger, phase, at}); }
-    // Two fingers side by side about (540, 900), `from` apart, then `to` apart, then lifted.
-    void Pinch(float from, float to) {
-        Send(0, TouchPhase::Began, {540 - from / 2, 900});
-        Send(1, TouchPhase::Began, {540 + from / 2, 900});
+    // Two fingers side by side about `about`, `from` apart, then `to` apart over `frames` frames,
+    // then lifted.
+    void Pinch(float from, float to, Vec2 about = {540, 960}, int frames = 1) {
+        Send(0, TouchPhase::Began, {about.x - from / 2, about.y});
+        Send(1, TouchPhase::Began, {about.x + from / 2, about.y});
         app.Frame(FRAME);
-        Send(0, TouchPhase::Moved, {540 - to / 2, 900});
-        Send(1, TouchPhase::Moved, {540 + to / 2, 900});
-        app.Frame(FRAME);
-        Lift(0, {540 - to / 2, 900});
-        Lift(1, {540 + to / 2, 900});
+        float spread = from;
+        for (int i = 1; i <= frames; ++i) {
+            spread = from + (to - from) * static_cast<float>(i) / static_cast<float>(frames);
+            Send(0, TouchPhase::Moved, {about.x - spread / 2, about.y});
+            Send(1, TouchPhase::Moved, {about.x + spread / 2, about.y});
+            app.Frame(FRAME);
+        }
+        Lift(0, {about.x - spread / 2, about.y});
+        Lift(1, {about.x + spread / 2, about.y});
         app.Frame(FRAME);
     }
     void Lift(int finger, Vec2 at) { Send(finger, TouchPhase::Ended, at); }
@@ -95,8 +101,6 @@ TEST_P(PinchTable, BoundsComeFirstThenTheFramesChange) {
     v.Pinch(c.fromDistance, c.toDistance);
     EXPECT_NEAR(v.view->orthographicSize(), c.expectedSize, 1e-4f);
     EXPECT_NEAR(v.view->speed, input::ZoomPanView::TOUCH_FACTOR_VS_ZOOM / c.expectedSize, 1e-6f);
-    // A pinch zooms about the view's centre.
-    EXPECT_EQ(v.Position(), (Vec3{0, 0, -10}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PinchTable, ::testing::ValuesIn(PINCH_CASES), CaseName<PinchCase>);
@@ -147,32 +151,60 @@ TEST(ZoomPanView, AFingerThatIsDownButStillDoesNotPan) {
     EXPECT_NEAR(v.Position().x, -10 * 0.01f * 0.5f, 1e-6f);
 }
 
-TEST(ZoomPanView, APanKeepsAQuarterOfTheBoardInView) {
+TEST(ZoomPanView, ThePointBetweenTheFingersStaysUnderThemAndTheWayOutIsTheLayoutsFit) {
     View v;
-    v.view->SetOrthographicSize(2);
-    v.Pinch(100, 100);
-    // At size 2 the view is 2.25 wide and 4 high: a quarter of the board (2.5) along y, and all
-    // the view's width along x, stay on the board.
-    // The finger far left and down: the view goes right and up as far as that allows.
-    v.Drag({-100000, 100000}, 4);
-    EXPECT_NEAR(v.Position().x, 5 - 2.25f + 1.125f, 1e-4f);
-    EXPECT_NEAR(v.Position().y, 5 - 2.5f + 2, 1e-4f);
-    v.Drag({100000, -100000}, 4);
-    EXPECT_NEAR(v.Position().x, -(5 - 2.25f + 1.125f), 1e-4f);
-    EXPECT_NEAR(v.Position().y, -5 + 2.5f - 2, 1e-4f);
+    // A cell near the board's top-left corner, off the screen's centre.
+    const Vec2 fingers{200, 300};
+    const Vec3 under = v.app.MainCamera().ScreenToWorld(fingers);
+    v.Pinch(100, 400, fingers, 10);
+    ASSERT_LT(v.view->orthographicSize(), 3);
+    const Vec3 still = v.app.MainCamera().ScreenToWorld(fingers);
+    EXPECT_NEAR(still.x, under.x, 1e-3f);
+    EXPECT_NEAR(still.y, under.y, 1e-3f);
+    // Fingers that move together while pinching carry the board with them.
+    v.Send(0, TouchPhase::Began, {500, 900});
+    v.Send(1, TouchPhase::Began, {600, 900});
+    v.app.Frame(FRAME);
+    const Vec3 between = v.app.MainCamera().ScreenToWorld({550, 900});
+    v.Send(0, TouchPhase::Moved, {480, 1000});
+    v.Send(1, TouchPhase::Moved, {620, 1000});
+    v.app.Frame(FRAME);
+    const Vec3 moved = v.app.MainCamera().ScreenToWorld({550, 1000});
+    EXPECT_NEAR(moved.x, between.x, 1e-3f);
+    EXPECT_NEAR(moved.y, between.y, 1e-3f);
+    v.Lift(0, {480, 1000});
+    v.Lift(1, {620, 1000});
+    v.app.Frame(FRAME);
+    // Pinched back out past the whole board: the board is where the layout placed it.
+    v.Pinch(600, 100, {540, 1500}, 10);
+    EXPECT_GE(v.view->orthographicSize(), 5);
+    EXPECT_EQ(v.Position(), (Vec3{0, 0, -10}));
 }
 
-TEST(ZoomPanView, AViewOutsideTheBoundOnlyMovesBackTowardsIt) {
+TEST(ZoomPanView, APanStopsWhereTheBoardsEdgeMeetsItsArea) {
     View v;
     v.view->SetOrthographicSize(2);
     v.Pinch(100, 100);
-    v.view->OnAutoPanTo({4.9f, -4.9f, 0}); // a corner cell: further out than a pan may go
-    ASSERT_EQ(v.Position(), (Vec3{4.9f, -4.9f, -10}));
-    v.Drag({-200, -200}); // further out: held where it is
-    EXPECT_EQ(v.Position(), (Vec3{4.9f, -4.9f, -10}));
-    v.Drag({200, 200}); // back in: moves
-    EXPECT_NEAR(v.Position().x, 4.9f - 0.5f, 1e-5f);
-    EXPECT_NEAR(v.Position().y, -4.9f + 0.5f, 1e-5f);
+    // At size 2 the view is 2.25 wide and 4 high: the board's edges stop at the view's.
+    // The finger far left and down: the view goes right and up as far as that allows.
+    v.Drag({-100000, 100000}, 4);
+    EXPECT_NEAR(v.Position().x, 5 - 1.125f, 1e-4f);
+    EXPECT_NEAR(v.Position().y, 5 - 2, 1e-4f);
+    v.Drag({100000, -100000}, 4);
+    EXPECT_NEAR(v.Position().x, -(5 - 1.125f), 1e-4f);
+    EXPECT_NEAR(v.Position().y, -5 + 2, 1e-4f);
+}
+
+TEST(ZoomPanView, ABoardNarrowerThanItsAreaKeepsCoveringWhereItWasFitted) {
+    View v;
+    // Fitted 4 wide in the middle of a screen 5.625 wide: 384 pixels of margin each side.
+    v.board.size = {4, 10};
+    v.view->TakeLayout(5, {0, 0, -10});
+    // At size 4.5 the board is 853 pixels wide: its edge stops where it was fitted, 0.2 units on.
+    v.view->SetOrthographicSize(4.5f);
+    v.Pinch(100, 100);
+    v.Drag({-100000, 0}, 4);
+    EXPECT_NEAR(v.Position().x, 0.2f, 1e-4f);
 }
 
 struct RecentreCase {
@@ -196,11 +228,107 @@ TEST_P(RecentreTable, SelectedCellComesToTheMiddleOnlyWhileZoomedIn) {
     const RecentreCase& c = GetParam();
     View v(c.fit);
     v.view->SetOrthographicSize(c.size);
-    v.view->OnAutoPanTo({1.5f, -2.25f, 0});
-    EXPECT_EQ(v.Position(), c.moves ? (Vec3{1.5f, -2.25f, -10}) : (Vec3{0, 0, -10}));
+    v.view->OnAutoPanTo({1, -0.2f, 0});
+    const Vec3 expected = c.moves ? Vec3{1, -0.2f, -10} : Vec3{0, 0, -10};
+    EXPECT_NEAR(v.Position().x, expected.x, 1e-5f);
+    EXPECT_NEAR(v.Position().y, expected.y, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecentreTable, ::testing::ValuesIn(RECENTRE_CASES), CaseName<RecentreCase>);
+
+// The board's area is the upper half of the screen, right of a 180-pixel column.
+struct AreaView : View {
+    AreaView() {
+        app.MainCamera().SetViewArea({180, 0, 1080, 960});
+        view->TakeLayout(5, {0, 0, -10});
+    }
+    Vec2 OnScreen(Vec3 world) { return app.MainCamera().WorldToScreen(world); }
+};
+
+TEST(ZoomPanView, TheCursorComesToTheMiddleOfTheBoardsAreaWithItsWordWhenItFits) {
+    AreaView v;
+    v.view->SetOrthographicSize(2);
+    v.view->OnAutoPanTo({0.5f, 0.5f, 0});
+    EXPECT_NEAR(v.OnScreen({0.5f, 0.5f, 0}).x, 630, 1e-2f);
+    EXPECT_NEAR(v.OnScreen({0.5f, 0.5f, 0}).y, 480, 1e-2f);
+    // A word from the cursor 1.4 units to the right (the area is 1.875 units wide): whole, with
+    // the cursor still in the area.
+    const input::ZoomPanView::WorldBox word{{0.3f, 0.3f}, {1.9f, 0.7f}};
+    v.view->OnAutoPanTo({0.5f, 0.5f, 0}, &word);
+    const Vec2 wordLeft = v.OnScreen({0.3f, 0.3f, 0});
+    const Vec2 wordRight = v.OnScreen({1.9f, 0.7f, 0});
+    EXPECT_GE(wordLeft.x, 180);
+    EXPECT_LE(wordRight.x, 1080);
+    EXPECT_NEAR(wordLeft.y + wordRight.y, 960, 1e-2f);
+    // A word longer than the area: the cursor in the middle.
+    const input::ZoomPanView::WorldBox longWord{{-4, 0.3f}, {4, 0.7f}};
+    v.view->OnAutoPanTo({0.5f, 0.5f, 0}, &longWord);
+    EXPECT_NEAR(v.OnScreen({0.5f, 0.5f, 0}).x, 630, 1e-2f);
+    // A corner cell cannot come to the middle: the board covers its area and the cell is in it.
+    v.view->OnAutoPanTo({4.8f, -4.8f, 0});
+    const Vec2 corner = v.OnScreen({4.8f, -4.8f, 0});
+    EXPECT_NEAR(v.OnScreen({5, -5, 0}).x, 1080, 1e-2f);
+    EXPECT_NEAR(v.OnScreen({5, -5, 0}).y, 960, 1e-2f);
+    EXPECT_TRUE(v.app.MainCamera().ViewArea().Contains(corner));
+}
+
+TEST(ZoomPanView, ZoomedInLessACursorOutOfTheAreaIsBroughtInTheLeastWay) {
+    AreaView v;
+    // At size 4 the area shows 3.75 by 4 units: a cell 0.7 from its middle is in it, (0.7, -3.2) not.
+    v.view->SetOrthographicSize(4);
+    const Vec3 before = v.Position();
+    const Vec3 middle = v.app.MainCamera().ScreenToWorld(v.app.MainCamera().ViewArea().Centre());
+    const input::ZoomPanView::WorldBox seen{{middle.x + 0.5f, middle.y + 0.5f}, {middle.x + 0.9f, middle.y + 0.9f}};
+    v.view->OnAutoPanTo({middle.x + 0.7f, middle.y + 0.7f, 0}, nullptr, &seen);
+    EXPECT_EQ(v.Position(), before) << "a cell in view leaves the view as it is";
+    const input::ZoomPanView::WorldBox below{{0.5f, -3.4f}, {0.9f, -3.0f}};
+    ASSERT_FALSE(v.app.MainCamera().ViewArea().Contains(v.OnScreen({0.7f, -3.2f, 0})));
+    v.view->OnAutoPanTo({0.7f, -3.2f, 0}, nullptr, &below);
+    const Vec2 cell = v.OnScreen({0.7f, -3.2f, 0});
+    EXPECT_TRUE(v.app.MainCamera().ViewArea().Contains(cell));
+    EXPECT_GT(cell.y, 480 + 300) << "brought in at the edge, not to the middle";
+}
+
+TEST(ZoomPanView, ANewLayoutKeepsTheZoomAndTheBoardPointInTheMiddle) {
+    AreaView v;
+    v.view->SetOrthographicSize(2);
+    v.view->OnAutoPanTo({1, 1, 0});
+    v.view->speed = 0.005f;
+    // A rotation: another fit, and the area is now the left half of a landscape screen.
+    v.app.SetScreenSize(1920, 1080);
+    v.app.MainCamera().SetViewArea({0, 0, 960, 1080});
+    v.view->TakeLayout(6, {2, 0, -10});
+    EXPECT_NEAR(v.view->orthographicSize(), 2, 1e-5f);
+    EXPECT_NEAR(v.app.MainCamera().orthographicSize(), 2 * 6 / 5.0f, 1e-5f);
+    EXPECT_NEAR(v.OnScreen({1, 1, 0}).x, 480, 1e-2f);
+    EXPECT_NEAR(v.OnScreen({1, 1, 0}).y, 540, 1e-2f);
+    EXPECT_FLOAT_EQ(v.view->speed, 0.005f);
+    // At the whole board a new layout is simply its fit.
+    v.view->ResetZoom();
+    v.view->TakeLayout(7, {0, 1, -10});
+    EXPECT_FLOAT_EQ(v.view->orthographicSize(), 5);
+    EXPECT_EQ(v.Position(), (Vec3{0, 1, -10}));
+}
+
+TEST(ZoomPanView, FingersThatWentDownOnAControlOrOutsideTheAreaMoveNothing) {
+    AreaView v;
+    v.view->SetOrthographicSize(2);
+    v.Pinch(100, 100, {630, 480});
+    // A menu over the middle of the board.
+    platform::GameObject& menu = v.app.CreateRoot("Overlay", platform::RenderSpace::Overlay).CreateChild("Menu");
+    menu.size = {400, 400};
+    menu.AddComponent<platform::Image>();
+    const Vec3 before = v.Position();
+    v.Pinch(100, 400, {540, 900}, 4); // on the menu (the overlay's middle)
+    v.Drag({300, 300});               // from (540, 900), on the menu too
+    EXPECT_FLOAT_EQ(v.view->orthographicSize(), 2);
+    EXPECT_EQ(v.Position(), before);
+    menu.SetActive(false);
+    v.Pinch(100, 400, {100, 480}, 4); // left of the area
+    EXPECT_FLOAT_EQ(v.view->orthographicSize(), 2);
+    v.Pinch(100, 140, {630, 480}, 4); // on the board
+    EXPECT_NEAR(v.view->orthographicSize(), 1.6f, 1e-4f);
+}
 
 TEST(ZoomPanView, SizesAreMeasuredFromTheLayoutsFit) {
     View v(9.6f);

@@ -3,6 +3,7 @@
 #include "render_fixture.h"
 
 #include "input/input_keyboard.h"
+#include "input/zoom_pan_view.h"
 #include "screens/theme.h"
 
 #include <SDL_image.h>
@@ -203,3 +204,21 @@ TEST(GameScreenRender, TheClueToggleFlashesTheClueLine) {
 }
 
 } // namespace
+
+TEST(GameScreenRender, TheZoomedBoardIsDrawnOnlyInsideItsArea) {
+    DrawnGame game(1080, 1920, "big25.xml");
+    game.Draw();
+    // Zoomed in on the middle: the board goes on behind the toolbar and the keyboard.
+    input::ZoomPanView::Instance->SetOrthographicSize(2);
+    game.Grid().OnSetSelectedCell(game.Grid().CellNamed("13-13"));
+    const auto area = game.App().MainCamera().ViewArea();
+    const auto toggle = game.RectOf("AcrossToggle");
+    const auto toolbar = game.RectOf("PlayToolbar");
+    const render::SoftwareFrame& frame = game.Draw();
+    // Between the toolbar's first two buttons: the screen's background, no cell or grid line.
+    const int gapX = static_cast<int>(toggle.right) + 3;
+    const int gapY = static_cast<int>((toolbar.top + toolbar.bottom) / 2);
+    EXPECT_TRUE(SameColour(frame.Pixel(gapX, gapY), screens::theme::BACKGROUND));
+    // Just above the area's lower edge the board is drawn.
+    EXPECT_FALSE(SameColour(frame.Pixel(gapX, static_cast<int>(area.bottom) - 3), screens::theme::BACKGROUND));
+}

@@ -80,6 +80,27 @@ TEST(StoreNotice, IsDrawnAndHitAboveOverlaysMadeAfterItAndSaysItInIndonesian) {
     EXPECT_EQ(label->GetComponent<platform::Text>()->text(), "Kemajuan tidak akan disimpan kali ini");
 }
 
+TEST(StoreNotice, TheBoardKeepsClearOfItUntilItIsTappedAway) {
+    auto store = platform::MakeFallbackSettingsStore("it is a folder, not a store file");
+    std::ostringstream out;
+    std::ostringstream errors;
+    scenario::ScenarioRunner runner(*store, out, errors, nullptr);
+    std::istringstream in("puzzle " + std::string(TTS_FIXTURES_DIR) + "/rumah5.xml\n");
+    ASSERT_EQ(runner.Run(in), 0) << errors.str();
+    platform::Application& app = runner.App();
+    ASSERT_NE(app.Find("StoreNoticeStrip"), nullptr);
+    ASSERT_NE(app.Find("1-3"), nullptr);
+    const auto strip = app.ScreenRectOf(*app.Find("StoreNoticeStrip"));
+    const auto firstRow = app.ScreenRectOf(*app.Find("1-3"));
+    EXPECT_GE(firstRow.top, strip.bottom - 0.5f) << "row 1 lies below the notice";
+    EXPECT_GE(app.MainCamera().ViewArea().top, strip.bottom - 0.5f);
+    // A tap on row 1 selects its cell; a tap on the notice hides it and the board takes its room.
+    std::istringstream taps("tap 1-3\ntap StoreNoticeStrip\n");
+    ASSERT_EQ(runner.Run(taps), 0) << errors.str();
+    EXPECT_LT(app.MainCamera().ViewArea().top, strip.top + 0.5f);
+    EXPECT_LT(app.ScreenRectOf(*app.Find("1-3")).top, firstRow.top);
+}
+
 TEST(StoreNotice, IsNotShownForAStoreKeptInMemoryByChoice) {
     auto store = platform::MakeMemorySettingsStore();
     EXPECT_EQ(NoticeLines(Play(*store, "puzzle tests/fixtures/rumah5.xml\ndump tree\n")), "");

@@ -1,6 +1,7 @@
 // The theme's colours are readable: every text on every background it can stand on meets the
 // WCAG AA contrast of 4.5:1, and the selection's colours tell the cursor from its word by
 // lightness, not by hue alone.
+#include "screens/ad_settings.h"
 #include "screens/theme.h"
 #include "screens/theme_palette.h"
 
@@ -115,6 +116,20 @@ TEST(ThemeContrast, EveryTextMeetsAaOnEveryBackgroundItStandsOn) {
     });
 }
 
+TEST(ThemeContrast, TheHouseAdsReadInEitherLookTheGameStartsIn) {
+    // The ads are designed when the game starts, in the look the store says (a reload in dark).
+    InBothLooks([] {
+        const platform::HouseAdDesign design = screens::HouseAds();
+        std::vector<platform::HouseAdCreative> creatives = design.banners;
+        creatives.push_back(design.interstitial);
+        creatives.push_back(design.rewarded);
+        for (const platform::HouseAdCreative& ad : creatives) {
+            EXPECT_GE(Contrast(ad.text, ad.background), 4.5) << ad.title;
+        }
+        EXPECT_GE(Contrast(design.buttonText, design.button), 4.5) << "the ads' buttons";
+    });
+}
+
 TEST(ThemeContrast, CursorWordAndRestingCellsDifferInLightnessAndHintsDoNotLookWrong) {
     InBothLooks([] {
     EXPECT_GE(Contrast(theme::SELECTED_PRIMARY, theme::SELECTED_SECONDARY), 1.4) << "cursor against its word";
@@ -141,10 +156,15 @@ TEST(DarkMode, TheOptionsSwitchStoresTheChoiceAndRebuildsTheScreenOnTheSameCell)
     play_test::PlayFixture game;
     game.OpenFile(play_test::RUMAH5);
     const platform::Color lightBar = game.App().Find("TopBar")->GetComponent<platform::Image>()->color();
-    game.Run("tap 3-1\ntap OptionsButton\ntap DarkModeToggle\nframes 2");
+    game.Run("tap 1-1\ntype RU\ntap 3-1\ntap OptionsButton\ntap DarkModeToggle\nframes 2");
     EXPECT_EQ(game.store->GetInt("tts.look.dark"), 1);
     EXPECT_TRUE(screens::DarkThemeInUse());
     EXPECT_EQ(game.Grid().selectedCell, &game.Cell("3-1"));
+    // The menu stays open where the switch was pressed, and the letters typed can be undone.
+    EXPECT_TRUE(game.Shown("OptionsMenu"));
+    game.Run("tap OptionsCloseButton\ntap UndoButton");
+    EXPECT_EQ(game.Cell("1-2").inputValue, "");
+    EXPECT_EQ(game.Cell("1-1").inputValue, "R");
     EXPECT_NE(game.App().Find("TopBar")->GetComponent<platform::Image>()->color(), lightBar);
     // The board keeps its paper-white cells.
     EXPECT_EQ(game.Cell("2-3").theBackgroundObject->color(), platform::Color::White());

@@ -1,6 +1,8 @@
 // The browser build in Debian's Chromium, on a 390x844 phone screen at device pixel ratio 3
 // with touch: it starts cleanly, taps type letters, a reload keeps them, and the screens are
-// written as screenshots for a person to look at. Prints "N passed, N failed".
+// written as screenshots for a person to look at; then the board at five phone and tablet sizes:
+// a pinch on a corner cell, a far selection, a tap between the toolbar's buttons and the double
+// tap. Prints "N passed, N failed".
 import fs from 'node:fs';
 import path from 'node:path';
 import {execFileSync} from 'node:child_process';
@@ -31,10 +33,12 @@ async function check(name, body) {
     console.log(`ok   ${name}`);
   } catch (error) {
     results.push([name, error]);
-    // What the page showed when it failed, for a person to look at.
-    await Promise.all(browser.pages ? (await browser.pages()).map((shown, index) =>
-      shown.screenshot({path: path.join(shots, `failed-${results.length}-${index}.png`)}).catch(() => {})) : []);
     console.log(`FAIL ${name}: ${error && error.stack || error}`);
+    // What the pages showed when it failed, for a person to look at; a tab in the background may
+    // never give a frame to shoot, so each gets a few seconds.
+    const giveUp = () => new Promise((resolve) => setTimeout(resolve, 3000));
+    await Promise.all(browser.pages ? (await browser.pages()).map((shown, index) => Promise.race([
+      shown.screenshot({path: path.join(shots, `failed-${results.length}-${index}.png`)}).catch(() => {}), giveUp()])) : []);
   }
 }
 function expect(condition, what) {
@@ -190,6 +194,136 @@ try {
     }
     expect(board.bottom <= keyboard.top + 0.5, `board ${JSON.stringify(board)} overlaps keyboard ${JSON.stringify(keyboard)}`);
   });
+  // The board at the sizes players have, with touch: portrait phones, a tablet, a landscape phone.
+  const boardView = (shown) => shown.evaluate(() => {
+    const pointer = Module.ccall('tts_board_view', 'number', [], []);
+    const text = UTF8ToString(pointer);
+    Module._free(pointer);
+    return JSON.parse(text);
+  });
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const centreOf = (box) => ({x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2});
+  for (const size of [{width: 360, height: 640, ratio: 2}, {width: 390, height: 844, ratio: 3},
+                      {width: 412, height: 915, ratio: 2.6}, {width: 768, height: 1024, ratio: 2},
+                      {width: 844, height: 390, ratio: 3}]) {
+    const name = `${size.width}x${size.height}`;
+    const shown = await browser.newPage();
+    // The page in front draws its frames (a screenshot waits for one).
+    await shown.bringToFront();
+    await shown.emulate({viewport: {width: size.width, height: size.height, deviceScaleFactor: size.ratio,
+                                    isMobile: true, hasTouch: true}, userAgent: await browser.userAgent()});
+    await shown.goto(address, {waitUntil: 'load'});
+    for (const step of ['PlayButton', 'mag-Majalah TTS Santai 1', 'TTS-1']) await tapObject(shown, step);
+    await waitForObject(shown, 'Board');
+    await sleep(300);
+    await shown.screenshot({path: path.join(shots, `board-${name}.png`)});
+    const session = await shown.createCDPSession();
+    const touch = (type, points) => session.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+
+    await check(`${name}: a double tap flips the direction at 80, 150 and 250 ms between taps`, async () => {
+      const cell = centreOf(await waitForObject(shown, '1-1'));
+      await shown.touchscreen.tap(cell.x, cell.y);
+      await sleep(500);
+      const single = (await boardView(shown)).across;
+      for (const gap of [80, 150, 250]) {
+        await shown.touchscreen.tap(cell.x, cell.y);
+        await sleep(gap);
+        await shown.touchscreen.tap(cell.x, cell.y);
+        await sleep(450);
+        const view = await boardView(shown);
+        const toggle = await locate(shown, 'AcrossToggle');
+        expect(view.across === !single, `${gap} ms: the direction did not flip (across ${view.across})`);
+        expect(toggle.text === (view.across ? 'Mendatar' : 'Menurun'),
+               `${gap} ms: the direction switch says "${toggle.text}"`);
+      }
+    });
+
+    await check(`${name}: a pinch centred on the corner cell keeps it under the fingers`, async () => {
+      const before = await waitForObject(shown, '1-1');
+      const corner = centreOf(before);
+      // Spread about the cell's centre, along the axis with more room to the screen's edge, as far
+      // as that edge lets the first finger go.
+      const across = corner.x >= corner.y;
+      const fingers = (spread) => across
+        ? [{x: corner.x - spread, y: corner.y, id: 1}, {x: corner.x + spread, y: corner.y, id: 2}]
+        : [{x: corner.x, y: corner.y - spread, id: 1}, {x: corner.x, y: corner.y + spread, id: 2}];
+      const widest = Math.min(60, Math.max(corner.x, corner.y) - 2);
+      await touch('touchStart', fingers(8));
+      for (let spread = 12; spread <= widest; spread += 4) {
+        await touch('touchMove', fingers(spread));
+        await sleep(20);
+      }
+      await touch('touchEnd', []);
+      await sleep(200);
+      const after = await locate(shown, '1-1');
+      const midpoint = corner;
+      expect(after.left !== undefined, 'the corner cell is gone');
+      expect(after.right - after.left > (before.right - before.left) * 1.2, 'the board did not zoom in');
+      expect(after.left <= midpoint.x && after.right >= midpoint.x && after.top <= midpoint.y && after.bottom >= midpoint.y,
+             `the fingers' midpoint ${JSON.stringify(midpoint)} is off the corner cell ${JSON.stringify(after)}`);
+    });
+
+    await check(`${name}: zoomed in, a selection far away shows its cell inside the board's area`, async () => {
+      // Word after word with "Kata >" until the cursor is in the board's lower half, far from the
+      // corner the view is zoomed on.
+      const next = centreOf(await waitForObject(shown, 'NextWordButton'));
+      let view = await boardView(shown);
+      const rows = Math.round(Math.sqrt(view.cells));
+      for (let i = 0; i < 30 && Number(view.selected.split('-')[0]) <= rows / 2; i++) {
+        await shown.touchscreen.tap(next.x, next.y);
+        await sleep(60);
+        view = await boardView(shown);
+      }
+      await sleep(200);
+      view = await boardView(shown);
+      expect(Number(view.selected.split('-')[0]) > rows / 2, `"Kata >" only reached ${view.selected}`);
+      const cell = await locate(shown, view.selected);
+      expect(cell.left !== undefined, `the cursor ${view.selected} is not shown`);
+      expect(cell.left >= view.left - 1 && cell.right <= view.right + 1 && cell.top >= view.top - 1 &&
+             cell.bottom <= view.bottom + 1, `cursor ${view.selected} ${JSON.stringify(cell)} outside ${JSON.stringify(view)}`);
+    });
+
+    await check(`${name}: a tap between the toolbar's buttons selects no cell`, async () => {
+      const before = (await boardView(shown)).selected;
+      const first = await locate(shown, 'AcrossToggle');
+      const second = await locate(shown, 'PenToggle');
+      const gap = {x: (first.right + second.left) / 2, y: (first.top + first.bottom) / 2};
+      const view = await boardView(shown);
+      expect(!(gap.x >= view.left && gap.x < view.right && gap.y >= view.top && gap.y < view.bottom),
+             `the gap ${JSON.stringify(gap)} lies in the board's area ${JSON.stringify(view)}`);
+      await shown.touchscreen.tap(gap.x, gap.y);
+      await sleep(200);
+      const after = (await boardView(shown)).selected;
+      expect(after === before, `the tap selected ${after} (was ${before})`);
+    });
+
+    if (name === '390x844') {
+      await check('figures: touch to frame while pinching and panning the zoomed board', async () => {
+        const middle = centreOf(await boardView(shown));
+        const latencies = [];
+        await touch('touchStart', [{x: middle.x - 40, y: middle.y, id: 1}, {x: middle.x + 40, y: middle.y, id: 2}]);
+        try {
+          for (let step = 0; step < 20; step++) {
+            const spread = 43 + (step % 10) * 3;
+            const before = await shown.evaluate(() => Module.ttsFramesDrawn);
+            await touch('touchMove', [{x: middle.x - spread, y: middle.y, id: 1}, {x: middle.x + spread, y: middle.y, id: 2}]);
+            await shown.waitForFunction((before) => Module.ttsFramesDrawn > before, {timeout: 5000}, before);
+            latencies.push(await shown.evaluate(() => Module.ttsInputToFrameMs));
+          }
+        } finally {
+          await touch('touchEnd', []);
+        }
+        latencies.sort((a, b) => a - b);
+        figures.push(['pinch touch to drawn frame at 390x844 x3 (median, worst of 20)',
+                      `${latencies[10].toFixed(1)} ms, ${latencies[19].toFixed(1)} ms`]);
+      });
+    }
+    // Zoomed in on the far cursor, for a person to look at (taken last: input after a
+    // screenshot of a second tab can stall in headless Chromium).
+    await shown.screenshot({path: path.join(shots, `board-${name}-zoomed.png`)});
+    await shown.close();
+  }
+
   await check('the game starts offline once it has been loaded', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     // The first visit's worker takes the page over; then the network goes away.
