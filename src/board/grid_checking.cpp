@@ -67,14 +67,10 @@ void GridManager::OnChnageErrorDisplay() {
     platform::SettingsStore& store = App().Store();
     for (SingleCell* cell : selectedWordCells) {
         if (!IsCorrect(*cell)) {
-            if (cell->theValueObject != nullptr) {
-                cell->theValueObject->SetColor(errorsColor);
-            }
+            PaintLetter(*cell, errorsColor);
             continue;
         }
-        if (cell->theValueObject != nullptr) {
-            cell->theValueObject->SetColor(penColor);
-        }
+        PaintLetter(*cell, penColor);
         if (cell->theCornerTriangleObject != nullptr) {
             cell->theCornerTriangleObject->gameObject().SetActive(true);
         }

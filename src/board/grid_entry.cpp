@@ -30,9 +30,7 @@ void GridManager::OnKeyboardInputValue(std::string_view value) {
         } else {
             cell.isPencil = true;
         }
-        if (cell.theValueObject != nullptr) {
-            cell.theValueObject->SetColor(letterColor);
-        }
+        PaintLetter(cell, letterColor);
         RecordStep(cell, std::move(before), colourBefore);
         auto at = std::find(selectedWordCells.begin(), selectedWordCells.end(), &cell);
         const size_t position =
@@ -90,6 +88,7 @@ void GridManager::OnClearButtonPressed() {
         cell.theValueObject->SetText("");
     }
     App().Store().SetString(CellKeyOf(cell), "");
+    RefreshWrongMark(cell);
     RecordStep(cell, std::move(before),
                cell.theValueObject != nullptr ? cell.theValueObject->color() : platform::Color{});
     // Position 0 is never compared: a cursor there (or outside the word) stays put.

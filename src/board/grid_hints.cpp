@@ -90,6 +90,7 @@ void GridManager::OnGiveHintLetter() {
             continue;
         }
         Reveal(*cell);
+        RefreshWrongMark(*cell);
         store.SetString(CellKeyOf(*cell), cell->inputValue);
         ++currentStatistics.hintUsed;
         Charge(LETTER_HINT_PRICE);
@@ -109,9 +110,7 @@ void GridManager::OnGiveHintWord() {
             continue;
         }
         Reveal(*cell);
-        if (cell->theValueObject != nullptr) {
-            cell->theValueObject->SetColor(penColor);
-        }
+        PaintLetter(*cell, penColor);
         store.SetString(CellKeyOf(*cell), cell->inputValue);
     }
     Charge(WORD_HINT_PRICE);
@@ -159,9 +158,7 @@ void GridManager::TampilkanKataSalah() {
         if (IsSolid(*cell) || IsCorrect(*cell)) {
             continue;
         }
-        if (cell->theValueObject != nullptr) {
-            cell->theValueObject->SetColor(errorsColor);
-        }
+        PaintLetter(*cell, errorsColor);
         Charge(WRONG_LETTER_PRICE);
         OnHintCekTTSDisplay(false);
         UpdateTheKeyboardInputCells();

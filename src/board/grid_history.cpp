@@ -49,8 +49,8 @@ void GridManager::ApplyStepSide(const EntryStep& step, bool after) {
     App().Store().SetString(CellKeyOf(cell), cell.inputValue);
     if (cell.theValueObject != nullptr) {
         cell.theValueObject->SetText(cell.inputValue);
-        cell.theValueObject->SetColor(after ? step.colourAfter : step.colourBefore);
     }
+    PaintLetter(cell, after ? step.colourAfter : step.colourBefore);
     OnSetSelectedCell(&cell);
 }
 

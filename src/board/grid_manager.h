@@ -224,6 +224,11 @@ public:
     const puzzle::GridShape& Shape() const { return m_shape; }
     // The settings key of a board cell's saved letter.
     std::string CellKeyOf(const SingleCell& cell) const;
+    // Colours a cell's letter. A wrong letter in the errors colour is struck through as well, and
+    // the stroke goes when the letter is right, cleared or recoloured.
+    void PaintLetter(SingleCell& cell, const platform::Color& colour);
+    void RefreshWrongMark(SingleCell& cell);
+    static bool WrongMarkShown(const SingleCell& cell);
 
 private:
     void RunStartSequence();

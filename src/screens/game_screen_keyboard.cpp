@@ -8,6 +8,7 @@
 #include "screens/theme.h"
 
 #include <string_view>
+#include <tuple>
 
 namespace screens::game_parts {
 
@@ -68,12 +69,24 @@ board::SingleCell& MakeStripCell(platform::GameObject& strip, int index) {
     platform::Image& markerImage = AddPicture(marker, theme::HINT_MARKER, "corner-triangle");
     markerImage.raycastTarget = false;
     marker.SetActive(false);
+    // The board cell's stroke and cursor frame, mirrored.
+    platform::Image* marks[2] = {};
+    int made = 0;
+    for (auto [name, sprite, colour] : {std::tuple{"WrongMark", "wrong-stroke", theme::WRONG_MARK},
+                                        std::tuple{"CursorFrame", "cursor-frame", theme::CURSOR_FRAME}}) {
+        platform::GameObject& part = Place(root, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, root.size);
+        marks[made] = &AddPicture(part, colour, sprite);
+        marks[made++]->raycastTarget = false;
+        part.SetActive(false);
+    }
     auto& cell = root.AddConfiguredComponent<board::SingleCell>([&](board::SingleCell& c) {
         c.CellType = board::SingleCell::CellTypes::ContainLetter;
         c.fontSize = StripFontSize(size);
         c.theValueObject = &valueText;
         c.theBackgroundObject = &backgroundImage;
         c.theCornerTriangleObject = &markerImage;
+        c.theWrongMarkObject = marks[0];
+        c.theCursorFrameObject = marks[1];
     });
     board::SingleCell* cellPtr = &cell;
     root.AddComponent<platform::Button>().AddOnClick([cellPtr] { cellPtr->OnReflectSelectedCell(); });

@@ -54,6 +54,11 @@ void WordStripLayout::Update() {
         if (strip.theCornerTriangleObject != nullptr) {
             SetSize(&strip.theCornerTriangleObject->gameObject(), {cell * 0.3f, cell * 0.3f});
         }
+        for (platform::Image* mark : {strip.theWrongMarkObject, strip.theCursorFrameObject}) {
+            if (mark != nullptr) {
+                SetSize(&mark->gameObject(), root.size);
+            }
+        }
     }
     App().MarkChanged();
 }
