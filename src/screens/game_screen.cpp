@@ -7,6 +7,7 @@
 #include "screens/game_screens.h"
 #include "screens/prefabs.h"
 #include "screens/theme.h"
+#include "screens/theme_palette.h"
 
 namespace screens {
 
@@ -111,6 +112,7 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
         layout.clueListPanel = ui.Find("ClueListPanel");
         layout.clueListClose = ui.Find("ClueListCloseButton");
         layout.miniature = miniature;
+        layout.textScale = TextScale();
         if (miniature != nullptr) {
             layout.miniatureCentre = {miniature->localPosition.x, miniature->localPosition.y};
         }

@@ -6,6 +6,7 @@
 #include "screens/game_screen_parts.h"
 #include "screens/game_screen_looks.h"
 #include "screens/theme.h"
+#include "screens/theme_palette.h"
 
 #include <string_view>
 #include <tuple>
@@ -125,21 +126,27 @@ void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid) {
     for (int i = 0; i < theme::LARGEST_GRID; ++i) {
         stripCells.push_back(&MakeStripCell(strip, i));
     }
-    strip.AddConfiguredComponent<WordStripLayout>([&](WordStripLayout& layout) { layout.cells = stripCells; });
+    const float textScale = TextScale();
+    strip.AddConfiguredComponent<WordStripLayout>([&](WordStripLayout& layout) {
+        layout.cells = stripCells;
+        layout.largestCell = theme::STRIP_CELL_LARGEST * textScale;
+    });
 
+    const float clueHeight = theme::CLUE_HEIGHT * textScale;
     platform::GameObject& clueBar = Place(ui, "ClueLine", {0.5f, 0}, {0.5f, 0}, {0, theme::CLUE_BOTTOM, 0},
-                                          {theme::CONTROLS_WIDTH, theme::CLUE_HEIGHT});
+                                          {theme::CONTROLS_WIDTH, clueHeight});
     platform::Image& clueBarImage = AddPicture(clueBar, theme::CLUE_BAR, "bar");
     clueBarImage.cornerRadius = 0.1f;
     // The clue at the left, the word's direction and length at the right end of the bar.
-    constexpr float WORD_INFO_WIDTH = 290;
-    platform::GameObject& clueText =
-        Place(clueBar, "ClueText", {0, 0.5f}, {0, 0.5f}, {20, 0, 0},
-              {theme::CONTROLS_WIDTH - 60 - WORD_INFO_WIDTH, theme::CLUE_HEIGHT});
-    platform::GameObject& wordInfo = Place(clueBar, "WordInfo", {1, 0.5f}, {1, 0.5f}, {-20, 0, 0},
-                                           {WORD_INFO_WIDTH, theme::CLUE_HEIGHT});
-    grid.wordInfoDisplay = &AddLabel(wordInfo, "", 30, theme::CLUE_TEXT, platform::TextAlignment::Right);
-    platform::Text& clueLabel = AddLabel(clueText, "", 40, theme::CLUE_TEXT, platform::TextAlignment::Left);
+    const float wordInfoWidth = 290 * textScale;
+    platform::GameObject& clueText = Place(clueBar, "ClueText", {0, 0.5f}, {0, 0.5f}, {20, 0, 0},
+                                           {theme::CONTROLS_WIDTH - 60 - wordInfoWidth, clueHeight});
+    platform::GameObject& wordInfo =
+        Place(clueBar, "WordInfo", {1, 0.5f}, {1, 0.5f}, {-20, 0, 0}, {wordInfoWidth, clueHeight});
+    grid.wordInfoDisplay = &AddLabel(wordInfo, "", ScaledFontSize(30), theme::CLUE_TEXT,
+                                     platform::TextAlignment::Right);
+    platform::Text& clueLabel =
+        AddLabel(clueText, "", ScaledFontSize(40), theme::CLUE_TEXT, platform::TextAlignment::Left);
     auto& clueAnimator = clueText.AddComponent<platform::Animator>();
     clueText.AddConfiguredComponent<ClueFlash>([&](ClueFlash& flash) {
         flash.flag = &clueAnimator;

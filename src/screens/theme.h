@@ -108,6 +108,9 @@ inline constexpr int CLUE_LIST_ROWS = 28;
 inline constexpr float CLUE_PANEL_CLOSE_HEIGHT = 110;
 // Room left between a button's caption and its edges, on each side.
 inline constexpr float CAPTION_PADDING = 8;
+// The large-text option: the clue line, word strip, clue lists and menus at this many times
+// their size (the widest menu still fits a portrait phone's width).
+inline constexpr float LARGE_TEXT_SCALE = 1.3f;
 
 } // namespace screens::theme
 
