@@ -24,6 +24,7 @@ void GridManager::OnUpdateTheClue(bool isAnimated) {
     if (isAnimated) {
         StartCoroutine(DisplayTheClue());
     }
+    Announce(platform::Announcement::Selection, SelectionAnnouncement());
     if (wordInfoDisplay != nullptr) {
         wordInfoDisplay->SetText(WordInfoText());
     }

@@ -45,6 +45,7 @@ void GridManager::Update() {
     // The clock counts from start-up, not from the opening of the puzzle.
     SetTimerFields(static_cast<int32_t>(std::trunc(App().GetTime().time)));
     UpdateUndoButtons();
+    SayPendingAnnouncement();
 }
 
 void GridManager::SetTimerFields(int32_t t) {
@@ -146,6 +147,7 @@ platform::Sequence GridManager::DoCompleteSequence() {
     if (completionSummaryDisplay != nullptr) {
         completionSummaryDisplay->SetText(CompletionSummaryText());
     }
+    Announce(platform::Announcement::Completion, "Selamat! TTS selesai. " + CompletionSummaryText());
 }
 
 std::string GridManager::CompletionSummaryText() const {

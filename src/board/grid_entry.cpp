@@ -31,6 +31,7 @@ void GridManager::OnKeyboardInputValue(std::string_view value) {
             cell.isPencil = true;
         }
         PaintLetter(cell, letterColor);
+        Announce(platform::Announcement::Letter, std::string(value) + ". Kata: " + WordSoFar());
         RecordStep(cell, std::move(before), colourBefore);
         auto at = std::find(selectedWordCells.begin(), selectedWordCells.end(), &cell);
         const size_t position =

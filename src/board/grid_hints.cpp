@@ -137,6 +137,7 @@ void GridManager::OnCheckTTS() {
             App().GetLog().Info("masih ada jawaban yang kosong");
             OnHintCekTTSDisplay(true);
             hintPopupCekTTSGroup[0]->SetActive(false);
+            Announce(platform::Announcement::Check, "Masih ada kotak yang kosong");
             return;
         }
         App().GetLog().Info("masih ada jawaban yang Salah");
@@ -148,17 +149,20 @@ void GridManager::OnCheckTTS() {
                                      "\" has no text label for the result");
         }
         label->SetText("Masih Ada Jawaban Yang Salah");
+        Announce(platform::Announcement::Check, "Masih Ada Jawaban Yang Salah");
     }
     OnCheckForCompletion();
 }
 
 void GridManager::TampilkanKataSalah() {
     ++checksUsed;
+    int shown = 0;
     for (SingleCell* cell : currentPuzzleCells) {
         if (IsSolid(*cell) || IsCorrect(*cell)) {
             continue;
         }
         PaintLetter(*cell, errorsColor);
+        Announce(platform::Announcement::Check, std::to_string(++shown) + " huruf salah ditandai");
         Charge(WRONG_LETTER_PRICE);
         OnHintCekTTSDisplay(false);
         UpdateTheKeyboardInputCells();

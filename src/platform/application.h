@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ad_network.h"
+#include "platform/announcer.h"
 #include "platform/app_control.h"
 #include "platform/asset_source.h"
 #include "platform/camera.h"
@@ -80,6 +81,9 @@ public:
     // The advertising SDK (nullptr: the game plays without ads).
     AdNetwork* Ads() const { return m_adNetwork; }
     void SetAdNetwork(AdNetwork* network) { m_adNetwork = network; }
+    // What assistive technology hears (nullptr: nothing listens).
+    Announcer* GetAnnouncer() const { return m_announcer; }
+    void SetAnnouncer(Announcer* announcer) { m_announcer = announcer; }
 
     // Screen position of any object's position, in its own space.
     Vec2 ToScreen(const GameObject& object, const Vec3& point) const;
@@ -183,6 +187,7 @@ private:
     int m_screenHeight = 1920;
     float m_bottomInset = 0;
     AdNetwork* m_adNetwork = nullptr;
+    Announcer* m_announcer = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_pendingStart;
     std::map<std::string, ScreenBuilder, std::less<>> m_screens;
