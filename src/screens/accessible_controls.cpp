@@ -21,6 +21,7 @@ constexpr std::pair<std::string_view, std::string_view> PICTURE_BUTTONS[] = {
     {"ClearButton", "Hapus"},
     {"AdCloseButton", "Tutup iklan"},
     {"DebugButton", "Menu pengembang"},
+    {"AddCoinsButton", "Tambah koin"},
 };
 
 std::string CaptionOf(const platform::GameObject& object) {
@@ -56,9 +57,15 @@ bool Describe(const platform::GameObject& object, platform::AccessibleControl& o
         out.state = tile->LockShown() ? "terkunci" : tile->isCompleted ? "selesai" : "";
         return true;
     }
-    if (const auto* unit = object.GetComponent<library::MagazineUnit>()) {
+    // A magazine's button sits on its cover, a child of the unit.
+    const auto* unit = object.GetComponent<library::MagazineUnit>();
+    if (unit == nullptr && object.Parent() != nullptr) {
+        unit = object.Parent()->GetComponent<library::MagazineUnit>();
+    }
+    if (unit != nullptr) {
         out.name = unit->name;
-        out.state = unit->isLocked ? "terkunci" : "";
+        // Closed by the catalogue or by the level: either way the player meets a lock.
+        out.state = unit->isLocked || !unit->Pressable() ? "terkunci" : "";
         return true;
     }
     for (const auto& [name, said] : PICTURE_BUTTONS) {

@@ -62,6 +62,16 @@ TEST(AccessibleControls, TilesSayTheirNumberTitleAndLock) {
     ASSERT_NE(locked, nullptr);
     EXPECT_EQ(open->control.state, "");
     EXPECT_EQ(locked->control.state, "terkunci");
+    // A magazine the level keeps closed says so too.
+    game.Run("load library");
+    const auto units = screens::ControlsOnShow(game.App());
+    std::string offered;
+    for (const screens::ControlOnShow& each : units) {
+        offered += each.control.name + " | ";
+    }
+    ASSERT_NE(Named(units, "Kedua"), nullptr) << offered;
+    EXPECT_EQ(Named(units, "Kedua")->control.state, "terkunci");
+    ASSERT_NE(Named(units, "Tambah koin"), nullptr);
 }
 
 } // namespace

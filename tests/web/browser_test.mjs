@@ -1,9 +1,11 @@
 // The browser build in Debian's Chromium, on a 390x844 phone screen at device pixel ratio 3
-// with touch: it starts cleanly, taps type letters, a reload keeps them, and the screens are
+// with touch: it starts cleanly, taps type letters, a reload keeps them, a screen reader hears
+// the board and the physical keyboard alone plays a small puzzle to the end, and the screens are
 // written as screenshots for a person to look at. Prints "N passed, N failed".
 import fs from 'node:fs';
 import path from 'node:path';
 import {execFileSync} from 'node:child_process';
+import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {serve} from './serve.mjs';
@@ -70,6 +72,58 @@ async function tapObject(page, name) {
   const box = await waitForObject(page, name);
   await page.touchscreen.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   await new Promise((resolve) => setTimeout(resolve, 120));
+}
+
+// Every name in the page's accessibility tree, as Chromium gives it to a screen reader.
+async function spokenNames(page) {
+  const names = [];
+  const walk = (node) => {
+    if (!node) return;
+    if (node.name) names.push({role: node.role, name: node.name});
+    (node.children || []).forEach(walk);
+  };
+  walk(await page.accessibility.snapshot({interestingOnly: false}));
+  return names;
+}
+
+async function waitForSpoken(page, wanted, what, timeout = 5000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const names = await spokenNames(page);
+    const found = names.find(wanted);
+    if (found) return found;
+    if (Date.now() > end) {
+      throw new Error(`the accessibility tree never had ${what}; it had: ${names.map((n) => `${n.role} "${n.name}"`).join(', ')}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+const said = (page, text) => waitForSpoken(page, (node) => node.name.includes(text), `"${text}"`);
+
+// Moves the page's focus with Tab until it is on the hidden button whose text starts with
+// `caption`, then presses it with Enter, as a keyboard player would.
+async function pressWithKeyboard(page, caption) {
+  for (let tabs = 0; tabs < 80; tabs++) {
+    const focused = await page.evaluate(() => document.activeElement && document.activeElement.closest &&
+      document.activeElement.closest('#tts-controls') ? document.activeElement.textContent : null);
+    if (focused !== null && focused.startsWith(caption)) {
+      await page.keyboard.press('Enter');
+      await new Promise((resolve) => setTimeout(resolve, 150));
+      return;
+    }
+    await page.keyboard.press('Tab');
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  const offered = await page.evaluate(() => [...document.querySelectorAll('#tts-controls button')].map((b) => b.textContent));
+  throw new Error(`no control "${caption}" reached with Tab; the page offers: ${offered.join(' | ')}`);
+}
+
+async function keys(page, sequence) {
+  for (const key of sequence) {
+    await page.keyboard.press(key);
+    await new Promise((resolve) => setTimeout(resolve, 40));
+  }
 }
 
 const server = await serve(buildDir);
@@ -227,6 +281,45 @@ try {
     expect(notice.left !== undefined, 'no notice on screen that progress is not kept');
     await refusing.screenshot({path: path.join(shots, 'storage-refused.png')});
     await refusing.close();
+  });
+
+  await check('with the keyboard alone, home, library and a tile open a puzzle; tiles say their lock', async () => {
+    await page.reload({waitUntil: 'load'});
+    await waitForObject(page, 'PlayButton');
+    await waitForBanner(page);
+    await waitForSpoken(page, (node) => node.role === 'button' && node.name === 'Main', 'the button "Main"');
+    await pressWithKeyboard(page, 'Main');
+    await waitForObject(page, 'mag-Majalah TTS Santai 1');
+    await pressWithKeyboard(page, 'Majalah TTS Santai 1');
+    await waitForObject(page, 'TTS-1');
+    await waitForSpoken(page, (node) => node.role === 'button' && node.name.endsWith(', terkunci'), 'a locked tile');
+    await pressWithKeyboard(page, 'TTS 1');
+    await waitForObject(page, 'Board');
+    await waitForSpoken(page, (node) => node.role === 'switch' && node.name === 'Mendatar', 'the direction switch');
+  });
+
+  await check('a screen reader hears a selection, a letter, a check and the completion of a puzzle played by keyboard', async () => {
+    const here = path.dirname(fileURLToPath(import.meta.url));
+    const xml = fs.readFileSync(path.join(here, 'rumah5.xml'), 'utf8');
+    // A dropped file opens as on the desktop; the rest is keys alone.
+    expect(await page.evaluate((xml) => Module.ccall('tts_open_puzzle', 'number', ['string'], [xml]), xml) === 1,
+           'the fixture did not open');
+    await waitForObject(page, 'Board');
+    await said(page, '1 Mendatar, 5 huruf, kosong kosong kosong kosong kosong: Tempat tinggal');
+    await keys(page, ['r']);
+    await said(page, 'R. Kata: R kosong kosong kosong kosong');
+    await pressWithKeyboard(page, 'Periksa');
+    await said(page, 'Masih ada kotak yang kosong');
+    await keys(page, ['Escape']);
+    await keys(page, ['u', 'm', 'a', 'h']);                       // RUMAH across
+    await keys(page, ['ArrowDown', 'u', 't', 'a', 'n']);          // HUTAN down the last column
+    await keys(page, ['ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 't', 'a', 'm', 'a']); // TAMAN
+    await keys(page, ['ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowUp', 'i']);     // the I of RAKIT
+    await keys(page, ['ArrowUp', 'ArrowUp', 'ArrowUp', 'a', 'k']);                             // its A and K
+    await keys(page, ['ArrowUp', 'ArrowRight', 'i', 'l', 'a']);   // KILAT
+    await keys(page, ['ArrowLeft', 'ArrowLeft', 'ArrowUp', 'a', 'ArrowDown', 'a']);            // MALAM
+    await said(page, 'Selamat! TTS selesai. Waktu');
+    await page.screenshot({path: path.join(shots, 'keyboard-solved.png')});
   });
 
   await check('figures: download size, first frame, tap to frame, idle CPU', async () => {
