@@ -22,6 +22,8 @@
 
 namespace platform {
 
+class Graphic;
+
 // Builds a fresh object tree (created as a scene root) and returns its root.
 using Prefab = std::function<GameObject&(Application&)>;
 // Builds a screen's objects.
@@ -148,6 +150,8 @@ public:
     GameObject* HitTest(const Vec2& screenPoint) const;
     // The receiver that a press at this point would reach.
     GameObject* PointerTargetAt(const Vec2& screenPoint) const;
+    // The same for many points, the scene's graphics gathered once for all of them.
+    std::vector<GameObject*> PointerTargetsAt(const std::vector<Vec2>& screenPoints) const;
     // Gives up the finger's press: its receivers get a cancelled release now, no click follows,
     // and the rest of that finger's movement reaches no element until it lifts.
     void CancelPress(int fingerId);
@@ -169,6 +173,8 @@ public:
 
 private:
     void LayOutOverlayRoots();
+    std::vector<Graphic*> GraphicsInDrawOrder() const;
+    GameObject* TopHitAmong(const std::vector<Graphic*>& graphics, const Vec2& screenPoint) const;
     void StartPendingComponents();
     void ProcessInput();
     void RunUpdates();

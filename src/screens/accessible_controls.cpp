@@ -84,18 +84,18 @@ bool Describe(const platform::GameObject& object, platform::AccessibleControl& o
 } // namespace
 
 std::vector<ControlOnShow> ControlsOnShow(const platform::Application& app) {
-    std::vector<ControlOnShow> found;
+    std::vector<ControlOnShow> candidates;
+    std::vector<platform::Vec2> centres;
     std::function<void(platform::GameObject&)> walk = [&](platform::GameObject& object) {
-        if (!object.activeSelf() || object.IsDestroyPending()) {
+        // A cell's parts are never controls: the board's hundreds of cells are passed over whole.
+        if (!object.activeSelf() || object.IsDestroyPending() || object.GetComponent<board::SingleCell>() != nullptr) {
             return;
         }
         platform::AccessibleControl control;
         if (Describe(object, control)) {
             const platform::Application::ScreenRect rect = app.ScreenRectOf(object);
-            const platform::Vec2 centre{(rect.left + rect.right) / 2.0f, (rect.top + rect.bottom) / 2.0f};
-            if (app.PointerTargetAt(centre) == &object) {
-                found.push_back({std::move(control), &object});
-            }
+            candidates.push_back({std::move(control), &object});
+            centres.push_back({(rect.left + rect.right) / 2.0f, (rect.top + rect.bottom) / 2.0f});
         }
         for (const auto& child : object.Children()) {
             walk(*child);
@@ -103,6 +103,14 @@ std::vector<ControlOnShow> ControlsOnShow(const platform::Application& app) {
     };
     for (platform::GameObject* root : app.RootsInDrawOrder()) {
         walk(*root);
+    }
+    // Only what a finger on the control's centre would reach.
+    const std::vector<platform::GameObject*> reached = app.PointerTargetsAt(centres);
+    std::vector<ControlOnShow> found;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (reached[i] == candidates[i].object) {
+            found.push_back(std::move(candidates[i]));
+        }
     }
     return found;
 }

@@ -156,8 +156,9 @@ struct Game {
     std::unique_ptr<platform::FrameStep> step;
     std::unique_ptr<input::PhysicalKeys> keys;
     web::BrowserAnnouncer announcer;
-    // When the controls on show were last described to the page.
+    // When the controls on show were last described to the page, and when input last came.
     double describedAtMs = -1e9;
+    double lastInputMs = -1e9;
     web::WebCanvas canvas;
     // The page's canvas keeps its pixels between frames: only what changed is drawn again.
     render::SceneDrawer drawer;
@@ -175,12 +176,14 @@ bool Busy(const Game& game) {
     return game.step->WantsFrames(!game.fingers.empty());
 }
 
-// The page's buttons follow the controls on show a few times a second at most: walking the
-// screen for them is kept off most frames.
+// The page's buttons follow the controls on show a few times a second at most, and only once
+// the player has paused: walking the screen for them (a quarter of a millisecond on a 25×25
+// board) never lands on the frame of a key press or a tap.
 constexpr double DESCRIBE_EVERY_MS = 200;
+constexpr double DESCRIBE_AFTER_INPUT_MS = 150;
 
 void DescribeControlsIfDue(Game& game, double nowMs) {
-    if (nowMs - game.describedAtMs < DESCRIBE_EVERY_MS) {
+    if (nowMs - game.describedAtMs < DESCRIBE_EVERY_MS || nowMs - game.lastInputMs < DESCRIBE_AFTER_INPUT_MS) {
         return;
     }
     game.describedAtMs = nowMs;
@@ -273,6 +276,7 @@ EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float 
         return;
     }
     game.app->GetInput().Queue({known->second, touchPhase, {x, y}});
+    game.lastInputMs = emscripten_get_now();
     if (game.inputAt == 0) {
         game.inputAt = emscripten_get_now();
     }
@@ -309,6 +313,7 @@ EMSCRIPTEN_KEEPALIVE void tts_key(int down, long keyId, int key, int letter, int
     if (g_game == nullptr) {
         return;
     }
+    g_game->lastInputMs = emscripten_get_now();
     if (down == 0) {
         g_game->keys->KeyUp(keyId);
     } else if (key >= 0 && key <= static_cast<int>(input::NeutralKey::Redo)) {
