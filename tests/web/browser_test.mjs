@@ -322,6 +322,43 @@ try {
     await page.screenshot({path: path.join(shots, 'keyboard-solved.png')});
   });
 
+  await check('large text, chosen from the keyboard, fits 360x640 and 844x390 phones', async () => {
+    // Back from the completion banner to the board, whose top bar has the menu.
+    await pressWithKeyboard(page, 'Lihat Papan');
+    await waitForSpoken(page, (node) => node.role === 'button' && node.name === 'Menu', 'the menu button');
+    // The switch builds the screen again in large text; the solved puzzle shows its banner again.
+    const switchLargeText = async () => {
+      await pressWithKeyboard(page, 'Menu');
+      await pressWithKeyboard(page, 'Teks besar');
+      await waitForSpoken(page, (node) => node.role === 'button' && node.name === 'Lihat Papan', 'the rebuilt screen');
+      await pressWithKeyboard(page, 'Lihat Papan');
+    };
+    await switchLargeText();
+    for (const [width, height] of [[360, 640], [844, 390]]) {
+      await page.setViewport({width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+      await new Promise((resolve) => setTimeout(resolve, 400));
+      const parts = {};
+      for (const name of ['ClueLine', 'WordStrip', 'PlayToolbar', 'KeyboardPanel']) parts[name] = await waitForObject(page, name);
+      for (const [name, box] of Object.entries(parts)) {
+        expect(box.left >= -0.5 && box.top >= -0.5 && box.right <= width + 0.5 && box.bottom <= height + 0.5,
+               `${width}x${height}: ${name} is off screen: ${JSON.stringify(box)}`);
+      }
+      const names = Object.keys(parts);
+      for (let i = 0; i < names.length; i++) {
+        for (let j = i + 1; j < names.length; j++) {
+          const a = parts[names[i]];
+          const b = parts[names[j]];
+          const apart = a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+          expect(apart, `${width}x${height}: ${names[i]} overlaps ${names[j]}`);
+        }
+      }
+      await page.screenshot({path: path.join(shots, `large-text-${width}x${height}.png`)});
+    }
+    await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await switchLargeText();
+  });
+
   await check('figures: download size, first frame, tap to frame, idle CPU', async () => {
     let compressed = 0;
     for (const file of ['tts.wasm', 'tts.js', 'tts.data']) {
