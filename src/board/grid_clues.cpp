@@ -4,6 +4,7 @@
 #include "board/clue_list.h"
 
 #include "input/input_keyboard.h"
+#include "platform/application.h"
 #include "platform/widgets.h"
 
 #include <stdexcept>
@@ -24,7 +25,9 @@ void GridManager::OnUpdateTheClue(bool isAnimated) {
     if (isAnimated) {
         StartCoroutine(DisplayTheClue());
     }
-    Announce(platform::Announcement::Selection, SelectionAnnouncement());
+    if (App().GetAnnouncer() != nullptr) {
+        Announce(platform::Announcement::Selection, SelectionAnnouncement());
+    }
     if (wordInfoDisplay != nullptr) {
         wordInfoDisplay->SetText(WordInfoText());
     }

@@ -31,7 +31,9 @@ void GridManager::OnKeyboardInputValue(std::string_view value) {
             cell.isPencil = true;
         }
         PaintLetter(cell, letterColor);
-        Announce(platform::Announcement::Letter, std::string(value) + ". Kata: " + WordSoFar());
+        if (App().GetAnnouncer() != nullptr) {
+            Announce(platform::Announcement::Letter, std::string(value) + ". Kata: " + WordSoFar());
+        }
         RecordStep(cell, std::move(before), colourBefore);
         auto at = std::find(selectedWordCells.begin(), selectedWordCells.end(), &cell);
         const size_t position =

@@ -14,8 +14,10 @@ namespace {
 EM_JS(void, tts_a11y_start, (), {
     const hidden = 'position:absolute;width:1px;height:1px;margin:-1px;padding:0;border:0;overflow:hidden;' +
                    'clip:rect(0 0 0 0);clip-path:inset(50%);white-space:nowrap;';
+    // Each button is hidden itself (a hidden list would clip its focused button too).
     const style = document.createElement('style');
-    style.textContent = '#tts-controls button:focus{position:fixed;left:8px;top:8px;width:auto;height:auto;' +
+    style.textContent = '#tts-controls button{' + hidden + '}' +
+        '#tts-controls button:focus{position:fixed;left:8px;top:8px;width:auto;height:auto;' +
         'margin:0;clip:auto;clip-path:none;overflow:visible;padding:10px 16px;font:bold 18px sans-serif;' +
         'background:#fff;color:#10203a;border:3px solid #215c9e;border-radius:8px;z-index:10}';
     document.head.appendChild(style);
@@ -29,7 +31,7 @@ EM_JS(void, tts_a11y_start, (), {
     list.id = 'tts-controls';
     list.setAttribute('role', 'group');
     list.setAttribute('aria-label', 'Kontrol permainan');
-    list.style.cssText = hidden;
+    list.style.cssText = 'position:absolute;left:0;top:0;width:0;height:0;';
     document.body.append(live, list);
     // What the canvas shows is said by the live region and the buttons.
     document.getElementById('game').setAttribute('aria-hidden', 'true');

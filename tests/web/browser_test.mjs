@@ -288,6 +288,15 @@ try {
     await waitForObject(page, 'PlayButton');
     await waitForBanner(page);
     await waitForSpoken(page, (node) => node.role === 'button' && node.name === 'Main', 'the button "Main"');
+    // The focused control comes into sight for a sighted keyboard player.
+    await page.keyboard.press('Tab');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    const focusBox = await page.evaluate(() => {
+      const box = document.activeElement.getBoundingClientRect();
+      return {width: box.width, height: box.height};
+    });
+    expect(focusBox.width > 20 && focusBox.height > 20, `the focused control is ${JSON.stringify(focusBox)} in size`);
+    await page.screenshot({path: path.join(shots, 'keyboard-focus.png')});
     await pressWithKeyboard(page, 'Main');
     await waitForObject(page, 'mag-Majalah TTS Santai 1');
     await pressWithKeyboard(page, 'Majalah TTS Santai 1');
