@@ -106,7 +106,7 @@ void BuildCheckMenu(platform::GameObject& ui, board::GridManager& grid) {
 void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnHideUserGuideScreen(); };
     platform::GameObject& shade = MakeShade(ui, "UserGuideShade", close);
-    platform::GameObject& panel = MenuPanel(ui, "UserGuidePanel", {960, 1100});
+    platform::GameObject& panel = MenuPanel(ui, "UserGuidePanel", {MENU_WIDTH, 1100});
     MenuTitle(panel, "UserGuideTitle", "Cara Bermain");
     static constexpr std::array<std::string_view, 8> LINES = {
         "Ketuk kotak untuk memilih kata.",  "Ketuk lagi tombol arah untuk",
@@ -116,7 +116,8 @@ void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
     };
     for (size_t i = 0; i < LINES.size(); ++i) {
         platform::GameObject& line = Place(panel, "UserGuideLine" + std::to_string(i + 1), {0.5f, 1},
-                                           {0.5f, 1}, {0, -160 - 85 * static_cast<float>(i), 0}, {880, 80});
+                                           {0.5f, 1}, {0, -160 - 85 * static_cast<float>(i), 0},
+                                           {MENU_WIDTH - 60, 80});
         AddLabel(line, LINES[i], 40, theme::PANEL_TEXT, platform::TextAlignment::Left);
     }
     MakeButton(MenuItem(panel, "UserGuideCloseButton", 900), "Mengerti", MENU_FONT, close);

@@ -22,7 +22,7 @@ float DrawnSize(PlayFixture& game, const std::string& object) {
 
 const char* const GROWN_TEXTS[] = {"ClueText",         "WordInfo",         "StripCell1",        "AcrossClueListTitle",
                                    "clue-A-1",          "HintLetterButton", "CheckResultLabel", "SkipFilledToggle",
-                                   "ClueListCloseButton"};
+                                   "ClueListCloseButton", "UserGuideLine3"};
 
 TEST(LargeText, TheOptionIsStoredAndGrowsTheCluesStripListsAndMenus) {
     PlayFixture game;
