@@ -2,7 +2,8 @@
 // store write, advance, completion check) and an info-screen refresh on a 25×25 grid whose cells
 // hold saved letters in the SQLite store; the frames of a 15×15 completion sequence; and frames of
 // a pinch, of a pan and of nothing at all on the 25×25 board; building the clue lists of the
-// 25×25 board and a selection that scrolls them.
+// 25×25 board and a selection that scrolls them; a key press with and without a screen reader
+// listening, and the walk that names the controls on show for it.
 #include "board/clue_list.h"
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
@@ -13,6 +14,7 @@
 #include "puzzle/settings_keys.h"
 #include "puzzle/xml_parser.h"
 #include "screens/game_screens.h"
+#include "screens/accessible_controls.h"
 #include "screens/game_start.h"
 
 #include "bench_puzzles.h"
@@ -238,8 +240,96 @@ void SelectionScrollsTheList(benchmark::State& state) {
     board.log.TakeLines();
 }
 
+// The key press above, once with nothing listening (0) and once with an announcer (1): the
+// letter's text, the selection's text the advance composes, and the hand-over the next frame makes.
+void KeyPressHeard(benchmark::State& state) {
+    OpenBoard board(25, state.range(0) != 0 ? "heard" : "unheard");
+    platform::CapturingAnnouncer announcer;
+    if (state.range(0) != 0) {
+        board.app->SetAnnouncer(&announcer);
+    }
+    board::GridManager& grid = board.Grid();
+    board::SingleCell* start = nullptr;
+    size_t longest = 0;
+    for (board::SingleCell* cell : grid.currentPuzzleCells) {
+        if (grid.IsSolid(*cell) || !cell->isAcrossStartWord) {
+            continue;
+        }
+        grid.acrossSelecion = true;
+        grid.OnSetSelectedCell(cell);
+        if (grid.selectedWordCells.size() > longest) {
+            longest = grid.selectedWordCells.size();
+            start = grid.selectedWordCells.front();
+        }
+    }
+    grid.OnSetSelectedCell(start);
+    for (auto _ : state) {
+        if (grid.selectedCell == grid.selectedWordCells.back()) {
+            state.PauseTiming();
+            grid.OnSetSelectedCell(start);
+            board.log.TakeLines();
+            announcer.said.clear();
+            state.ResumeTiming();
+        }
+        grid.OnKeyboardInputValue("Q");
+        grid.SayPendingAnnouncement();
+    }
+    state.counters["word"] = static_cast<double>(longest);
+    state.counters["said"] = static_cast<double>(announcer.said.size());
+    board.app->SetAnnouncer(nullptr);
+}
+
+// What the accessible view adds to one key press on the longest word of the 25×25 board, alone:
+// the letter's text with the word so far, the selection's text the cursor's move composes, and
+// the hand-over to the announcer.
+void AccessibleTextsOfAKeyPress(benchmark::State& state) {
+    OpenBoard board(25, "texts");
+    platform::CapturingAnnouncer announcer;
+    board.app->SetAnnouncer(&announcer);
+    board::GridManager& grid = board.Grid();
+    size_t longest = 0;
+    board::SingleCell* start = nullptr;
+    for (board::SingleCell* cell : grid.currentPuzzleCells) {
+        if (!grid.IsSolid(*cell) && cell->isAcrossStartWord) {
+            grid.acrossSelecion = true;
+            grid.OnSetSelectedCell(cell);
+            if (grid.selectedWordCells.size() > longest) {
+                longest = grid.selectedWordCells.size();
+                start = grid.selectedWordCells.front();
+            }
+        }
+    }
+    grid.OnSetSelectedCell(start);
+    for (auto _ : state) {
+        grid.Announce(platform::Announcement::Letter, "Q. Kata: " + grid.WordSoFar());
+        grid.Announce(platform::Announcement::Selection, grid.SelectionAnnouncement());
+        grid.SayPendingAnnouncement();
+        if (announcer.said.size() > 1000) {
+            announcer.said.clear();
+        }
+    }
+    state.counters["word"] = static_cast<double>(longest);
+    board.app->SetAnnouncer(nullptr);
+}
+
+// Naming every control a finger could press on the 25×25 game screen (the page asks at most five
+// times a second).
+void ControlsOnShow(benchmark::State& state) {
+    OpenBoard board(25, "controls");
+    size_t controls = 0;
+    for (auto _ : state) {
+        const auto found = screens::ControlsOnShow(*board.app);
+        controls = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["controls"] = static_cast<double>(controls);
+}
+
 } // namespace
 
+BENCHMARK(KeyPressHeard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AccessibleTextsOfAKeyPress)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ControlsOnShow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ClueListsBuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionScrollsTheList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tap)->Unit(benchmark::kMicrosecond);

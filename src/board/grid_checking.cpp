@@ -69,16 +69,15 @@ void GridManager::OnChnageErrorDisplay() {
         return;
     }
     platform::SettingsStore& store = App().Store();
+    int wrong = 0;
+    int empty = 0;
     for (SingleCell* cell : selectedWordCells) {
         if (!IsCorrect(*cell)) {
-            if (cell->theValueObject != nullptr) {
-                cell->theValueObject->SetColor(errorsColor);
-            }
+            PaintLetter(*cell, errorsColor);
+            ++(cell->inputValue.empty() ? empty : wrong);
             continue;
         }
-        if (cell->theValueObject != nullptr) {
-            cell->theValueObject->SetColor(penColor);
-        }
+        PaintLetter(*cell, penColor);
         if (cell->theCornerTriangleObject != nullptr) {
             cell->theCornerTriangleObject->gameObject().SetActive(true);
         }
@@ -89,6 +88,14 @@ void GridManager::OnChnageErrorDisplay() {
     ++checksUsed;
     OnHintMenuDisplay(false);
     UpdateTheKeyboardInputCells();
+    std::string verdict;
+    if (wrong > 0) {
+        verdict = std::to_string(wrong) + " huruf salah";
+    }
+    if (empty > 0) {
+        verdict += (verdict.empty() ? "" : ", ") + std::to_string(empty) + " kotak kosong";
+    }
+    Announce(platform::Announcement::Check, "Cek kata: " + (verdict.empty() ? "semua huruf benar" : verdict));
 }
 
 void GridManager::OnCheckForCompletion() {

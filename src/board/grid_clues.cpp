@@ -4,6 +4,7 @@
 #include "board/clue_list.h"
 
 #include "input/input_keyboard.h"
+#include "platform/application.h"
 #include "platform/widgets.h"
 
 #include <stdexcept>
@@ -23,6 +24,9 @@ void GridManager::OnChangeClueType() {
 void GridManager::OnUpdateTheClue(bool isAnimated) {
     if (isAnimated) {
         StartCoroutine(DisplayTheClue());
+    }
+    if (App().GetAnnouncer() != nullptr) {
+        Announce(platform::Announcement::Selection, SelectionAnnouncement());
     }
     if (wordInfoDisplay != nullptr) {
         wordInfoDisplay->SetText(WordInfoText());

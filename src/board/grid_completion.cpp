@@ -51,6 +51,7 @@ void GridManager::Update() {
     if (store.HasKey(puzzle::KEY_OPEN) && store.GetInt(puzzle::KEY_OPEN) != keyOpen) {
         UpdateKeyOpen();
     }
+    SayPendingAnnouncement();
 }
 
 void GridManager::SetTimerFields(int32_t t) {
@@ -153,6 +154,7 @@ platform::Sequence GridManager::DoCompleteSequence() {
     if (completionSummaryDisplay != nullptr) {
         completionSummaryDisplay->SetText(CompletionSummaryText());
     }
+    Announce(platform::Announcement::Completion, "Selamat! TTS selesai. " + CompletionSummaryText());
 }
 
 std::string GridManager::CompletionSummaryText() const {

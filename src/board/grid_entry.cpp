@@ -35,8 +35,9 @@ void GridManager::OnKeyboardInputValue(std::string_view value) {
             cell.isPencil = true;
         }
         StorePencil(cell, !penFont);
-        if (cell.theValueObject != nullptr) {
-            cell.theValueObject->SetColor(letterColor);
+        PaintLetter(cell, letterColor);
+        if (App().GetAnnouncer() != nullptr) {
+            Announce(platform::Announcement::Letter, std::string(value) + ". Kata: " + WordSoFar());
         }
         RecordStep(cell, std::move(before), colourBefore);
         auto at = std::find(selectedWordCells.begin(), selectedWordCells.end(), &cell);
@@ -96,6 +97,7 @@ void GridManager::OnClearButtonPressed() {
     }
     App().Store().SetString(CellKeyOf(cell), "");
     StorePencil(cell, false);
+    RefreshWrongMark(cell);
     RecordStep(cell, std::move(before),
                cell.theValueObject != nullptr ? cell.theValueObject->color() : platform::Color{});
     // Position 0 is never compared: a cursor there (or outside the word) stays put.

@@ -106,6 +106,7 @@ void GridManager::OnGiveHintLetter() {
             break;
         }
         Reveal(*cell);
+        RefreshWrongMark(*cell);
         store.SetString(CellKeyOf(*cell), cell->inputValue);
         ++currentStatistics.hintUsed;
     }
@@ -128,9 +129,7 @@ void GridManager::OnGiveHintWord() {
             continue;
         }
         Reveal(*cell);
-        if (cell->theValueObject != nullptr) {
-            cell->theValueObject->SetColor(penColor);
-        }
+        PaintLetter(*cell, penColor);
         store.SetString(CellKeyOf(*cell), cell->inputValue);
         StorePencil(*cell, false);
     }
@@ -157,6 +156,7 @@ void GridManager::OnCheckTTS() {
             App().GetLog().Info("masih ada jawaban yang kosong");
             OnHintCekTTSDisplay(true);
             hintPopupCekTTSGroup[0]->SetActive(false);
+            Announce(platform::Announcement::Check, "Masih ada kotak yang kosong");
             return;
         }
         App().GetLog().Info("masih ada jawaban yang Salah");
@@ -168,19 +168,20 @@ void GridManager::OnCheckTTS() {
                                      "\" has no text label for the result");
         }
         label->SetText("Masih Ada Jawaban Yang Salah");
+        Announce(platform::Announcement::Check, "Masih Ada Jawaban Yang Salah");
     }
     OnCheckForCompletion();
 }
 
 void GridManager::TampilkanKataSalah() {
     ++checksUsed;
+    int shown = 0;
     for (SingleCell* cell : currentPuzzleCells) {
         if (IsSolid(*cell) || IsCorrect(*cell)) {
             continue;
         }
-        if (cell->theValueObject != nullptr) {
-            cell->theValueObject->SetColor(errorsColor);
-        }
+        PaintLetter(*cell, errorsColor);
+        Announce(platform::Announcement::Check, std::to_string(++shown) + " huruf salah ditandai");
         Charge(WRONG_LETTER_PRICE);
         OnHintCekTTSDisplay(false);
         UpdateTheKeyboardInputCells();

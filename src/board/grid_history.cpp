@@ -93,8 +93,8 @@ void GridManager::ApplyStepSide(const EntryStep& step, bool after) {
     const platform::Color colour = after ? step.colourAfter : step.colourBefore;
     if (cell.theValueObject != nullptr) {
         cell.theValueObject->SetText(cell.inputValue);
-        cell.theValueObject->SetColor(colour);
     }
+    PaintLetter(cell, colour);
     StorePencil(cell, !cell.inputValue.empty() && colour == pencilColor);
     OnSetSelectedCell(&cell);
 }

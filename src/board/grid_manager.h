@@ -6,6 +6,7 @@
 
 #include "board/grid_records.h"
 #include "board/single_cell.h"
+#include "platform/announcer.h"
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/vec.h"
@@ -186,6 +187,16 @@ public:
     // The text beside the clue line for the selected word.
     std::string WordInfoText() const;
 
+    // What a screen reader hears of the board. The selected word: "3 Menurun, 5 huruf, R kosong M
+    // kosong H: Tempat tinggal"; its letters alone ("R kosong M kosong H").
+    std::string SelectionAnnouncement() const;
+    std::string WordSoFar() const;
+    // Keeps `text` to be said at the next frame: of what one action causes (a letter moves the
+    // cursor, which selects), only the weightiest kind is said, the latest of that kind.
+    void Announce(platform::Announcement kind, std::string text);
+    // Hands the kept text to the platform's announcer, if one listens.
+    void SayPendingAnnouncement();
+
     // Clue line.
     void OnChangeClueType();
     void OnUpdateTheClue(bool isAnimated);
@@ -248,6 +259,11 @@ public:
     const puzzle::GridShape& Shape() const { return m_shape; }
     // The settings key of a board cell's saved letter.
     std::string CellKeyOf(const SingleCell& cell) const;
+    // Colours a cell's letter. A wrong letter in the errors colour is struck through as well, and
+    // the stroke goes when the letter is right, cleared or recoloured.
+    void PaintLetter(SingleCell& cell, const platform::Color& colour);
+    void RefreshWrongMark(SingleCell& cell);
+    static bool WrongMarkShown(const SingleCell& cell);
 
 private:
     void RunStartSequence();
@@ -300,6 +316,12 @@ private:
     void Charge(int32_t price);
     // Letter cells only: their entry compared with the solution.
     static bool IsCorrect(const SingleCell& cell) { return cell.inputValue == cell.defaultValue; }
+    struct PendingAnnouncement {
+        platform::Announcement kind = platform::Announcement::Selection;
+        std::string text;
+        bool waiting = false;
+    };
+    PendingAnnouncement m_pendingAnnouncement;
     int32_t m_boardSize = 0;
     puzzle::GridShape m_shape;
     bool m_playable = false;

@@ -27,6 +27,12 @@ bool MarkerShown(const SingleCell& cell) {
     return cell.theCornerTriangleObject != nullptr && cell.theCornerTriangleObject->gameObject().activeSelf();
 }
 
+void ShowPart(platform::Image* part, bool shown) {
+    if (part != nullptr) {
+        part->gameObject().SetActive(shown);
+    }
+}
+
 } // namespace
 
 void SingleCell::OnSetAsSelectedCell() {
@@ -86,8 +92,12 @@ void GridManager::OnSetSelectedCell(SingleCell* theCell) {
     }
     lastSelectedWordCells = &selectedWordCells;
     DesellectAllCells();
+    if (selectedCell != nullptr) {
+        ShowPart(selectedCell->theCursorFrameObject, false);
+    }
     selectedCell = theCell;
     SetBackground(*theCell, selectedPrimary);
+    ShowPart(theCell->theCursorFrameObject, true);
 
     // The run ends at the board's edge or its first solid cell on either side: past either, no
     // cell is painted.
@@ -199,6 +209,8 @@ void GridManager::UpdateTheKeyboardInputCells() {
             if (copy.theCornerTriangleObject != nullptr) {
                 copy.theCornerTriangleObject->gameObject().SetActive(MarkerShown(source));
             }
+            ShowPart(copy.theWrongMarkObject, WrongMarkShown(source));
+            ShowPart(copy.theCursorFrameObject, &source == selectedCell);
         }
     }
     OnUpdateTheClue(false);

@@ -27,6 +27,10 @@ public:
     platform::Image* theBackgroundObject = nullptr;
     platform::Image* theCornerTriangleObject = nullptr;
     platform::Text* cellNumberingObject = nullptr;
+    // A letter a check found wrong is struck through, so it reads as wrong without its colour;
+    // the cursor wears a dark frame, so it stands out from its word by lightness, not hue alone.
+    platform::Image* theWrongMarkObject = nullptr;
+    platform::Image* theCursorFrameObject = nullptr;
     platform::Color normalColor;
     platform::Color wrongColor;
     platform::Color pencilColor;

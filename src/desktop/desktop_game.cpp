@@ -4,6 +4,7 @@
 
 #include "desktop/input_translator.h"
 #include "desktop/sdl_device.h"
+#include "desktop/window_title.h"
 #include "diagnostics/debug_mode.h"
 #include "platform/asset_source.h"
 #include "platform/frame_step.h"
@@ -269,7 +270,7 @@ int RunGame(const Options& options) {
     }
 
     std::unique_ptr<SDL_Window, WindowCloser> window(
-        SDL_CreateWindow("TTS \xE2\x80\x94 Teka-Teki Silang", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        SDL_CreateWindow(std::string(WINDOW_TITLE).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         std::cerr << "tts: no display to open a window on (" << SDL_GetError()
@@ -300,6 +301,8 @@ int RunGame(const Options& options) {
         platform::Services{*store, log, QuerySdlDevice(window.get(), renderer.get()), assets.get()});
     SdlAppControl control(log);
     app.SetAppControl(&control);
+    WindowTitleAnnouncer announcer(window.get());
+    app.SetAnnouncer(&announcer);
     // Without --debug the store's setting decides.
     if (options.debug) {
         diagnostics::ProgramDebugSwitches().debugMode = true;
@@ -376,6 +379,8 @@ int RunGame(const Options& options) {
         const Clock::time_point now = Clock::now();
         const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
+        // Before the step: a title the step sets on the new screen stays.
+        announcer.FollowScreen(app.CurrentScreen());
         if (step.Step(seconds)) {
             // Only what changed is drawn again, unless the window itself asked for all of it.
             painter->Paint(app, step.WholeFrameWanted());

@@ -57,6 +57,7 @@ void DebugManager::OnFillAllWords() {
         if (!grid->IsSolid(*cell)) {
             cell->isHint = true;
             ShowHintMarker(*cell, true);
+            grid->RefreshWrongMark(*cell);
         }
         const std::string key = puzzle::CellKey(tag, cell->gameObject().name);
         store.SetString(key, cell->inputValue);

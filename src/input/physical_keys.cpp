@@ -183,6 +183,15 @@ void PhysicalKeys::Release(platform::GameObject& object) {
     }
 }
 
+bool PhysicalKeys::PressControl(platform::GameObject& control) {
+    // A finger's reach: a menu or an ad in front stops it.
+    if (!Shown(control) || !Press(control, Reach::AsFinger)) {
+        return false;
+    }
+    Release(control);
+    return true;
+}
+
 void PhysicalKeys::Tap(platform::GameObject& object, Reach reach) {
     if (Press(object, reach)) {
         Release(object);

@@ -46,6 +46,9 @@ public:
     // `letter` is the key's letter for NeutralKey::Letter ('a'..'z').
     void KeyDown(long keyId, NeutralKey key, char letter, KeyModifiers modifiers, bool repeat);
     void KeyUp(long keyId);
+    // Presses and releases a shown control as a finger on its centre would (a page's hidden
+    // button standing for it); false when a finger could not reach it now.
+    bool PressControl(platform::GameObject& control);
 
 private:
     // The shown control a key stands for: a letter key, the clear button, the direction toggle.

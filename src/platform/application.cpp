@@ -221,11 +221,19 @@ void Application::ProcessInput() {
     }
 }
 
-GameObject* Application::HitTest(const Vec2& screenPoint) const {
+std::vector<Graphic*> Application::GraphicsInDrawOrder() const {
     std::vector<Graphic*> graphics;
     for (GameObject* root : RootsInDrawOrder()) {
         root->GetComponentsInChildren<Graphic>(graphics);
     }
+    return graphics;
+}
+
+GameObject* Application::HitTest(const Vec2& screenPoint) const {
+    return TopHitAmong(GraphicsInDrawOrder(), screenPoint);
+}
+
+GameObject* Application::TopHitAmong(const std::vector<Graphic*>& graphics, const Vec2& screenPoint) const {
     // Last drawn is on top.
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic* graphic = *it;
@@ -250,8 +258,11 @@ GameObject* Application::HitTest(const Vec2& screenPoint) const {
     return nullptr;
 }
 
-GameObject* Application::PointerTargetAt(const Vec2& screenPoint) const {
-    for (GameObject* at = HitTest(screenPoint); at != nullptr; at = at->Parent()) {
+namespace {
+
+// The hit object itself or the nearest of its parents that takes pointer events.
+GameObject* ReceiverAbove(GameObject* hit) {
+    for (GameObject* at = hit; at != nullptr; at = at->Parent()) {
         for (const auto& component : at->Components()) {
             if (auto* receiver = dynamic_cast<PointerReceiver*>(component.get()); receiver != nullptr) {
                 return at;
@@ -259,6 +270,22 @@ GameObject* Application::PointerTargetAt(const Vec2& screenPoint) const {
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+GameObject* Application::PointerTargetAt(const Vec2& screenPoint) const {
+    return ReceiverAbove(HitTest(screenPoint));
+}
+
+std::vector<GameObject*> Application::PointerTargetsAt(const std::vector<Vec2>& screenPoints) const {
+    const std::vector<Graphic*> graphics = GraphicsInDrawOrder();
+    std::vector<GameObject*> targets;
+    targets.reserve(screenPoints.size());
+    for (const Vec2& point : screenPoints) {
+        targets.push_back(ReceiverAbove(TopHitAmong(graphics, point)));
+    }
+    return targets;
 }
 
 void Application::DispatchPointer(const PointerSample& sample) {

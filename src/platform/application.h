@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ad_network.h"
+#include "platform/announcer.h"
 #include "platform/app_control.h"
 #include "platform/asset_source.h"
 #include "platform/camera.h"
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace platform {
+
+class Graphic;
 
 // Builds a fresh object tree (created as a scene root) and returns its root.
 using Prefab = std::function<GameObject&(Application&)>;
@@ -80,6 +83,9 @@ public:
     // The advertising SDK (nullptr: the game plays without ads).
     AdNetwork* Ads() const { return m_adNetwork; }
     void SetAdNetwork(AdNetwork* network) { m_adNetwork = network; }
+    // What assistive technology hears (nullptr: nothing listens).
+    Announcer* GetAnnouncer() const { return m_announcer; }
+    void SetAnnouncer(Announcer* announcer) { m_announcer = announcer; }
 
     // Screen position of any object's position, in its own space.
     Vec2 ToScreen(const GameObject& object, const Vec3& point) const;
@@ -146,6 +152,8 @@ public:
     GameObject* HitTest(const Vec2& screenPoint) const;
     // The receiver that a press at this point would reach.
     GameObject* PointerTargetAt(const Vec2& screenPoint) const;
+    // The same for many points, the scene's graphics gathered once for all of them.
+    std::vector<GameObject*> PointerTargetsAt(const std::vector<Vec2>& screenPoints) const;
     // Gives up the finger's press: its receivers get a cancelled release now, no click follows,
     // and the rest of that finger's movement reaches no element until it lifts.
     void CancelPress(int fingerId);
@@ -169,6 +177,8 @@ public:
 
 private:
     void LayOutOverlayRoots();
+    std::vector<Graphic*> GraphicsInDrawOrder() const;
+    GameObject* TopHitAmong(const std::vector<Graphic*>& graphics, const Vec2& screenPoint) const;
     void StartPendingComponents();
     void ProcessInput();
     void RunUpdates();
@@ -187,6 +197,7 @@ private:
     int m_screenHeight = 1920;
     float m_bottomInset = 0;
     AdNetwork* m_adNetwork = nullptr;
+    Announcer* m_announcer = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_pendingStart;
     std::map<std::string, ScreenBuilder, std::less<>> m_screens;

@@ -20,6 +20,7 @@ inline constexpr std::string_view KEY_SKIP_FILLED = "tts.entry.skipFilled";
 inline constexpr std::string_view KEY_NEXT_WORD_AFTER_LAST = "tts.entry.nextWord";
 inline constexpr std::string_view KEY_TAP_TURNS = "tts.entry.tapTurns";
 inline constexpr std::string_view KEY_DARK_MODE = "tts.look.dark";
+inline constexpr std::string_view KEY_LARGE_TEXT = "tts.look.largeText";
 inline constexpr std::string_view KEY_LAST_FILE = "tts.last.file";
 inline constexpr std::string_view KEY_LAST_INDEX = "tts.last.index";
 inline constexpr std::string_view KEY_LAST_SCREEN = "tts.last.screen";

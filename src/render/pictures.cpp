@@ -63,6 +63,26 @@ void CornerTriangle(Canvas& canvas, const Rect& rect, const Color& color) {
     canvas.FillTriangle({rect.x, rect.y}, {rect.Right(), rect.y}, {rect.Right(), rect.Bottom()}, color);
 }
 
+// A wrong letter's stroke: from the lower left to the upper right, clear of the corners the
+// number and the hint corner take.
+void WrongStroke(Canvas& canvas, const Rect& rect, const Color& color) {
+    const float side = std::min(rect.w, rect.h);
+    const float inset = side * 0.16f;
+    canvas.Line({rect.x + inset, rect.Bottom() - inset}, {rect.Right() - inset, rect.y + inset},
+                std::max(2.0f, side * 0.07f), color);
+}
+
+// The cursor's frame: a ring just inside the cell's edge.
+void CursorFrame(Canvas& canvas, const Rect& rect, const Color& color) {
+    const Rect snapped{Snap(rect.x), Snap(rect.y), Snap(rect.Right()) - Snap(rect.x),
+                       Snap(rect.Bottom()) - Snap(rect.y)};
+    const float ring = std::max(2.0f, Snap(std::min(snapped.w, snapped.h) * 0.09f));
+    canvas.FillRect({snapped.x, snapped.y, snapped.w, ring}, color);
+    canvas.FillRect({snapped.x, snapped.Bottom() - ring, snapped.w, ring}, color);
+    canvas.FillRect({snapped.x, snapped.y + ring, ring, snapped.h - 2 * ring}, color);
+    canvas.FillRect({snapped.Right() - ring, snapped.y + ring, ring, snapped.h - 2 * ring}, color);
+}
+
 // The edge under a cap: the cap's shape moved down by `depth`. Only its lower part shows past
 // the cap drawn over it, so only that part is drawn.
 void Shadow(Canvas& canvas, const Rect& rect, float radius, float depth, const Color& color) {
@@ -212,6 +232,10 @@ void DrawPicture(Canvas& canvas, std::string_view sprite, const Rect& rect, cons
         Cell(canvas, rect, color);
     } else if (sprite == "corner-triangle") {
         CornerTriangle(canvas, rect, color);
+    } else if (sprite == "wrong-stroke") {
+        WrongStroke(canvas, rect, color);
+    } else if (sprite == "cursor-frame") {
+        CursorFrame(canvas, rect, color);
     } else if (sprite == "key") {
         Key(canvas, rect, radius, pressed ? Darker(color, 0.85f) : color, pressed);
     } else if (sprite == "key-pressed") {

@@ -5,6 +5,7 @@
 #include "board/clue_list.h"
 #include "input/zoom_pan_view.h"
 #include "platform/application.h"
+#include "screens/store_notice.h"
 #include "screens/theme.h"
 
 #include <algorithm>
@@ -14,16 +15,28 @@ namespace screens {
 
 namespace {
 
+// Large text makes the strip and the clue line taller; what stands above them moves up.
+float StripHeight(float textScale) { return theme::STRIP_HEIGHT * textScale; }
+float ClueHeight(float textScale) { return theme::CLUE_HEIGHT * textScale; }
+float StackHeight(float textScale) {
+    return theme::TOOLBAR_BOTTOM + theme::TOOLBAR_HEIGHT + StripHeight(textScale) - theme::STRIP_HEIGHT +
+           ClueHeight(textScale) - theme::CLUE_HEIGHT;
+}
+
 // Stacks the controls column from `bottom` up, `scale` times the design's size, and returns its top.
 float StackControls(GameLayout& layout, float left, float bottom, float panelWidth, float scale) {
     layout.controlsScale = scale;
+    const float grownStrip = StripHeight(layout.textScale) - theme::STRIP_HEIGHT;
+    const float grownClue = ClueHeight(layout.textScale) - theme::CLUE_HEIGHT;
     const float inner = left + (panelWidth - theme::CONTROLS_WIDTH * scale) / 2;
     const float width = theme::CONTROLS_WIDTH * scale;
     layout.keyboard = {left, bottom + theme::KEYBOARD_BOTTOM * scale, panelWidth,
                        theme::KEYBOARD_HEIGHT * scale};
-    layout.wordStrip = {inner, bottom + theme::STRIP_BOTTOM * scale, width, theme::STRIP_HEIGHT * scale};
-    layout.clueLine = {inner, bottom + theme::CLUE_BOTTOM * scale, width, theme::CLUE_HEIGHT * scale};
-    layout.toolbar = {inner, bottom + theme::TOOLBAR_BOTTOM * scale, width, theme::TOOLBAR_HEIGHT * scale};
+    layout.wordStrip = {inner, bottom + theme::STRIP_BOTTOM * scale, width, StripHeight(layout.textScale) * scale};
+    layout.clueLine = {inner, bottom + (theme::CLUE_BOTTOM + grownStrip) * scale, width,
+                       ClueHeight(layout.textScale) * scale};
+    layout.toolbar = {inner, bottom + (theme::TOOLBAR_BOTTOM + grownStrip + grownClue) * scale, width,
+                      theme::TOOLBAR_HEIGHT * scale};
     return layout.toolbar.Top();
 }
 
@@ -47,8 +60,10 @@ void PlaceBox(platform::GameObject* object, const OverlayBox& box, float rootBot
 
 } // namespace
 
-GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset, float underTopBarReserve) {
+GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset, float underTopBarReserve,
+                             float textScale) {
     GameLayout layout;
+    layout.textScale = textScale;
     const float width = static_cast<float>(std::max(1, screenWidth));
     const float height = static_cast<float>(std::max(1, screenHeight));
     layout.overlayScale = std::min(width / platform::Application::REFERENCE_WIDTH,
@@ -77,7 +92,7 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     // The bottom-left corner stays free for a small corner control (the debug button).
     const float boardHeight = underTopBar - inset - 4 * margin - theme::CORNER_CONTROL_ROOM;
     const float boardSide = std::min(boardHeight, overlayWidth - theme::CONTROLS_COLUMN_WIDTH - 5 * margin);
-    const float stackHeight = theme::TOOLBAR_BOTTOM + theme::TOOLBAR_HEIGHT;
+    const float stackHeight = StackHeight(textScale);
     const float scale =
         std::clamp(std::min((overlayWidth - boardSide - 5 * margin) / theme::CONTROLS_COLUMN_WIDTH,
                             (underTopBar - inset - margin) / stackHeight),
@@ -197,7 +212,7 @@ void GameScreenLayout::Apply() {
     m_appliedInset = app.BottomInset();
     m_appliedNotice = NoticeShown();
     m_layout = ComputeGameLayout(m_appliedWidth, m_appliedHeight, m_appliedInset,
-                                 m_appliedNotice ? theme::STORE_NOTICE_HEIGHT : 0);
+                                 m_appliedNotice ? theme::STORE_NOTICE_HEIGHT : 0, textScale);
     // The boxes are measured from the screen's bottom edge; the parts from their root's.
     const platform::GameObject& root = gameObject();
     const float rootBottom = root.localPosition.y + m_layout.overlay.y / 2 - root.size.y / 2;
@@ -227,7 +242,9 @@ void GameScreenLayout::Apply() {
 }
 
 bool GameScreenLayout::NoticeShown() const {
-    return storeNotice != nullptr && storeNotice->activeInHierarchy() && !storeNotice->IsDestroyPending();
+    // The notice's root is made the first time saving fails, perhaps while this screen shows.
+    const platform::GameObject* notice = storeNotice != nullptr ? storeNotice : screens::StoreNoticeStrip(App());
+    return notice != nullptr && notice->activeInHierarchy() && !notice->IsDestroyPending();
 }
 
 void GameScreenLayout::ShowClueListPanel(bool shown) {
@@ -261,19 +278,21 @@ void GameScreenLayout::PlaceClueLists(float rootBottom) {
             continue;
         }
         // The rows fill the list's width under its title, as many as its height holds.
+        const float titleHeight = theme::CLUE_LIST_TITLE_HEIGHT * textScale;
+        const float rowHeight = theme::CLUE_LIST_ROW_HEIGHT * textScale;
         for (size_t i = 0; i < view->rows.size(); ++i) {
             platform::GameObject& row = *view->rows[i];
             row.anchor = {0, 1};
             row.pivot = {0, 1};
-            const float below = theme::CLUE_LIST_TITLE_HEIGHT + theme::CLUE_LIST_ROW_HEIGHT * static_cast<float>(i);
+            const float below = titleHeight + rowHeight * static_cast<float>(i);
             row.localPosition = {0, -below, 0};
-            row.size = {box.width, theme::CLUE_LIST_ROW_HEIGHT - 4};
+            row.size = {box.width, rowHeight - 4};
             for (const auto& child : row.Children()) {
-                child->size = {box.width - 24, theme::CLUE_LIST_ROW_HEIGHT - 4};
+                child->size = {box.width - 24, rowHeight - 4};
             }
         }
-        const float rowsHeight = box.height - theme::CLUE_LIST_TITLE_HEIGHT;
-        view->SetVisibleRows(rowsHeight > 0 ? static_cast<size_t>(rowsHeight / theme::CLUE_LIST_ROW_HEIGHT) : 0);
+        const float rowsHeight = box.height - titleHeight;
+        view->SetVisibleRows(rowsHeight > 0 ? static_cast<size_t>(rowsHeight / rowHeight) : 0);
     }
 }
 

@@ -33,6 +33,9 @@ struct GameLayout {
     bool sideBySide = false;
     // The controls are drawn this many times their design size (more room beside a board).
     float controlsScale = 1;
+    // The large-text option's factor: the word strip, the clue line and the clue lists' rows grow
+    // by it (the controls column with them).
+    float textScale = 1;
     OverlayBox topBar;
     OverlayBox toolbar;
     OverlayBox clueLine;
@@ -53,8 +56,10 @@ struct GameLayout {
 };
 
 // The layout of a screen `screenWidth` × `screenHeight` pixels with `bottomInset` reference pixels
-// kept free along the bottom edge and `underTopBar` under the top bar (a notice's strip).
-GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset = 0, float underTopBar = 0);
+// kept free along the bottom edge and `underTopBar` under the top bar (a notice's strip), its
+// texts `textScale` times their design size.
+GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInset = 0, float underTopBar = 0,
+                             float textScale = 1);
 
 // The camera's size and position that show `boardNode`'s rect (as its scale and pivot make it) as
 // large as fits in the layout's board square, centred in it; false when there is nothing to fit.
@@ -96,6 +101,7 @@ public:
     // The info panel's miniature: kept centred where the screen-shape rule moves its pivot.
     platform::GameObject* miniature = nullptr;
     platform::Vec2 miniatureCentre;
+    float textScale = 1;
 
     void Awake() override;
     void Start() override;

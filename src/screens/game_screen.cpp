@@ -7,6 +7,7 @@
 #include "screens/game_screens.h"
 #include "screens/prefabs.h"
 #include "screens/theme.h"
+#include "screens/theme_palette.h"
 
 namespace screens {
 
@@ -112,8 +113,7 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
         layout.clueListClose = ui.Find("ClueListCloseButton");
         layout.miniature = miniature;
         layout.completionPanel = ui.Find("CompletionPanel");
-        // The notice lives for the whole run, on a root of its own.
-        layout.storeNotice = app.Find("StoreNoticeStrip");
+        layout.textScale = TextScale();
         if (miniature != nullptr) {
             layout.miniatureCentre = {miniature->localPosition.x, miniature->localPosition.y};
         }

@@ -5,6 +5,7 @@
 #include "screens/game_layout.h"
 #include "screens/game_screen_parts.h"
 #include "screens/theme.h"
+#include "screens/theme_palette.h"
 
 namespace screens::game_parts {
 
@@ -23,10 +24,11 @@ platform::GameObject& BuildList(platform::GameObject& ui, board::GridManager& gr
     // The layout gives the list its place and size.
     platform::GameObject& list = Place(ui, name, {0, 0}, {0, 0}, {}, {400, 400});
     AddPicture(list, theme::CLUE_LIST_ROW, "panel").cornerRadius = 0.02f;
-    platform::GameObject& title =
-        Place(list, name + "Title", {0, 1}, {0, 1}, {24, 0, 0}, {600, theme::CLUE_LIST_TITLE_HEIGHT});
-    platform::Text& titleText =
-        AddLabel(title, across ? "Mendatar" : "Menurun", 40, theme::CLUE_LIST_TEXT, platform::TextAlignment::Left);
+    const float textScale = TextScale();
+    platform::GameObject& title = Place(list, name + "Title", {0, 1}, {0, 1}, {24, 0, 0},
+                                        {600, theme::CLUE_LIST_TITLE_HEIGHT * textScale});
+    platform::Text& titleText = AddLabel(title, across ? "Mendatar" : "Menurun", ScaledFontSize(40),
+                                         theme::CLUE_LIST_TEXT, platform::TextAlignment::Left);
     titleText.bold = true;
     titleText.raycastTarget = false;
     list.AddConfiguredComponent<board::ClueListView>([&](board::ClueListView& view) {
@@ -41,7 +43,8 @@ platform::GameObject& BuildList(platform::GameObject& ui, board::GridManager& gr
             platform::GameObject& row = Place(list, "row-" + std::to_string(i), {0, 1}, {0, 1}, {}, {400, 80});
             platform::Image& background = AddPicture(row, theme::CLUE_LIST_ROW, "panel");
             platform::GameObject& label = Place(row, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {380, 80});
-            platform::Text& text = AddLabel(label, "", ROW_FONT, theme::CLUE_LIST_TEXT, platform::TextAlignment::Left);
+            platform::Text& text = AddLabel(label, "", ScaledFontSize(ROW_FONT), theme::CLUE_LIST_TEXT,
+                                            platform::TextAlignment::Left);
             text.raycastTarget = false;
             row.SetActive(false);
             view.rows.push_back(&row);
@@ -68,7 +71,7 @@ void BuildClueLists(platform::GameObject& ui, platform::GameObject& topBar, boar
     AddPicture(panel, theme::PANEL, "panel").cornerRadius = 0.02f;
     panel.SetActive(false);
     platform::GameObject& close = Place(ui, "ClueListCloseButton", {0, 0}, {0, 0}, {}, {600, 110});
-    MakeButton(close, "Tutup", 40, CloseThePanel);
+    MakeButton(close, "Tutup", ScaledFontSize(40), CloseThePanel);
     close.SetActive(false);
     BuildList(ui, grid, true);
     BuildList(ui, grid, false);

@@ -6,8 +6,10 @@
 #include "screens/game_screen_parts.h"
 #include "screens/game_screen_looks.h"
 #include "screens/theme.h"
+#include "screens/theme_palette.h"
 
 #include <string_view>
+#include <tuple>
 
 namespace screens::game_parts {
 
@@ -75,12 +77,24 @@ board::SingleCell& MakeStripCell(platform::GameObject& strip, int index) {
     platform::Image& markerImage = AddPicture(marker, theme::HINT_MARKER, "corner-triangle");
     markerImage.raycastTarget = false;
     marker.SetActive(false);
+    // The board cell's stroke and cursor frame, mirrored.
+    platform::Image* marks[2] = {};
+    int made = 0;
+    for (auto [name, sprite, colour] : {std::tuple{"WrongMark", "wrong-stroke", theme::WRONG_MARK},
+                                        std::tuple{"CursorFrame", "cursor-frame", theme::CURSOR_FRAME}}) {
+        platform::GameObject& part = Place(root, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, root.size);
+        marks[made] = &AddPicture(part, colour, sprite);
+        marks[made++]->raycastTarget = false;
+        part.SetActive(false);
+    }
     auto& cell = root.AddConfiguredComponent<board::SingleCell>([&](board::SingleCell& c) {
         c.CellType = board::SingleCell::CellTypes::ContainLetter;
         c.fontSize = StripFontSize(size);
         c.theValueObject = &valueText;
         c.theBackgroundObject = &backgroundImage;
         c.theCornerTriangleObject = &markerImage;
+        c.theWrongMarkObject = marks[0];
+        c.theCursorFrameObject = marks[1];
     });
     board::SingleCell* cellPtr = &cell;
     root.AddComponent<platform::Button>().AddOnClick([cellPtr] { cellPtr->OnReflectSelectedCell(); });
@@ -119,21 +133,27 @@ void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid) {
     for (int i = 0; i < theme::LARGEST_GRID; ++i) {
         stripCells.push_back(&MakeStripCell(strip, i));
     }
-    strip.AddConfiguredComponent<WordStripLayout>([&](WordStripLayout& layout) { layout.cells = stripCells; });
+    const float textScale = TextScale();
+    strip.AddConfiguredComponent<WordStripLayout>([&](WordStripLayout& layout) {
+        layout.cells = stripCells;
+        layout.largestCell = theme::STRIP_CELL_LARGEST * textScale;
+    });
 
+    const float clueHeight = theme::CLUE_HEIGHT * textScale;
     platform::GameObject& clueBar = Place(ui, "ClueLine", {0.5f, 0}, {0.5f, 0}, {0, theme::CLUE_BOTTOM, 0},
-                                          {theme::CONTROLS_WIDTH, theme::CLUE_HEIGHT});
+                                          {theme::CONTROLS_WIDTH, clueHeight});
     platform::Image& clueBarImage = AddPicture(clueBar, theme::CLUE_BAR, "bar");
     clueBarImage.cornerRadius = 0.1f;
     // The clue at the left, the word's direction and length at the right end of the bar.
-    constexpr float WORD_INFO_WIDTH = 290;
-    platform::GameObject& clueText =
-        Place(clueBar, "ClueText", {0, 0.5f}, {0, 0.5f}, {20, 0, 0},
-              {theme::CONTROLS_WIDTH - 60 - WORD_INFO_WIDTH, theme::CLUE_HEIGHT});
-    platform::GameObject& wordInfo = Place(clueBar, "WordInfo", {1, 0.5f}, {1, 0.5f}, {-20, 0, 0},
-                                           {WORD_INFO_WIDTH, theme::CLUE_HEIGHT});
-    grid.wordInfoDisplay = &AddLabel(wordInfo, "", 30, theme::CLUE_TEXT, platform::TextAlignment::Right);
-    platform::Text& clueLabel = AddLabel(clueText, "", 40, theme::CLUE_TEXT, platform::TextAlignment::Left);
+    const float wordInfoWidth = 290 * textScale;
+    platform::GameObject& clueText = Place(clueBar, "ClueText", {0, 0.5f}, {0, 0.5f}, {20, 0, 0},
+                                           {theme::CONTROLS_WIDTH - 60 - wordInfoWidth, clueHeight});
+    platform::GameObject& wordInfo =
+        Place(clueBar, "WordInfo", {1, 0.5f}, {1, 0.5f}, {-20, 0, 0}, {wordInfoWidth, clueHeight});
+    grid.wordInfoDisplay = &AddLabel(wordInfo, "", ScaledFontSize(30), theme::CLUE_TEXT,
+                                     platform::TextAlignment::Right);
+    platform::Text& clueLabel =
+        AddLabel(clueText, "", ScaledFontSize(40), theme::CLUE_TEXT, platform::TextAlignment::Left);
     auto& clueAnimator = clueText.AddComponent<platform::Animator>();
     clueText.AddConfiguredComponent<ClueFlash>([&](ClueFlash& flash) {
         flash.flag = &clueAnimator;

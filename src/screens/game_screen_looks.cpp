@@ -35,7 +35,8 @@ void WordStripLayout::Update() {
         return;
     }
     const float count = static_cast<float>(shown);
-    const float cell = std::min({theme::STRIP_CELL_LARGEST, gameObject().size.y,
+    const float largest = largestCell > 0 ? largestCell : theme::STRIP_CELL_LARGEST;
+    const float cell = std::min({largest, gameObject().size.y,
                                  width / (count + (count - 1) * theme::STRIP_GAP_SHARE)});
     const float pitch = cell * (1 + theme::STRIP_GAP_SHARE);
     const float left = (width - (count * cell + (count - 1) * cell * theme::STRIP_GAP_SHARE)) / 2;
@@ -53,6 +54,11 @@ void WordStripLayout::Update() {
         }
         if (strip.theCornerTriangleObject != nullptr) {
             SetSize(&strip.theCornerTriangleObject->gameObject(), {cell * 0.3f, cell * 0.3f});
+        }
+        for (platform::Image* mark : {strip.theWrongMarkObject, strip.theCursorFrameObject}) {
+            if (mark != nullptr) {
+                SetSize(&mark->gameObject(), root.size);
+            }
         }
     }
     App().MarkChanged();

@@ -21,6 +21,8 @@ namespace screens {
 class WordStripLayout : public platform::Component {
 public:
     std::vector<board::SingleCell*> cells;
+    // The largest cell a short word gets (grown by the large-text option).
+    float largestCell = 0;
 
     // The board's first selection comes in its start, just before this one's.
     void Start() override { Update(); }

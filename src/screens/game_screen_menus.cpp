@@ -7,6 +7,7 @@
 #include "screens/theme.h"
 #include "screens/theme_palette.h"
 
+#include <algorithm>
 #include <array>
 
 namespace screens::game_parts {
@@ -17,6 +18,8 @@ constexpr int BUTTON_FONT = 28;
 constexpr int MENU_FONT = 40;
 constexpr int OPTION_FONT = 34;
 constexpr platform::Vec2 MENU_BUTTON{700, 110};
+// The menus' width: at the large-text size they still fit a portrait phone, with a margin.
+constexpr float MENU_WIDTH = 800;
 
 // Greys a button while it cannot be pressed.
 class GreyWhenInactive : public platform::Component {
@@ -43,6 +46,18 @@ platform::Button& HistoryButton(platform::GameObject& topBar, std::string name, 
     return button;
 }
 
+// A menu panel, grown by the large-text option as far as a portrait phone's width and height
+// (the smallest overlay there is) leave room for.
+platform::GameObject& MenuPanel(platform::GameObject& ui, std::string name, platform::Vec2 size) {
+    platform::GameObject& panel = MakePanel(ui, std::move(name), size);
+    constexpr float ROOM = 2 * 20;
+    const float fits = std::min((platform::Application::REFERENCE_WIDTH - ROOM) / size.x,
+                                (platform::Application::REFERENCE_HEIGHT - 2 * theme::TOP_BAR_HEIGHT) / size.y);
+    const float scale = std::max(1.0f, std::min(TextScale(), fits));
+    panel.localScale = {scale, scale, 1};
+    return panel;
+}
+
 platform::GameObject& MenuItem(platform::GameObject& panel, std::string name, float fromTop) {
     return Place(panel, std::move(name), {0.5f, 1}, {0.5f, 1}, {0, -fromTop, 0}, MENU_BUTTON);
 }
@@ -58,7 +73,7 @@ platform::Text& MenuTitle(platform::GameObject& panel, std::string name, std::st
 void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnHintMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "HintMenuShade", close);
-    platform::GameObject& panel = MakePanel(ui, "HintMenu", {820, 720});
+    platform::GameObject& panel = MenuPanel(ui, "HintMenu", {MENU_WIDTH, 720});
     MenuTitle(panel, "HintMenuTitle", "Bantuan");
     grid.buttonLetter = &MakeButton(MenuItem(panel, "HintLetterButton", 160), "Buka Huruf (3 koin)",
                                     MENU_FONT, [&grid] { grid.OnGiveHintLetter(); });
@@ -73,13 +88,13 @@ void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
 void BuildCheckMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnHintCekTTSDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "CheckMenuShade", close);
-    platform::GameObject& panel = MakePanel(ui, "CheckMenu", {860, 640});
+    platform::GameObject& panel = MenuPanel(ui, "CheckMenu", {MENU_WIDTH, 640});
     MenuTitle(panel, "CheckMenuTitle", "Periksa TTS");
     platform::GameObject& result =
-        Place(panel, "CheckResultLabel", {0.5f, 1}, {0.5f, 1}, {0, -150, 0}, {780, 90});
+        Place(panel, "CheckResultLabel", {0.5f, 1}, {0.5f, 1}, {0, -150, 0}, {MENU_WIDTH - 40, 90});
     AddLabel(result, "Masih ada kotak yang kosong", MENU_FONT, theme::PANEL_TEXT);
     platform::GameObject& showWrong = MenuItem(panel, "ShowWrongLettersButton", 270);
-    showWrong.size.x = 800;
+    showWrong.size.x = MENU_WIDTH - 40;
     MakeButton(showWrong, "Tunjukkan Huruf Salah (8 koin/huruf)", 34, [&grid] { grid.TampilkanKataSalah(); });
     platform::GameObject& closeButton = MenuItem(panel, "CheckCloseButton", 440);
     MakeButton(closeButton, "Tutup", MENU_FONT, close);
@@ -91,7 +106,7 @@ void BuildCheckMenu(platform::GameObject& ui, board::GridManager& grid) {
 void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnHideUserGuideScreen(); };
     platform::GameObject& shade = MakeShade(ui, "UserGuideShade", close);
-    platform::GameObject& panel = MakePanel(ui, "UserGuidePanel", {960, 1100});
+    platform::GameObject& panel = MenuPanel(ui, "UserGuidePanel", {MENU_WIDTH, 1100});
     MenuTitle(panel, "UserGuideTitle", "Cara Bermain");
     static constexpr std::array<std::string_view, 8> LINES = {
         "Ketuk kotak untuk memilih kata.",  "Ketuk lagi tombol arah untuk",
@@ -101,7 +116,8 @@ void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
     };
     for (size_t i = 0; i < LINES.size(); ++i) {
         platform::GameObject& line = Place(panel, "UserGuideLine" + std::to_string(i + 1), {0.5f, 1},
-                                           {0.5f, 1}, {0, -160 - 85 * static_cast<float>(i), 0}, {880, 80});
+                                           {0.5f, 1}, {0, -160 - 85 * static_cast<float>(i), 0},
+                                           {MENU_WIDTH - 60, 80});
         AddLabel(line, LINES[i], 40, theme::PANEL_TEXT, platform::TextAlignment::Left);
     }
     MakeButton(MenuItem(panel, "UserGuideCloseButton", 900), "Mengerti", MENU_FONT, close);
@@ -111,39 +127,43 @@ void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
 void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnOptionsMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "OptionsMenuShade", close);
-    platform::GameObject& panel = MakePanel(ui, "OptionsMenu", {820, 1240});
+    platform::GameObject& panel = MenuPanel(ui, "OptionsMenu", {MENU_WIDTH, 1260});
     MenuTitle(panel, "OptionsMenuTitle", "Pilihan");
     MakeButton(MenuItem(panel, "UserGuideButton", 160), "Cara Bermain", MENU_FONT, [&grid] {
         grid.OnOptionsMenuDisplay(false);
         grid.OnDisplayUserGuideScreen();
     });
-    platform::GameObject& watchVideo = MenuItem(panel, "WatchVideoButton", 290);
+    platform::GameObject& watchVideo = MenuItem(panel, "WatchVideoButton", 280);
     MakeButton(watchVideo, board::GridManager::WATCH_VIDEO_CAPTION, MENU_FONT, [&grid] { grid.RewardVideo(); });
     grid.watchVideoLabel = watchVideo.Find("Label")->GetComponent<platform::Text>();
     // The entry options start off; the board turns on those the player chose before.
-    grid.skipFilledToggle = &MakeToggle(MenuItem(panel, "SkipFilledToggle", 420), false,
+    grid.skipFilledToggle = &MakeToggle(MenuItem(panel, "SkipFilledToggle", 400), false,
                                         "Lewati kotak terisi: Ya", "Lewati kotak terisi: Tidak", OPTION_FONT,
                                         [&grid] { grid.OnChangeEntryOptions(); });
-    grid.nextWordToggle = &MakeToggle(MenuItem(panel, "NextWordToggle", 550), false, "Lanjut ke kata berikut: Ya",
+    grid.nextWordToggle = &MakeToggle(MenuItem(panel, "NextWordToggle", 520), false, "Lanjut ke kata berikut: Ya",
                                       "Lanjut ke kata berikut: Tidak", OPTION_FONT,
                                       [&grid] { grid.OnChangeEntryOptions(); });
-    grid.tapTurnsToggle = &MakeToggle(MenuItem(panel, "TapTurnsToggle", 680), false, "Ketuk kursor, ganti arah: Ya",
+    grid.tapTurnsToggle = &MakeToggle(MenuItem(panel, "TapTurnsToggle", 640), false, "Ketuk kursor, ganti arah: Ya",
                                       "Ketuk kursor, ganti arah: Tidak", OPTION_FONT,
                                       [&grid] { grid.OnChangeEntryOptions(); });
-    MakeToggle(MenuItem(panel, "DarkModeToggle", 810), DarkThemeInUse(), "Mode gelap: Ya", "Mode gelap: Tidak",
+    MakeToggle(MenuItem(panel, "DarkModeToggle", 760), DarkThemeInUse(), "Mode gelap: Ya", "Mode gelap: Tidak",
                OPTION_FONT, [] {});
     panel.Find("DarkModeToggle")->GetComponent<platform::Toggle>()->AddOnValueChanged(
         [&grid](bool on) { ChooseDarkTheme(grid.App(), on); });
-    MakeButton(MenuItem(panel, "BackToLibraryButton", 940), "Ke Perpustakaan", MENU_FONT,
+    MakeToggle(MenuItem(panel, "LargeTextToggle", 880), LargeTextInUse(), "Teks besar: Ya", "Teks besar: Tidak",
+               OPTION_FONT, [] {});
+    panel.Find("LargeTextToggle")->GetComponent<platform::Toggle>()->AddOnValueChanged(
+        [&grid](bool on) { ChooseLargeText(grid.App(), on); });
+    MakeButton(MenuItem(panel, "BackToLibraryButton", 1000), "Ke Perpustakaan", MENU_FONT,
                [&grid] { grid.OnGoBackToLibrary(); });
-    MakeButton(MenuItem(panel, "OptionsCloseButton", 1090), "Tutup", MENU_FONT, close);
+    MakeButton(MenuItem(panel, "OptionsCloseButton", 1130), "Tutup", MENU_FONT, close);
     grid.optionsMenuGroup = {&shade, &panel};
 }
 
 void BuildInfoPanel(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnDisplayInfoScreen(false); };
     platform::GameObject& shade = MakeShade(ui, "InfoShade", close);
-    platform::GameObject& panel = MakePanel(ui, "InfoPanel", {1020, 1000});
+    platform::GameObject& panel = MenuPanel(ui, "InfoPanel", {1020, 1000});
     MenuTitle(panel, "InfoTitle", "Info Permainan");
     std::array<platform::Text*, 10> lines{};
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -28,6 +28,15 @@ platform::Prefab MakeCellPrefab(float pitch, int fontSize) {
         valueText.SetColor(theme::PEN);
         valueText.bold = true;
 
+        // Drawn over the letter: a thin stroke leaves it readable.
+        platform::GameObject& wrong = root.CreateChild("WrongMark");
+        wrong.size = {pitch, pitch};
+        auto& wrongImage = wrong.AddComponent<platform::Image>();
+        wrongImage.SetColor(theme::WRONG_MARK);
+        wrongImage.SetSprite("wrong-stroke");
+        wrongImage.raycastTarget = false;
+        wrong.SetActive(false);
+
         platform::GameObject& number = root.CreateChild("Number");
         number.size = {pitch * 0.5f, pitch * 0.34f};
         number.anchor = {0, 1};
@@ -47,12 +56,22 @@ platform::Prefab MakeCellPrefab(float pitch, int fontSize) {
         hintImage.SetSprite("corner-triangle");
         hintImage.raycastTarget = false;
 
+        platform::GameObject& frame = root.CreateChild("CursorFrame");
+        frame.size = {pitch, pitch};
+        auto& frameImage = frame.AddComponent<platform::Image>();
+        frameImage.SetColor(theme::CURSOR_FRAME);
+        frameImage.SetSprite("cursor-frame");
+        frameImage.raycastTarget = false;
+        frame.SetActive(false);
+
         auto& cell = root.AddConfiguredComponent<board::SingleCell>([&](board::SingleCell& c) {
             c.CellType = board::SingleCell::CellTypes::ContainLetter;
             c.fontSize = fontSize;
             c.theValueObject = &valueText;
             c.theBackgroundObject = &backgroundImage;
             c.theCornerTriangleObject = &hintImage;
+            c.theWrongMarkObject = &wrongImage;
+            c.theCursorFrameObject = &frameImage;
             c.cellNumberingObject = &numberText;
             c.normalColor = theme::PEN;
             c.wrongColor = theme::ERRORS;

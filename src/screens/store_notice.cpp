@@ -151,6 +151,16 @@ void Follow(platform::Application& app, NoticeState& state) {
 
 } // namespace
 
+platform::GameObject* StoreNoticeStrip(const platform::Application& app) {
+    // Among the few roots, not the whole scene: the layout asks every frame.
+    for (const auto& root : app.Roots()) {
+        if (root->name == STORE_NOTICE_NAME && !root->IsDestroyPending()) {
+            return root->Find("StoreNoticeStrip");
+        }
+    }
+    return nullptr;
+}
+
 bool ShowStoreNoticeIfNeeded(platform::Application& app) {
     // One state for the run, kept beside the watcher that follows the store every frame.
     auto state = std::make_shared<NoticeState>();

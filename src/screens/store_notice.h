@@ -21,4 +21,7 @@ inline constexpr std::string_view STORE_NOTICE_NAME = "StoreNotice";
 // A store kept in memory by choice (tests, a script without --store) shows nothing.
 bool ShowStoreNoticeIfNeeded(platform::Application& app);
 
+// The notice's strip once it was ever needed (shown or tapped away), else none.
+platform::GameObject* StoreNoticeStrip(const platform::Application& app);
+
 } // namespace screens

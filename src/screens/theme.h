@@ -20,7 +20,11 @@ inline Color PENCIL{0.25f, 0.27f, 0.31f, 1.0f};
 inline Color ERRORS{0.58f, 0.0f, 0.03f, 1.0f};
 inline Color CELL_NUMBER{0.20f, 0.22f, 0.28f, 1.0f};
 // A revealed letter's corner: green, far from the red of a wrong letter.
-inline Color HINT_MARKER{0.0f, 0.55f, 0.45f, 1.0f};
+inline Color HINT_MARKER{0.0f, 0.42f, 0.34f, 1.0f};
+// A wrong letter's stroke, and the cursor's frame: shapes that read without their colour, each at
+// 3:1 or better on every cell background (the frame also on the word around it).
+inline Color WRONG_MARK = ERRORS;
+inline Color CURSOR_FRAME{0.05f, 0.10f, 0.30f, 1.0f};
 inline Color GRID_LINE{0.55f, 0.58f, 0.64f, 1.0f};
 
 // Screen furniture.
@@ -108,6 +112,9 @@ inline constexpr float CAPTION_PADDING = 8;
 // The smallest text of the game screen's furniture: 12 CSS pixels on a 360-pixel-wide phone,
 // where a reference pixel is a third of a CSS pixel.
 inline constexpr int SMALLEST_TEXT = 36;
+// The large-text option: the clue line, word strip, clue lists and menus at this many times
+// their size (the widest menu still fits a portrait phone's width).
+inline constexpr float LARGE_TEXT_SCALE = 1.3f;
 
 } // namespace screens::theme
 

@@ -1,6 +1,7 @@
 // The dark look: the furniture of every screen goes dark while the board keeps its paper-white
 // cells and ink (its letters, selection and marks read as they always do). Every text keeps
-// WCAG AA contrast on what it stands on, as in the light look.
+// WCAG AA contrast on what it stands on, as in the light look. The large-text option is kept and
+// switched the same way.
 #include "screens/theme_palette.h"
 
 #include "board/grid_manager.h"
@@ -10,6 +11,7 @@
 #include "screens/library_theme.h"
 #include "screens/theme.h"
 
+#include <cmath>
 #include <vector>
 
 namespace screens {
@@ -65,6 +67,20 @@ std::vector<Shade>& Palette() {
 
 bool g_dark = false;
 bool g_platformPrefersDark = false;
+bool g_largeText = false;
+
+// The screen on show is built again in the new look, on the cell the player was on.
+// The game screen comes back on the cell the player was on, with its menu and its undo.
+void RebuildTheScreen(platform::Application& app) {
+    if (puzzle::XMLParser::Instance != nullptr) {
+        puzzle::XMLParser::Instance->resumeLastCell = true;
+    }
+    if (board::GridManager::Instance != nullptr) {
+        board::GridManager::Instance->CarryOverForRebuild();
+    }
+    app.LoadScreen(app.CurrentScreen());
+    app.MarkChanged();
+}
 
 } // namespace
 
@@ -82,20 +98,29 @@ void SetPlatformPrefersDark(bool dark) { g_platformPrefersDark = dark; }
 void UseStoredTheme(const platform::SettingsStore& store) {
     UseDarkTheme(store.HasKey(puzzle::KEY_DARK_MODE) ? store.GetInt(puzzle::KEY_DARK_MODE) != 0
                                                      : g_platformPrefersDark);
+    UseLargeText(store.GetInt(puzzle::KEY_LARGE_TEXT) != 0);
 }
 
 void ChooseDarkTheme(platform::Application& app, bool dark) {
     app.Store().SetInt(puzzle::KEY_DARK_MODE, dark ? 1 : 0);
     UseDarkTheme(dark);
-    // The game screen comes back on the cell the player was on, with its menu and its undo.
-    if (puzzle::XMLParser::Instance != nullptr) {
-        puzzle::XMLParser::Instance->resumeLastCell = true;
-    }
-    if (board::GridManager::Instance != nullptr) {
-        board::GridManager::Instance->CarryOverForRebuild();
-    }
-    app.LoadScreen(app.CurrentScreen());
-    app.MarkChanged();
+    RebuildTheScreen(app);
+}
+
+void UseLargeText(bool large) { g_largeText = large; }
+
+bool LargeTextInUse() { return g_largeText; }
+
+float TextScale() { return g_largeText ? theme::LARGE_TEXT_SCALE : 1.0f; }
+
+int ScaledFontSize(int designSize) {
+    return static_cast<int>(std::lround(static_cast<float>(designSize) * TextScale()));
+}
+
+void ChooseLargeText(platform::Application& app, bool large) {
+    app.Store().SetInt(puzzle::KEY_LARGE_TEXT, large ? 1 : 0);
+    UseLargeText(large);
+    RebuildTheScreen(app);
 }
 
 } // namespace screens

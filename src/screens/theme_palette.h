@@ -1,5 +1,6 @@
-// The light and dark looks of every screen: one set of colours is in use at a time, chosen before
-// a screen is built (the screens read the theme's colours as they build).
+// The light and dark looks of every screen, and the large-text option: one set of colours and one
+// text size are in use at a time, chosen before a screen is built (the screens read them as they
+// build).
 #pragma once
 
 #include "platform/application.h"
@@ -17,5 +18,14 @@ void UseStoredTheme(const platform::SettingsStore& store);
 // The options menu's switch: stores the choice, puts it in use and builds the screen on show
 // again in it.
 void ChooseDarkTheme(platform::Application& app, bool dark);
+
+// Large text: the clue line, the word strip, the clue lists and the menus are built this many
+// times their design size (1 while the option is off). Chosen, stored and put in use as the look.
+void UseLargeText(bool large);
+bool LargeTextInUse();
+float TextScale();
+// A design font size at the text size in use, rounded to the nearest whole size.
+int ScaledFontSize(int designSize);
+void ChooseLargeText(platform::Application& app, bool large);
 
 } // namespace screens

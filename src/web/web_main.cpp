@@ -7,12 +7,16 @@
 #include "platform/asset_source.h"
 #include "platform/frame_step.h"
 #include "platform/log.h"
+#include "platform/text_asset.h"
 #include "platform/widgets.h"
+#include "puzzle/open_magazine.h"
 #include "render/scene_renderer.h"
+#include "screens/accessible_controls.h"
 #include "screens/game_screens.h"
 #include "screens/store_notice.h"
 #include "screens/game_start.h"
 #include "screens/theme_palette.h"
+#include "web/web_announcer.h"
 #include "web/web_canvas.h"
 #include "web/web_control.h"
 #include "web/web_device.h"
@@ -90,6 +94,11 @@ EM_JS(void, tts_page_start, (), {
     // Undo (12) and redo (13) as chords: Ctrl or Cmd with Z, Y, or Shift+Z.
     const chords = {z: 12, y: 13};
     const key = (down) => (event) => {
+        // Tab moves between the page's controls (the hidden buttons for a screen reader and a
+        // keyboard player), and a focused one takes its own Enter and Space.
+        if (event.key === 'Tab') return;
+        if ((event.key === 'Enter' || event.key === ' ') && event.target.closest &&
+            event.target.closest('#tts-controls')) return;
         const command = (event.ctrlKey || event.metaKey) && !event.altKey;
         let chord = command ? chords[event.key.toLowerCase()] : undefined;
         if (chord === 12 && event.shiftKey) chord = 13;
@@ -104,6 +113,13 @@ EM_JS(void, tts_page_start, (), {
     };
     window.addEventListener('keydown', key(true));
     window.addEventListener('keyup', key(false));
+    // A magazine file dropped on the page opens its first puzzle, as on the desktop.
+    window.addEventListener('dragover', (event) => event.preventDefault());
+    window.addEventListener('drop', (event) => {
+        event.preventDefault();
+        const file = event.dataTransfer && event.dataTransfer.files[0];
+        if (file) file.text().then((text) => Module.ccall('tts_open_puzzle', 'number', ['string'], [text]));
+    });
     fit();
 });
 // clang-format on
@@ -117,23 +133,6 @@ EM_JS(float, tts_device_pixel_ratio, (), {
     const canvas = document.getElementById('game');
     return canvas.width / Math.max(1, canvas.getBoundingClientRect().width);
 });
-
-std::string JsonEscaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-            out += buffer;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 // Timings the page's tests read: page load to the first drawn frame, and the last input to
 // the frame that showed it.
@@ -159,6 +158,10 @@ struct Game {
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<platform::FrameStep> step;
     std::unique_ptr<input::PhysicalKeys> keys;
+    web::BrowserAnnouncer announcer;
+    // When the controls on show were last described to the page, and when input last came.
+    double describedAtMs = -1e9;
+    double lastInputMs = -1e9;
     web::WebCanvas canvas;
     // The page's canvas keeps its pixels between frames: only what changed is drawn again.
     render::SceneDrawer drawer;
@@ -176,6 +179,20 @@ bool Busy(const Game& game) {
     return game.step->WantsFrames(!game.fingers.empty());
 }
 
+// The page's buttons follow the controls on show a few times a second at most, and only once
+// the player has paused: walking the screen for them (a quarter of a millisecond on a 25×25
+// board) never lands on the frame of a key press or a tap.
+constexpr double DESCRIBE_EVERY_MS = 200;
+constexpr double DESCRIBE_AFTER_INPUT_MS = 150;
+
+void DescribeControlsIfDue(Game& game, double nowMs) {
+    if (nowMs - game.describedAtMs < DESCRIBE_EVERY_MS || nowMs - game.lastInputMs < DESCRIBE_AFTER_INPUT_MS) {
+        return;
+    }
+    game.describedAtMs = nowMs;
+    game.announcer.DescribeControls(screens::DescribeControls(screens::ControlsOnShow(*game.app)));
+}
+
 void Step(Game& game, double nowMs) {
     const float seconds = game.lastFrameMs > 0 ? static_cast<float>((nowMs - game.lastFrameMs) / 1000.0) : 0.0f;
     game.lastFrameMs = nowMs;
@@ -186,6 +203,7 @@ void Step(Game& game, double nowMs) {
         game.inputAt = 0;
     }
     web::FollowScreenInHistory();
+    DescribeControlsIfDue(game, nowMs);
 }
 
 void IdleWake(void*);
@@ -263,6 +281,7 @@ EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float 
         return;
     }
     game.app->GetInput().Queue({known->second, touchPhase, {x, y}, seconds});
+    game.lastInputMs = emscripten_get_now();
     if (game.inputAt == 0) {
         game.inputAt = emscripten_get_now();
     }
@@ -287,7 +306,7 @@ EMSCRIPTEN_KEEPALIVE char* tts_locate(const char* name) {
             }
             json = "{\"left\":" + std::to_string(box.left / ratio) + ",\"top\":" + std::to_string(box.top / ratio) +
                    ",\"right\":" + std::to_string(box.right / ratio) +
-                   ",\"bottom\":" + std::to_string(box.bottom / ratio) + ",\"text\":\"" + JsonEscaped(text) + "\"}";
+                   ",\"bottom\":" + std::to_string(box.bottom / ratio) + ",\"text\":\"" + web::JsonEscaped(text) + "\"}";
         }
     }
     char* copy = static_cast<char*>(std::malloc(json.size() + 1));
@@ -322,6 +341,7 @@ EMSCRIPTEN_KEEPALIVE void tts_key(int down, long keyId, int key, int letter, int
     if (g_game == nullptr) {
         return;
     }
+    g_game->lastInputMs = emscripten_get_now();
     if (down == 0) {
         g_game->keys->KeyUp(keyId);
     } else if (key >= 0 && key <= static_cast<int>(input::NeutralKey::Redo)) {
@@ -329,6 +349,43 @@ EMSCRIPTEN_KEEPALIVE void tts_key(int down, long keyId, int key, int letter, int
                               {ctrl != 0, alt != 0, gui != 0}, repeat != 0);
     }
     Wake();
+}
+
+// A hidden button of the page was pressed: the control at `index` of the list last described,
+// if it still bears `name` (else the first of that name), is pressed as a finger would.
+EMSCRIPTEN_KEEPALIVE int tts_press_control(int index, const char* name) {
+    if (g_game == nullptr || name == nullptr) {
+        return 0;
+    }
+    const auto controls = screens::ControlsOnShow(*g_game->app);
+    const screens::ControlOnShow* chosen = nullptr;
+    if (index >= 0 && static_cast<size_t>(index) < controls.size() && controls[static_cast<size_t>(index)].control.name == name) {
+        chosen = &controls[static_cast<size_t>(index)];
+    }
+    for (size_t i = 0; chosen == nullptr && i < controls.size(); ++i) {
+        if (controls[i].control.name == name) {
+            chosen = &controls[i];
+        }
+    }
+    const bool pressed = chosen != nullptr && g_game->keys->PressControl(*chosen->object);
+    // The page hears of what changed soon after, not a whole wait later.
+    g_game->describedAtMs = -1e9;
+    Wake();
+    return pressed ? 1 : 0;
+}
+
+// A magazine's text (a dropped file): its first puzzle opens on the game screen; a file that
+// cannot be read is logged and nothing opens.
+EMSCRIPTEN_KEEPALIVE int tts_open_puzzle(const char* xml) {
+    if (g_game == nullptr || xml == nullptr) {
+        return 0;
+    }
+    if (!puzzle::OpenMagazine(*g_game->app, platform::TextAsset{"dropped.xml", xml}, 0)) {
+        return 0;
+    }
+    g_game->app->LoadScreen(screens::GAME_SCREEN);
+    Wake();
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void tts_wheel(float steps, float x, float y) {
@@ -351,6 +408,8 @@ int main() {
     game.keys = std::make_unique<input::PhysicalKeys>(*game.app);
     tts_page_start();
     web::InstallPageControl(*game.app, Wake);
+    game.announcer.Start();
+    game.app->SetAnnouncer(&game.announcer);
     screens::SetPlatformPrefersDark(tts_prefers_dark() != 0);
     screens::StartGame(*game.app, {.houseAds = true});
     game.app->LoadScreen(screens::HOME_SCREEN);

@@ -87,6 +87,59 @@ TEST(Checking, WordCheckMarksRightLettersChargesTwoAndClosesTheHintMenu) {
     EXPECT_TRUE(game.Cell("1-1").theCornerTriangleObject->gameObject().activeSelf());
 }
 
+// Mistakes read by shape too: a checked wrong letter is struck through (on the board and in the
+// strip), a right one keeps its corner, an empty one stays unmarked, and the stroke follows the
+// letter through typing, undo and a revealed letter.
+TEST(Checking, AWrongLetterFoundByTheCheckIsStruckThroughUntilItChanges) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    auto struck = [&](const std::string& name) { return board::GridManager::WrongMarkShown(game.Cell(name)); };
+    auto stripStruck = [&](size_t i) {
+        return board::GridManager::WrongMarkShown(*game.Keyboard().keyboardInputCells[i]);
+    };
+    game.Run("tap 1-1\ntype RXMX\ntap 1-1\ntap HintButton\ntap HintCheckWordButton");
+    EXPECT_FALSE(struck("1-1"));
+    EXPECT_TRUE(struck("1-2"));
+    EXPECT_FALSE(struck("1-3"));
+    EXPECT_TRUE(struck("1-4"));
+    EXPECT_FALSE(struck("1-5")); // empty: coloured, but no letter to strike
+    EXPECT_TRUE(stripStruck(1));
+    EXPECT_FALSE(stripStruck(0));
+    // Typed over, the stroke goes; undone, the wrong letter comes back struck.
+    game.Run("tap 1-2\nkey U");
+    EXPECT_FALSE(struck("1-2"));
+    EXPECT_FALSE(stripStruck(1));
+    game.Grid().OnUndo();
+    EXPECT_EQ(game.Cell("1-2").inputValue, "X");
+    EXPECT_TRUE(struck("1-2"));
+    // A letter hint on the struck cell puts the answer there, unstruck.
+    game.Run("tap 1-4\ntap HintButton\ntap HintLetterButton");
+    EXPECT_EQ(game.Cell("1-4").inputValue, "A");
+    EXPECT_FALSE(struck("1-4"));
+    EXPECT_TRUE(game.Cell("1-4").theCornerTriangleObject->gameObject().activeSelf());
+}
+
+// The cursor wears its frame, alone on the board, and so does its copy in the strip.
+TEST(Checking, OnlyTheCursorWearsTheFrame) {
+    PlayFixture game;
+    game.OpenFile(play_test::RUMAH5);
+    game.Run("tap 1-3\ntap 3-1");
+    int framed = 0;
+    for (const board::SingleCell* cell : game.Grid().currentPuzzleCells) {
+        framed += cell->theCursorFrameObject->gameObject().activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(framed, 1);
+    EXPECT_TRUE(game.Cell("3-1").theCursorFrameObject->gameObject().activeSelf());
+    int stripFramed = 0;
+    for (const board::SingleCell* copy : game.Keyboard().keyboardInputCells) {
+        if (copy->gameObject().activeSelf() && copy->theCursorFrameObject->gameObject().activeSelf()) {
+            ++stripFramed;
+            EXPECT_EQ(copy->reflectedCell, &game.Cell("3-1"));
+        }
+    }
+    EXPECT_EQ(stripFramed, 1);
+}
+
 TEST(Checking, WordCheckWithNothingSelectedChargesNothing) {
     PlayFixture game;
     // The game opens on a word; this check is about a board with no word selected.

@@ -18,9 +18,13 @@ struct ScreenSize {
     int width;
     int height;
 };
-// 21:9, 19.5:9, 18:9, 16:9 and 3:2 phones, a 4:3 tablet, and a landscape 16:9 screen.
-constexpr ScreenSize SIZES[] = {{1080, 2520}, {1080, 2340}, {1080, 2160}, {1080, 1920},
-                                {1080, 1620}, {1536, 2048}, {1920, 1080}};
+// 21:9, 19.5:9, 18:9, 16:9 and 3:2 phones, a 4:3 tablet, a landscape 16:9 screen and a phone
+// held sideways (19.5:9).
+constexpr ScreenSize SIZES[] = {{1080, 2520}, {1080, 2340}, {1080, 2160}, {1080, 1920}, {1080, 1620},
+                                {1536, 2048}, {1920, 1080}, {2532, 1170}};
+constexpr DrawnGame::Text TEXT_SIZES[] = {DrawnGame::Text::Design, DrawnGame::Text::Large};
+
+std::string TextName(DrawnGame::Text text) { return text == DrawnGame::Text::Large ? " large text" : ""; }
 
 std::string SizeName(const ScreenSize& size) {
     return std::to_string(size.width) + "x" + std::to_string(size.height);
@@ -56,8 +60,9 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
     // A small board, and the largest the game draws with a word strip as wide as the board.
     for (const ScreenSize& size : SIZES) {
         for (const char* fixture : {"mini5.xml", "large25.xml"}) {
-            SCOPED_TRACE(SizeName(size) + " " + fixture);
-            DrawnGame game(size.width, size.height, fixture);
+          for (const DrawnGame::Text text : TEXT_SIZES) {
+            SCOPED_TRACE(SizeName(size) + " " + fixture + TextName(text));
+            DrawnGame game(size.width, size.height, fixture, text);
             const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
             std::vector<std::pair<std::string, Rect>> parts = {
                 {"board", BoardCells(game)},
@@ -117,6 +122,7 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
             EXPECT_TRUE(Inside(game.RectOf("InfoMiniature"), game.RectOf("InfoPanel")))
                 << Show(game.RectOf("InfoMiniature")) << " in " << Show(game.RectOf("InfoPanel"));
             EXPECT_TRUE(Inside(game.RectOf("InfoPanel"), screen));
+          }
         }
     }
 }
@@ -152,11 +158,13 @@ TEST(GameLayout, ABottomInsetLiftsTheControlsAndKeepsTheBoardClear) {
     }
 }
 
-// Every caption of every button and toggle, menus included, at its own size inside its button.
+// Every caption of every button and toggle, menus included, at its own size inside its button,
+// with the design's text and with large text.
 TEST(GameLayout, CaptionsFitTheirButtonsAtEverySize) {
     for (const ScreenSize& size : SIZES) {
-        SCOPED_TRACE(SizeName(size));
-        DrawnGame game(size.width, size.height);
+      for (const DrawnGame::Text textSize : TEXT_SIZES) {
+        SCOPED_TRACE(SizeName(size) + TextName(textSize));
+        DrawnGame game(size.width, size.height, "mini5.xml", textSize);
         render::Canvas& canvas = game.Draw().GetCanvas();
         std::vector<platform::Text*> texts;
         for (platform::GameObject* root : game.App().RootsInDrawOrder()) {
@@ -184,6 +192,7 @@ TEST(GameLayout, CaptionsFitTheirButtonsAtEverySize) {
                 << button->name << " \"" << text->text() << "\"";
         }
         EXPECT_GT(captions, 20);
+      }
     }
 }
 

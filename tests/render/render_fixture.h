@@ -25,10 +25,14 @@ inline render::FontFiles TestFonts() {
 
 class DrawnGame {
 public:
-    DrawnGame(int width, int height, const std::string& fixture = "mini5.xml")
+    enum class Text { Design, Large };
+    DrawnGame(int width, int height, const std::string& fixture = "mini5.xml", Text text = Text::Design)
         : m_store(platform::MakeMemorySettingsStore()),
           m_runner(std::make_unique<scenario::ScenarioRunner>(*m_store, m_out, m_errors)) {
         Run("screen " + std::to_string(width) + " " + std::to_string(height));
+        if (text == Text::Large) {
+            Run("store tts.look.largeText int 1");
+        }
         Run("puzzle " + std::string(TTS_FIXTURES_DIR) + "/" + fixture + " 0");
         m_frame = std::make_unique<render::SoftwareFrame>(width, height, TestFonts());
     }

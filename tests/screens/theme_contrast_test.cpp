@@ -1,6 +1,6 @@
 // The theme's colours are readable: every text on every background it can stand on meets the
 // WCAG AA contrast of 4.5:1, and the selection's colours tell the cursor from its word by
-// lightness, not by hue alone.
+// lightness, not by hue alone, and the marks read by shape at 3:1.
 #include "screens/ad_settings.h"
 #include "screens/theme.h"
 #include "screens/theme_palette.h"
@@ -143,6 +143,30 @@ TEST(ThemeContrast, CursorWordAndRestingCellsDifferInLightnessAndHintsDoNotLookW
     EXPECT_GE(Contrast(theme::HINT_MARKER, theme::CELL_RESTING), 3.0);
     // Pencil and pen letters are told apart.
     EXPECT_GE(Contrast(theme::PEN, theme::PENCIL), 1.4);
+    });
+}
+
+// The marks that carry meaning by shape (a wrong letter's stroke, a revealed letter's corner, the
+// cursor's frame) stand out at WCAG's 3:1 for graphics from every cell background they can lie
+// on, and the frame also from the word around the cursor.
+TEST(ThemeContrast, MarksMeetThreeToOneOnEveryCellTheyCanLieOn) {
+    InBothLooks([] {
+        const std::pair<const char*, Color> cells[] = {
+            {"resting cell", theme::CELL_RESTING},
+            {"cursor", theme::SELECTED_PRIMARY},
+            {"selected word", theme::SELECTED_SECONDARY},
+            {"saved-letter cell", theme::SELECTED_SECONDARY_AUTOLOAD},
+        };
+        const std::pair<const char*, Color> marks[] = {
+            {"wrong letter's stroke", theme::WRONG_MARK},
+            {"revealed letter's corner", theme::HINT_MARKER},
+            {"cursor's frame", theme::CURSOR_FRAME},
+        };
+        for (const auto& [mark, colour] : marks) {
+            for (const auto& [cell, back] : cells) {
+                EXPECT_GE(Contrast(colour, back), 3.0) << mark << " on " << cell;
+            }
+        }
     });
 }
 

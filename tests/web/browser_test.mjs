@@ -1,11 +1,13 @@
 // The browser build in Debian's Chromium, on a 390x844 phone screen at device pixel ratio 3
-// with touch: it starts cleanly, taps type letters, a reload keeps them, and the screens are
+// with touch: it starts cleanly, taps type letters, a reload keeps them, a screen reader hears
+// the board and the physical keyboard alone plays a small puzzle to the end, and the screens are
 // written as screenshots for a person to look at; then the board at five phone and tablet sizes:
 // a pinch on a corner cell, a far selection, a tap between the toolbar's buttons and the double
 // tap. Prints "N passed, N failed".
 import fs from 'node:fs';
 import path from 'node:path';
 import {execFileSync} from 'node:child_process';
+import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {serve} from './serve.mjs';
@@ -74,6 +76,58 @@ async function tapObject(page, name) {
   const box = await waitForObject(page, name);
   await page.touchscreen.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   await new Promise((resolve) => setTimeout(resolve, 120));
+}
+
+// Every name in the page's accessibility tree, as Chromium gives it to a screen reader.
+async function spokenNames(page) {
+  const names = [];
+  const walk = (node) => {
+    if (!node) return;
+    if (node.name) names.push({role: node.role, name: node.name});
+    (node.children || []).forEach(walk);
+  };
+  walk(await page.accessibility.snapshot({interestingOnly: false}));
+  return names;
+}
+
+async function waitForSpoken(page, wanted, what, timeout = 5000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const names = await spokenNames(page);
+    const found = names.find(wanted);
+    if (found) return found;
+    if (Date.now() > end) {
+      throw new Error(`the accessibility tree never had ${what}; it had: ${names.map((n) => `${n.role} "${n.name}"`).join(', ')}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+const said = (page, text) => waitForSpoken(page, (node) => node.name.includes(text), `"${text}"`);
+
+// Moves the page's focus with Tab until it is on the hidden button whose text starts with
+// `caption`, then presses it with Enter, as a keyboard player would.
+async function pressWithKeyboard(page, caption) {
+  for (let tabs = 0; tabs < 80; tabs++) {
+    const focused = await page.evaluate(() => document.activeElement && document.activeElement.closest &&
+      document.activeElement.closest('#tts-controls') ? document.activeElement.textContent : null);
+    if (focused !== null && focused.startsWith(caption)) {
+      await page.keyboard.press('Enter');
+      await new Promise((resolve) => setTimeout(resolve, 150));
+      return;
+    }
+    await page.keyboard.press('Tab');
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  const offered = await page.evaluate(() => [...document.querySelectorAll('#tts-controls button')].map((b) => b.textContent));
+  throw new Error(`no control "${caption}" reached with Tab; the page offers: ${offered.join(' | ')}`);
+}
+
+async function keys(page, sequence) {
+  for (const key of sequence) {
+    await page.keyboard.press(key);
+    await new Promise((resolve) => setTimeout(resolve, 40));
+  }
 }
 
 const server = await serve(buildDir);
@@ -423,6 +477,91 @@ try {
     await waitForObject(slow, 'PlayButton');
     await context.close();
     slowServer.close();
+  });
+
+  await check('with the keyboard alone, home, library and a tile open a puzzle; tiles say their lock', async () => {
+    await page.reload({waitUntil: 'load'});
+    await waitForObject(page, 'PlayButton');
+    await waitForBanner(page);
+    await waitForSpoken(page, (node) => node.role === 'button' && node.name === 'Main', 'the button "Main"');
+    // The focused control comes into sight for a sighted keyboard player.
+    await page.keyboard.press('Tab');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    const focusBox = await page.evaluate(() => {
+      const box = document.activeElement.getBoundingClientRect();
+      return {width: box.width, height: box.height};
+    });
+    expect(focusBox.width > 20 && focusBox.height > 20, `the focused control is ${JSON.stringify(focusBox)} in size`);
+    await page.screenshot({path: path.join(shots, 'keyboard-focus.png')});
+    await pressWithKeyboard(page, 'Main');
+    await waitForObject(page, 'mag-Majalah TTS Santai 1');
+    await pressWithKeyboard(page, 'Majalah TTS Santai 1');
+    await waitForObject(page, 'TTS-1');
+    await waitForSpoken(page, (node) => node.role === 'button' && node.name.endsWith(', terkunci'), 'a locked tile');
+    await pressWithKeyboard(page, 'TTS 1');
+    await waitForObject(page, 'Board');
+    await waitForSpoken(page, (node) => node.role === 'switch' && node.name === 'Mendatar', 'the direction switch');
+  });
+
+  await check('a screen reader hears a selection, a letter, a check and the completion of a puzzle played by keyboard', async () => {
+    const here = path.dirname(fileURLToPath(import.meta.url));
+    const xml = fs.readFileSync(path.join(here, 'rumah5.xml'), 'utf8');
+    // A dropped file opens as on the desktop; the rest is keys alone.
+    expect(await page.evaluate((xml) => Module.ccall('tts_open_puzzle', 'number', ['string'], [xml]), xml) === 1,
+           'the fixture did not open');
+    await waitForObject(page, 'Board');
+    await said(page, '1 Mendatar, 5 huruf, kosong kosong kosong kosong kosong: Tempat tinggal');
+    await keys(page, ['r']);
+    await said(page, 'R. Kata: R kosong kosong kosong kosong');
+    await pressWithKeyboard(page, 'Periksa');
+    await said(page, 'Masih ada kotak yang kosong');
+    await keys(page, ['Escape']);
+    await keys(page, ['u', 'm', 'a', 'h']);                       // RUMAH across
+    await keys(page, ['ArrowDown', 'u', 't', 'a', 'n']);          // HUTAN down the last column
+    await keys(page, ['ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 't', 'a', 'm', 'a']); // TAMAN
+    await keys(page, ['ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowUp', 'i']);     // the I of RAKIT
+    await keys(page, ['ArrowUp', 'ArrowUp', 'ArrowUp', 'a', 'k']);                             // its A and K
+    await keys(page, ['ArrowUp', 'ArrowRight', 'i', 'l', 'a']);   // KILAT
+    await keys(page, ['ArrowLeft', 'ArrowLeft', 'ArrowUp', 'a', 'ArrowDown', 'a']);            // MALAM
+    await said(page, 'Selamat! TTS selesai. Waktu');
+    await page.screenshot({path: path.join(shots, 'keyboard-solved.png')});
+  });
+
+  await check('large text, chosen from the keyboard, fits 360x640 and 844x390 phones', async () => {
+    // Back from the completion banner to the board, whose top bar has the menu.
+    await pressWithKeyboard(page, 'Lihat Papan');
+    await waitForSpoken(page, (node) => node.role === 'button' && node.name === 'Menu', 'the menu button');
+    // The switch builds the screen again in large text; the solved puzzle shows its banner again.
+    const switchLargeText = async () => {
+      await pressWithKeyboard(page, 'Menu');
+      await pressWithKeyboard(page, 'Teks besar');
+      await waitForSpoken(page, (node) => node.role === 'button' && node.name === 'Lihat Papan', 'the rebuilt screen');
+      await pressWithKeyboard(page, 'Lihat Papan');
+    };
+    await switchLargeText();
+    for (const [width, height] of [[360, 640], [844, 390]]) {
+      await page.setViewport({width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+      await new Promise((resolve) => setTimeout(resolve, 400));
+      const parts = {};
+      for (const name of ['ClueLine', 'WordStrip', 'PlayToolbar', 'KeyboardPanel']) parts[name] = await waitForObject(page, name);
+      for (const [name, box] of Object.entries(parts)) {
+        expect(box.left >= -0.5 && box.top >= -0.5 && box.right <= width + 0.5 && box.bottom <= height + 0.5,
+               `${width}x${height}: ${name} is off screen: ${JSON.stringify(box)}`);
+      }
+      const names = Object.keys(parts);
+      for (let i = 0; i < names.length; i++) {
+        for (let j = i + 1; j < names.length; j++) {
+          const a = parts[names[i]];
+          const b = parts[names[j]];
+          const apart = a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+          expect(apart, `${width}x${height}: ${names[i]} overlaps ${names[j]}`);
+        }
+      }
+      await page.screenshot({path: path.join(shots, `large-text-${width}x${height}.png`)});
+    }
+    await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await switchLargeText();
   });
 
   await check('figures: download size, first frame, tap to frame, idle CPU', async () => {
