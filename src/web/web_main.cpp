@@ -326,7 +326,7 @@ EMSCRIPTEN_KEEPALIVE char* tts_board_view() {
                ",\"bottom\":" + std::to_string(area.bottom / ratio);
         if (const board::GridManager* grid = board::GridManager::Instance; grid != nullptr) {
             json += ",\"selected\":\"" +
-                    (grid->selectedCell != nullptr ? JsonEscaped(grid->selectedCell->gameObject().name) : "") +
+                    (grid->selectedCell != nullptr ? web::JsonEscaped(grid->selectedCell->gameObject().name) : "") +
                     "\",\"across\":" + (grid->acrossSelecion ? "true" : "false") +
                     ",\"cells\":" + std::to_string(grid->currentPuzzleCells.size());
         }
