@@ -134,6 +134,27 @@ void InfoRefresh(benchmark::State& state) {
     }
 }
 
+// The refresh with the frame that follows it, where the previous miniature is taken away: what
+// the player waits for after opening or closing the panel.
+void InfoRefreshWithItsFrame(benchmark::State& state) {
+    OpenBoard board(25, "info-frame");
+    board::InfoScreen& info = *board::InfoScreen::Instance;
+    for (auto _ : state) {
+        info.OnUpdateTheInfoScreen();
+        board.app->Frame(0);
+    }
+}
+
+// The bare floor of that frame: a refresh's statistics alone, with no miniature drawn.
+void StatisticsAlone(benchmark::State& state) {
+    OpenBoard board(25, "stats");
+    board::GridManager& grid = board.Grid();
+    for (auto _ : state) {
+        grid.OnUpdateStatistics();
+        benchmark::DoNotOptimize(grid.currentStatistics);
+    }
+}
+
 void CompletionFrames(benchmark::State& state) {
     OpenBoard board(15, "complete", true);
     board::GridManager& grid = board.Grid();
@@ -245,6 +266,8 @@ BENCHMARK(SelectionScrollsTheList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyPress)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InfoRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InfoRefreshWithItsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StatisticsAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompletionFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PinchFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PanFrame)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,10 +50,10 @@ private:
     std::mt19937 m_random{20240611u};
 };
 
-std::string MakeMagazine() {
+std::string MakeMagazine(int puzzles) {
     WordMaker maker;
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<magazine name=\"Edisi Bench\">\n";
-    for (int p = 1; p <= PUZZLES; ++p) {
+    for (int p = 1; p <= puzzles; ++p) {
         xml += "  <crossword_puzzle number=\"" + std::to_string(p) + "\" difficulty=\"sedang\" tag=\"BENCH-" +
                std::to_string(p) + "\">\n";
         xml += "    <title>" + maker.Sentence(10, 24) + "</title>\n";
@@ -77,25 +78,32 @@ std::string MakeMagazine() {
     return xml;
 }
 
-const std::string& Magazine() {
-    static const std::string magazine = MakeMagazine();
-    return magazine;
+// The magazine of `puzzles` puzzles (35 unless a benchmark's argument says otherwise).
+const std::string& Magazine(int puzzles = PUZZLES) {
+    static std::map<int, std::string> magazines;
+    auto it = magazines.find(puzzles);
+    if (it == magazines.end()) {
+        it = magazines.emplace(puzzles, MakeMagazine(puzzles)).first;
+    }
+    return it->second;
 }
+
+int PuzzlesOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
 // (a) What the game does: the whole text into puzzle records.
 void BM_ReadPuzzles(benchmark::State& state) {
-    const std::string& text = Magazine();
+    const std::string& text = Magazine(PuzzlesOf(state));
     for (auto _ : state) {
         std::vector<puzzle::aPuzzle> puzzles;
         puzzle::ReadPuzzles(text, puzzles);
         benchmark::DoNotOptimize(puzzles.data());
-        if (puzzles.size() != PUZZLES) {
+        if (static_cast<int>(puzzles.size()) != PuzzlesOf(state)) {
             state.SkipWithError("wrong puzzle count");
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ReadPuzzles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadPuzzles)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(PUZZLES)->Arg(1000);
 
 // (b) The floor: pugixml's own parse of the same text with its default options.
 void BM_BarePugixmlParse(benchmark::State& state) {
@@ -112,7 +120,7 @@ BENCHMARK(BM_BarePugixmlParse)->Unit(benchmark::kMicrosecond);
 // The same records read straight from pugixml's tree, with no checks and no error reporting:
 // what the records themselves cost on top of (b).
 void BM_RecordsStraightFromPugixml(benchmark::State& state) {
-    const std::string& text = Magazine();
+    const std::string& text = Magazine(PuzzlesOf(state));
     const auto optionalText = [](const char* value) { return std::optional<std::string>(value); };
     for (auto _ : state) {
         pugi::xml_document document;
@@ -149,7 +157,7 @@ void BM_RecordsStraightFromPugixml(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_RecordsStraightFromPugixml)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordsStraightFromPugixml)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(PUZZLES)->Arg(1000);
 
 // Where the time of (a) goes: the checked parse alone, without building records.
 void BM_XmlDocumentParse(benchmark::State& state) {

@@ -235,4 +235,18 @@ void DrawPicture(Canvas& canvas, std::string_view sprite, const Rect& rect, cons
     }
 }
 
+void DrawCellGrid(Canvas& canvas, const Rect& rect, int side, const std::vector<Color>& cells) {
+    if (side <= 0) {
+        return;
+    }
+    const float width = rect.w / static_cast<float>(side);
+    const float height = rect.h / static_cast<float>(side);
+    const size_t count = std::min(cells.size(), static_cast<size_t>(side) * static_cast<size_t>(side));
+    for (size_t k = 0; k < count; ++k) {
+        const float row = static_cast<float>(k / static_cast<size_t>(side));
+        const float column = static_cast<float>(k % static_cast<size_t>(side));
+        Cell(canvas, {rect.x + width * column, rect.y + height * row, width, height}, cells[k]);
+    }
+}
+
 } // namespace render

@@ -80,6 +80,16 @@ void Collect(const Walk& walk, const platform::GameObject& object) {
                     const float margin = 10 + 0.06f * std::min(rect.w, rect.h);
                     command.reach = Grown(rect, margin, margin);
                 }
+            } else if (const auto* grid = dynamic_cast<const platform::CellGrid*>(component.get())) {
+                if (grid->enabled() && grid->CellCount() > 0) {
+                    DrawCommand& command = walk.commands.emplace_back();
+                    command.source = grid;
+                    command.rect = rect;
+                    command.cells = grid;
+                    command.cellsRevision = grid->revision();
+                    command.color = grid->color();
+                    command.reach = Grown(rect, 1, 1);
+                }
             } else if (const auto* text = dynamic_cast<const platform::Text*>(component.get())) {
                 if (text->enabled() && !text->text().empty()) {
                     const float scale = object.Space() == platform::RenderSpace::Overlay
@@ -123,7 +133,9 @@ std::vector<DrawCommand> CollectScene(platform::Application& app) {
 }
 
 void Execute(Canvas& canvas, const DrawCommand& command) {
-    if (command.isText) {
+    if (command.cells != nullptr) {
+        DrawCellGrid(canvas, command.rect, command.cells->side(), command.cells->cells());
+    } else if (command.isText) {
         canvas.DrawText(command.rect, command.name, command.style);
     } else {
         DrawPicture(canvas, command.name, command.rect, command.color, command.radius, command.look);
@@ -136,7 +148,15 @@ bool OpaqueCover(const DrawCommand& command, Rect& cover) {
     if (command.isText || command.color.a < 1 || command.look != Look::Normal) {
         return false;
     }
-    const bool cell = command.name == "cell";
+    if (command.cells != nullptr) {
+        const auto& cells = command.cells->cells();
+        const int side = command.cells->side();
+        if (side <= 0 || cells.size() != static_cast<size_t>(side) * static_cast<size_t>(side) ||
+            std::any_of(cells.begin(), cells.end(), [](const Color& c) { return c.a < 1; })) {
+            return false;
+        }
+    }
+    const bool cell = command.name == "cell" || command.cells != nullptr;
     const bool flat = (command.name == "panel" || command.name == "bar") && command.radius < 1;
     if (!cell && !flat) {
         return false;
@@ -273,7 +293,7 @@ bool DrawCommand::SameLook(const DrawCommand& other) const {
     return isText == other.isText && same(rect, other.rect) && name == other.name && color == other.color &&
            radius == other.radius && look == other.look && style.pixelSize == other.style.pixelSize &&
            style.color == other.style.color && style.align == other.style.align &&
-           style.weight == other.style.weight;
+           style.weight == other.style.weight && cells == other.cells && cellsRevision == other.cellsRevision;
 }
 
 void DrawScene(Canvas& canvas, platform::Application& app) {

@@ -9,6 +9,7 @@
 
 namespace platform {
 class Application;
+class CellGrid;
 }
 
 namespace render {
@@ -27,6 +28,9 @@ struct DrawCommand {
     float radius = 0;
     Look look = Look::Normal;
     TextStyle style;
+    // A grid of cells drawn as one picture: its widget and the revision of its cells.
+    const platform::CellGrid* cells = nullptr;
+    unsigned long cellsRevision = 0;
 
     bool SameLook(const DrawCommand& other) const;
 };

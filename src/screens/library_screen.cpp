@@ -275,7 +275,6 @@ void BuildLibrary(platform::Application& app, bool returning) {
         l.assets = &assets;
         l.magazineSample = MakeMagazineUnitPrefab();
         l.puzzleSample = MakePuzzleTilePrefab();
-        l.cellSample = MakePreviewCellPrefab();
         l.opensOnReturnList = returning;
     });
 
