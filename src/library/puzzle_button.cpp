@@ -14,13 +14,17 @@
 
 namespace library {
 
-void PuzzleButton::BuildToDisplay() {
+const puzzle::aPuzzle& PuzzleButton::CurrentPuzzle() const {
     const puzzle::XMLParser& loader = Loader();
     if (puzzleNumber < 0 || static_cast<size_t>(puzzleNumber) >= loader.puzzles.size()) {
         throw std::out_of_range("tile " + gameObject().name + " shows puzzle " + std::to_string(puzzleNumber) +
                                 ", outside the loaded list of " + std::to_string(loader.puzzles.size()));
     }
-    currentPuzzle = loader.puzzles[static_cast<size_t>(puzzleNumber)];
+    return loader.puzzles[static_cast<size_t>(puzzleNumber)];
+}
+
+void PuzzleButton::BuildToDisplay() {
+    const puzzle::aPuzzle& currentPuzzle = CurrentPuzzle();
     const std::string tag = currentPuzzle.tag.value_or("");
     const int32_t size = platform::ParseDecimalInt(currentPuzzle.puzzleSize, "grid size of puzzle " +
                                                                                  currentPuzzle.number.value_or("?") +
@@ -70,7 +74,7 @@ void PuzzleButton::OnLoadPuzzle() {
 }
 
 void PuzzleButton::ApplyCompletionRule(const platform::SettingsStore& store) {
-    const std::string tag = currentPuzzle.tag.value_or("");
+    const std::string tag = CurrentPuzzle().tag.value_or("");
     isCompleted = store.GetInt(puzzle::CompletionKey(tag)) == 1;
     if (completedMark != nullptr) {
         completedMark->SetActive(isCompleted);

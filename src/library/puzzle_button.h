@@ -38,7 +38,6 @@ public:
     // 225 cells as objects for each of 35 tiles made opening a magazine slow.
     platform::CellGrid* preview = nullptr;
     board::SingleCell* gridSampleCell = nullptr; // nothing reads it
-    puzzle::aPuzzle currentPuzzle;
     platform::GameObject* usedGridCell = nullptr; // nothing reads it
     float usedGridCellSize = 0;
     platform::Color selectedSecondary; // nothing reads it
@@ -53,6 +52,9 @@ public:
     enum class Place { List, FirstMagazine, DeluxeGrid, DeluxeUnlockable };
     Place place = Place::List;
 
+    // The puzzle shown: the loader's record at puzzleNumber, read in place (a copy per tile of a
+    // record with all its clues made opening a magazine slow). Throws when there is none.
+    const puzzle::aPuzzle& CurrentPuzzle() const;
     // Builds the miniature of the grid from the loader's puzzle at puzzleNumber.
     void BuildToDisplay();
     // The tile's tap: records the puzzle; an open tile opens the game screen.
