@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <random>
 #include <string>
@@ -118,11 +120,10 @@ void BM_BarePugixmlParse(benchmark::State& state) {
 BENCHMARK(BM_BarePugixmlParse)->Unit(benchmark::kMicrosecond);
 
 // The same records read straight from pugixml's tree, with no checks and no error reporting:
-// what the records themselves cost on top of (b).
-void BM_RecordsStraightFromPugixml(benchmark::State& state) {
-    const std::string& text = Magazine(PuzzlesOf(state));
+// the bare parse and walk the game's loader is measured against.
+std::vector<puzzle::aPuzzle> RecordsStraightFromPugixml(const std::string& text) {
     const auto optionalText = [](const char* value) { return std::optional<std::string>(value); };
-    for (auto _ : state) {
+    {
         pugi::xml_document document;
         document.load_buffer(text.data(), text.size());
         std::vector<puzzle::aPuzzle> puzzles;
@@ -153,11 +154,52 @@ void BM_RecordsStraightFromPugixml(benchmark::State& state) {
                 }
             }
         }
+        return puzzles;
+    }
+}
+
+void BM_RecordsStraightFromPugixml(benchmark::State& state) {
+    const std::string& text = Magazine(PuzzlesOf(state));
+    for (auto _ : state) {
+        std::vector<puzzle::aPuzzle> puzzles = RecordsStraightFromPugixml(text);
         benchmark::DoNotOptimize(puzzles.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_RecordsStraightFromPugixml)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(PUZZLES)->Arg(1000);
+
+// (a) and the bare parse and walk taken in turn in every iteration, each first every other time,
+// so a busy machine slows them alike: the counter is the median ratio of the loader's time to the
+// bare one. The time reported is the loader's.
+void BM_ReadPuzzlesSideBySide(benchmark::State& state) {
+    const std::string& text = Magazine(PuzzlesOf(state));
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    bool bareFirst = false;
+    for (auto _ : state) {
+        bareFirst = !bareFirst;
+        double bare = 0;
+        double loader = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto start = Clock::now();
+            if ((turn == 0) == bareFirst) {
+                std::vector<puzzle::aPuzzle> puzzles = RecordsStraightFromPugixml(text);
+                benchmark::DoNotOptimize(puzzles.data());
+                bare = std::chrono::duration<double>(Clock::now() - start).count();
+            } else {
+                std::vector<puzzle::aPuzzle> puzzles;
+                puzzle::ReadPuzzles(text, puzzles);
+                benchmark::DoNotOptimize(puzzles.data());
+                loader = std::chrono::duration<double>(Clock::now() - start).count();
+            }
+        }
+        state.SetIterationTime(loader);
+        ratios.push_back(loader / bare);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["loader_to_bare"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_ReadPuzzlesSideBySide)->UseManualTime()->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(PUZZLES)->Arg(1000);
 
 // Where the time of (a) goes: the checked parse alone, without building records.
 void BM_XmlDocumentParse(benchmark::State& state) {
