@@ -304,12 +304,7 @@ struct ChildRun {
     int status = -1;
 };
 
-ChildRun RunTts(const std::vector<std::string>& arguments) {
-    const auto puzzle = WritePuzzle15();
-    const auto store = std::filesystem::temp_directory_path() / "tts-bench-store.db";
-    std::vector<std::string> words = {TtsProgram().string(), "--store", store.string(), "--puzzle",
-                                      puzzle.string()};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+ChildRun RunProgram(std::vector<std::string> words) {
     std::vector<char*> argv;
     for (std::string& word : words) {
         argv.push_back(word.data());
@@ -330,6 +325,15 @@ ChildRun RunTts(const std::vector<std::string>& arguments) {
     return run;
 }
 
+ChildRun RunTts(const std::vector<std::string>& arguments) {
+    const auto puzzle = WritePuzzle15();
+    const auto store = std::filesystem::temp_directory_path() / "tts-bench-store.db";
+    std::vector<std::string> words = {TtsProgram().string(), "--store", store.string(), "--puzzle",
+                                      puzzle.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return RunProgram(std::move(words));
+}
+
 void StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const ChildRun run = RunTts({"--quit-after-first-frame"});
@@ -341,6 +345,36 @@ void StartupToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// tts's start to its first frame and the bare SDL program beside it (bench/bare_window.cpp), in
+// turns, each first every other time: the counter is the median ratio of the two. The time
+// reported is tts's.
+void StartupSideBySide(benchmark::State& state) {
+    const std::string bare = (TtsProgram().parent_path() / "bare_sdl_window").string();
+    std::vector<double> ratios;
+    bool bareFirst = false;
+    for (auto _ : state) {
+        bareFirst = !bareFirst;
+        ChildRun game;
+        ChildRun floor;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == bareFirst) {
+                floor = RunProgram({bare});
+            } else {
+                game = RunTts({"--quit-after-first-frame"});
+            }
+        }
+        if (game.status != 0 || floor.status != 0) {
+            state.SkipWithError("tts or bare_sdl_window did not run (are they built beside this program?)");
+            return;
+        }
+        state.SetIterationTime(game.wallSeconds);
+        ratios.push_back(game.wallSeconds / floor.wallSeconds);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["tts_to_bare"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(StartupSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void IdleCpuOverTenSeconds(benchmark::State& state) {
     for (auto _ : state) {
