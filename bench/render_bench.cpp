@@ -29,11 +29,10 @@ extern char** environ;
 
 namespace {
 
-// A 15×15 magazine file with about one solid cell in six, placed symmetrically, and clues.
-std::filesystem::path WritePuzzle15() {
-    constexpr int SIZE = 15;
-    std::mt19937 random(15);
-    std::string grid(SIZE * SIZE, 'A');
+// A SIZE × SIZE magazine file with about one solid cell in six, placed symmetrically, and clues.
+std::filesystem::path WritePuzzle(int SIZE) {
+    std::mt19937 random(static_cast<unsigned>(SIZE));
+    std::string grid(static_cast<size_t>(SIZE * SIZE), 'A');
     for (int i = 0; i < SIZE * SIZE / 2; ++i) {
         if (random() % 6 == 0) {
             grid[static_cast<size_t>(i)] = '#';
@@ -55,19 +54,22 @@ std::filesystem::path WritePuzzle15() {
         clues << "<clue number=\"" << n << "\"><primary>Petunjuk menurun nomor " << n << "</primary></clue>";
     }
     clues << "</down>";
-    const auto file = std::filesystem::temp_directory_path() / "tts-bench-15.xml";
+    const std::string size = std::to_string(SIZE);
+    const auto file = std::filesystem::temp_directory_path() / ("tts-bench-" + size + ".xml");
     std::ofstream(file)
-        << "<magazine><crossword_puzzle number=\"1\" difficulty=\"1\" tag=\"BENCH15\"><title>Uji"
-        << "</title><grid size=\"15\" cutout=\"0\" solid=\"#\">" << grid << "</grid>" << clues.str()
+        << "<magazine><crossword_puzzle number=\"1\" difficulty=\"1\" tag=\"BENCH" << size << "\"><title>Uji"
+        << "</title><grid size=\"" << size << "\" cutout=\"0\" solid=\"#\">" << grid << "</grid>" << clues.str()
         << "</crossword_puzzle></magazine>";
     return file;
 }
 
+std::filesystem::path WritePuzzle15() { return WritePuzzle(15); }
+
 // A game in progress on the 15×15 puzzle at 1080 × 1920: a word selected and a few letters in,
 // the banner loaded unless `withBanner` is false (then no ad ever fills).
 std::unique_ptr<scenario::ScenarioRunner> GameInProgress(platform::SettingsStore& store, std::ostringstream& out,
-                                                          std::ostringstream& errors, bool withBanner) {
-    const auto puzzleFile = WritePuzzle15();
+                                                          std::ostringstream& errors, bool withBanner, int size = 15) {
+    const auto puzzleFile = WritePuzzle(size);
     auto runner = std::make_unique<scenario::ScenarioRunner>(store, out, errors);
     std::vector<std::string> lines = {"screen 1080 1920", "puzzle " + puzzleFile.string() + " 0", "tap 1-1",
                                       "type ABCD", "frames 10"};
@@ -237,11 +239,11 @@ BENCHMARK(SoftwareFrameAfterOneKeyPress15)
 // The three frames taken in turn in every iteration, so a busy machine slows them alike: the
 // counters are the median ratios of the whole frame to the bare one and of the key press's frame
 // to the whole one. The time reported is the whole frame's.
-void FramesSideBySide15(benchmark::State& state) {
+void FramesSideBySide(benchmark::State& state, int size) {
     auto store = platform::MakeMemorySettingsStore();
     std::ostringstream out;
     std::ostringstream errors;
-    auto runner = GameInProgress(*store, out, errors, true);
+    auto runner = GameInProgress(*store, out, errors, true, size);
     std::string why;
     const auto fonts = render::FindFont(nullptr, why);
     if (runner == nullptr || !fonts) {
@@ -291,7 +293,11 @@ void FramesSideBySide15(benchmark::State& state) {
     state.counters["whole_to_bare"] = median(wholeToBare);
     state.counters["key_press_to_whole"] = median(keyToWhole);
 }
+void FramesSideBySide15(benchmark::State& state) { FramesSideBySide(state, 15); }
 BENCHMARK(FramesSideBySide15)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(3);
+// The same on a 25×25 board: a key press there changes the same few cells of a larger scene.
+void FramesSideBySide25(benchmark::State& state) { FramesSideBySide(state, 25); }
+BENCHMARK(FramesSideBySide25)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(3);
 
 // tts sits beside this program in the build's bin folder.
 std::filesystem::path TtsProgram() {

@@ -241,6 +241,8 @@ try {
                   `${(await page.evaluate(() => Module.ttsFirstFrameMs)).toFixed(0)} ms`]);
     await openFirstPuzzle();
     const latencies = [];
+    const fromEvent = [];
+    const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
     for (const name of ['2-2', 'KeyB', '3-3', 'KeyC', '1-1', 'KeyA', '2-2', 'KeyD', '3-3']) {
       const box = await waitForObject(page, name);
       const before = await page.evaluate(() => Module.ttsFramesDrawn);
@@ -248,9 +250,36 @@ try {
       await page.waitForFunction((before) => Module.ttsFramesDrawn > before, {}, before);
       await new Promise((resolve) => setTimeout(resolve, 60));
       latencies.push(await page.evaluate(() => Module.ttsInputToFrameMs));
+      fromEvent.push(await page.evaluate(() => Module.ttsEventToFrameMs));
     }
-    latencies.sort((a, b) => a - b);
-    figures.push(['tap to next drawn frame (median of 9)', `${latencies[4].toFixed(1)} ms`]);
+    figures.push(['tap to next drawn frame (median of 9)', `${median(latencies).toFixed(1)} ms`]);
+    // The floor: a bare canvas page of the same size that paints a square on every release.
+    const bare = await browser.newPage();
+    await bare.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                        userAgent: await browser.userAgent()});
+    await bare.setContent(`<canvas id="c" style="width:100vw;height:100vh;display:block;touch-action:none"></canvas>
+      <script>
+        const canvas = document.getElementById('c');
+        canvas.width = innerWidth * devicePixelRatio;
+        canvas.height = innerHeight * devicePixelRatio;
+        const context = canvas.getContext('2d', {alpha: false});
+        let shade = 0;
+        canvas.addEventListener('pointerup', (event) => {
+          shade = (shade + 40) % 256;
+          context.fillStyle = 'rgb(' + shade + ',120,200)';
+          context.fillRect(event.clientX * devicePixelRatio - 60, event.clientY * devicePixelRatio - 60, 120, 120);
+          window.eventToFrameMs = performance.now() - event.timeStamp;
+        });
+      </script>`);
+    const bareLatencies = [];
+    for (let k = 0; k < 9; ++k) {
+      await bare.touchscreen.tap(100 + 20 * k, 300);
+      await new Promise((resolve) => setTimeout(resolve, 60));
+      bareLatencies.push(await bare.evaluate(() => window.eventToFrameMs));
+    }
+    await bare.close();
+    figures.push(['tap to drawn frame from the event\'s time stamp (median of 9)',
+                  `${median(fromEvent).toFixed(1)} ms, bare canvas page ${median(bareLatencies).toFixed(1)} ms`]);
     const session = await page.createCDPSession();
     await session.send('Performance.enable');
     await new Promise((resolve) => setTimeout(resolve, 1000));
