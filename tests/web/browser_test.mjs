@@ -229,7 +229,7 @@ try {
     await refusing.close();
   });
 
-  await check('figures: download size, first frame, tap to frame, idle CPU', async () => {
+  await check('figures: download size, first frame, tap to frame, deluxe scrolling, idle CPU', async () => {
     let compressed = 0;
     for (const file of ['tts.wasm', 'tts.js', 'tts.data']) {
       compressed += zlib.gzipSync(fs.readFileSync(path.join(buildDir, file)), {level: 9}).length;
@@ -280,6 +280,55 @@ try {
     await bare.close();
     figures.push(['tap to drawn frame from the event\'s time stamp (median of 9)',
                   `${median(fromEvent).toFixed(1)} ms, bare canvas page ${median(bareLatencies).toFixed(1)} ms`]);
+    // Scrolling the deluxe grid (35 tiles with their miniatures): the longest gap between the
+    // page's animation frames while a finger drags it.
+    await page.reload({waitUntil: 'load'});
+    await tapObject(page, 'PlayButton');
+    const dragging = await page.createCDPSession();
+    const drag = async (x0, y0, x1, y1, steps) => {
+      await dragging.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: x0, y: y0, id: 1}]});
+      for (let step = 1; step <= steps; ++step) {
+        await dragging.send('Input.dispatchTouchEvent', {type: 'touchMove',
+          touchPoints: [{x: x0 + (x1 - x0) * step / steps, y: y0 + (y1 - y0) * step / steps, id: 1}]});
+        await new Promise((resolve) => setTimeout(resolve, 16));
+      }
+      await dragging.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    };
+    // The deluxe entry is the last of the row: the row is dragged until it is in view.
+    const entries = await waitForObject(page, 'EntriesList');
+    const row = (entries.top + entries.bottom) / 2;
+    for (let tries = 0; tries < 4; ++tries) {
+      const unit = await locate(page, 'mag-TTS Deluxe Istimewa');
+      if (unit.left !== undefined && unit.right < 380) break;
+      await drag(340, row, 40, row, 12);
+    }
+    await tapObject(page, 'mag-TTS Deluxe Istimewa');
+    const list = await waitForObject(page, 'DeluxeList');
+    const x = (list.left + list.right) / 2;
+    const top = list.top + (list.bottom - list.top) * 0.8;
+    await page.evaluate(() => {
+      window.ttsFrameGaps = [];
+      let last = performance.now();
+      const loop = (now) => {
+        window.ttsFrameGaps.push(now - last);
+        last = now;
+        if (window.ttsRecording) requestAnimationFrame(loop);
+      };
+      window.ttsRecording = true;
+      requestAnimationFrame(loop);
+    });
+    await drag(x, top, x, top - 400, 30);
+    await drag(x, top - 400, x, top, 30);
+    const gaps = await page.evaluate(() => {
+      window.ttsRecording = false;
+      return window.ttsFrameGaps.slice(1);
+    });
+    // Frames come on the display's beat: a gap of two 60 Hz frames is 33.3 ms give or take the
+    // timer's jitter, so "over 33 ms" means longer than 34.
+    figures.push(['deluxe grid scrolled by a finger: animation frames, longest gap, gaps of two frames, over 33 ms',
+                  `${gaps.length}, ${Math.max(...gaps).toFixed(1)} ms, ` +
+                  `${gaps.filter((gap) => gap > 20 && gap <= 34).length}, ${gaps.filter((gap) => gap > 34).length}`]);
     const session = await page.createCDPSession();
     await session.send('Performance.enable');
     await new Promise((resolve) => setTimeout(resolve, 1000));
