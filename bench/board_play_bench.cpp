@@ -1,6 +1,7 @@
 // Cost of playing a board: a tap (the full selection with its store reads), a key press (entry,
-// store write, advance, completion check) and an info-screen refresh on a 25×25 grid whose cells
-// hold saved letters in the SQLite store; the frames of a 15×15 completion sequence; and frames of
+// store write, advance, completion check) and an info-screen refresh (alone, with the frame that
+// follows it, and the statistics it recomputes as its floor) on a 25×25 grid whose cells hold
+// saved letters in the SQLite store; the frames of a 15×15 completion sequence; and frames of
 // a pinch, of a pan and of nothing at all on the 25×25 board; building the clue lists of the
 // 25×25 board and a selection that scrolls them.
 #include "board/clue_list.h"

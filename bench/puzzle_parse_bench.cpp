@@ -1,4 +1,5 @@
-// Speed of reading a full magazine (35 puzzles of 15 by 15) into records, against a bare pugixml parse.
+// Speed of reading a magazine (1, 35 or 1000 puzzles of 15 by 15) into records, against a bare
+// pugixml parse and against the same records walked straight out of pugixml, side by side.
 #include "platform/xml_document.h"
 #include "puzzle/puzzle_records.h"
 

@@ -1,8 +1,9 @@
 // Drawing cost and the desktop program's start-up and idle cost: a software-rendered game-screen
 // frame of a 15×15 puzzle at 1080 × 1920 (whole with the banner, whole without any ad, with the
 // banner shown and hidden before every frame, and after one key press) beside a bare SDL frame of
-// the same board; tts's start to its first presented frame; the CPU an idle tts window uses over
-// 10 seconds.
+// the same board, and the key press's frame beside a whole one on 15×15 and 25×25 boards; tts's
+// start to its first presented frame, alone and beside a bare SDL window (bench/bare_window.cpp);
+// the CPU an idle tts window uses over 10 seconds.
 #include "ads/ad_manager.h"
 #include "board/grid_manager.h"
 #include "render/sdl/software_frame.h"
