@@ -2,7 +2,6 @@
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
 
-#include "board/grid_cells.h"
 #include "board/grid_miniature.h"
 
 #include "platform/application.h"

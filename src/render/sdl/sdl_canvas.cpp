@@ -567,7 +567,9 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
     entry.lastUsed = m_frame;
     if (m_directIsArgb) {
         // Drawn straight into the frame: only the glyphs' coverage is kept.
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        // The text library's blended text is ARGB already: converted only when it is not.
+        const bool isArgb = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* argb = isArgb ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb != nullptr) {
             entry.coverage.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
             entry.rowInk.resize(static_cast<size_t>(argb->h));
@@ -586,7 +588,9 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
                 }
                 entry.rowInk[static_cast<size_t>(y)] = {first, std::max(first, last)};
             }
-            SDL_FreeSurface(argb);
+            if (!isArgb) {
+                SDL_FreeSurface(argb);
+            }
         }
     }
     if (entry.coverage.empty()) {
