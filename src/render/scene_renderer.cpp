@@ -221,15 +221,30 @@ void DrawWhole(Canvas& canvas, const std::vector<DrawCommand>& commands) {
 // drawing order changed).
 bool ChangedAreas(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now,
                   std::vector<Rect>& areas) {
+    std::vector<bool> kept(before.size(), false);
+    // Most frames draw the same things in the same order: those are compared side by side, and
+    // only what follows the first difference is looked up.
+    size_t same = 0;
+    while (same < before.size() && same < now.size() && before[same].source == now[same].source) {
+        kept[same] = true;
+        if (!before[same].SameLook(now[same])) {
+            areas.push_back(before[same].reach);
+            areas.push_back(now[same].reach);
+        }
+        ++same;
+    }
+    if (same == before.size() && same == now.size()) {
+        return true;
+    }
     std::unordered_map<const void*, size_t> earlier;
-    earlier.reserve(before.size());
-    for (size_t i = 0; i < before.size(); ++i) {
+    earlier.reserve(before.size() - same);
+    for (size_t i = same; i < before.size(); ++i) {
         earlier.emplace(before[i].source, i);
     }
-    std::vector<bool> kept(before.size(), false);
-    size_t lastMatch = 0;
-    bool first = true;
-    for (const DrawCommand& command : now) {
+    size_t lastMatch = same > 0 ? same - 1 : 0;
+    bool first = same == 0;
+    for (size_t n = same; n < now.size(); ++n) {
+        const DrawCommand& command = now[n];
         const auto it = earlier.find(command.source);
         if (it == earlier.end() || kept[it->second]) {
             areas.push_back(command.reach);
