@@ -55,15 +55,27 @@ Rect Union(const Rect& a, const Rect& b) {
     return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
 }
 
+void CollectOwn(const Walk& walk, const platform::GameObject& object);
+
 void Collect(const Walk& walk, const platform::GameObject& object) {
     if (!object.activeSelf() || object.IsDestroyPending()) {
         return;
     }
+    // Objects that only group others (most of a scene's inner nodes) draw nothing themselves.
+    if (!object.Components().empty()) {
+        CollectOwn(walk, object);
+    }
+    for (const auto& child : object.Children()) {
+        Collect(walk, *child);
+    }
+}
+
+void CollectOwn(const Walk& walk, const platform::GameObject& object) {
     const platform::Application::ScreenRect box = walk.app.ScreenRectOf(object);
     const Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
     const bool onScreen =
         rect.Right() > 0 && rect.Bottom() > 0 && rect.x < walk.screenWidth && rect.y < walk.screenHeight;
-    if (onScreen && !object.Components().empty()) {
+    if (onScreen) {
         const auto* button = object.GetComponent<platform::Button>();
         const Look look = button != nullptr && button->pressed() ? Look::Pressed : Look::Normal;
         for (const auto& component : object.Components()) {
@@ -111,9 +123,6 @@ void Collect(const Walk& walk, const platform::GameObject& object) {
                 }
             }
         }
-    }
-    for (const auto& child : object.Children()) {
-        Collect(walk, *child);
     }
 }
 
@@ -169,11 +178,12 @@ bool OpaqueCover(const DrawCommand& command, Rect& cover) {
 
 // Paints the background over `area` except where an opaque picture drawn later covers it anyway:
 // row bands between the covers' edges, each filled where no cover spans it.
-void FillBackground(Canvas& canvas, const Rect& area, const std::vector<DrawCommand>& commands) {
+// `commands` holds at least every command that reaches into `area`.
+void FillBackground(Canvas& canvas, const Rect& area, const std::vector<const DrawCommand*>& commands) {
     std::vector<Rect> covers;
-    for (const DrawCommand& command : commands) {
+    for (const DrawCommand* command : commands) {
         Rect cover;
-        if (OpaqueCover(command, cover) && Meets(cover, area)) {
+        if (OpaqueCover(*command, cover) && Meets(cover, area)) {
             covers.push_back(cover);
         }
     }
@@ -210,8 +220,12 @@ void FillBackground(Canvas& canvas, const Rect& area, const std::vector<DrawComm
 }
 
 void DrawWhole(Canvas& canvas, const std::vector<DrawCommand>& commands) {
-    FillBackground(canvas, {0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())},
-                   commands);
+    std::vector<const DrawCommand*> all;
+    all.reserve(commands.size());
+    for (const DrawCommand& command : commands) {
+        all.push_back(&command);
+    }
+    FillBackground(canvas, {0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())}, all);
     for (const DrawCommand& command : commands) {
         Execute(canvas, command);
     }
@@ -334,13 +348,21 @@ FrameDamage SceneDrawer::Draw(Canvas& canvas, platform::Application& app) {
         damage.area = width * height;
         DrawWhole(canvas, now);
     } else {
-        for (const Rect& area : damage.rects) {
-            canvas.SetClip(&area);
-            FillBackground(canvas, area, now);
-            for (const DrawCommand& command : now) {
-                if (Meets(command.reach, area)) {
-                    Execute(canvas, command);
+        // One pass over the scene sorts its commands by the areas they reach into.
+        std::vector<std::vector<const DrawCommand*>> reaching(damage.rects.size());
+        for (const DrawCommand& command : now) {
+            for (size_t a = 0; a < damage.rects.size(); ++a) {
+                if (Meets(command.reach, damage.rects[a])) {
+                    reaching[a].push_back(&command);
                 }
+            }
+        }
+        for (size_t a = 0; a < damage.rects.size(); ++a) {
+            const Rect& area = damage.rects[a];
+            canvas.SetClip(&area);
+            FillBackground(canvas, area, reaching[a]);
+            for (const DrawCommand* command : reaching[a]) {
+                Execute(canvas, *command);
             }
         }
         canvas.SetClip(nullptr);
