@@ -1,6 +1,7 @@
 // Cost of playing a board: a tap (the full selection with its store reads), a key press (entry,
-// store write, advance, completion check) and an info-screen refresh on a 25×25 grid whose cells
-// hold saved letters in the SQLite store; the frames of a 15×15 completion sequence; and frames of
+// store write, advance, completion check) and an info-screen refresh (alone, with the frame that
+// follows it, and the statistics it recomputes as its floor) on a 25×25 grid whose cells hold
+// saved letters in the SQLite store; the frames of a 15×15 completion sequence; and frames of
 // a pinch, of a pan and of nothing at all on the 25×25 board; building the clue lists of the
 // 25×25 board and a selection that scrolls them; a key press with and without a screen reader
 // listening, and the walk that names the controls on show for it.
@@ -133,6 +134,27 @@ void InfoRefresh(benchmark::State& state) {
         state.PauseTiming();
         board.app->Frame(0); // the previous miniature goes at the end of the frame
         state.ResumeTiming();
+    }
+}
+
+// The refresh with the frame that follows it, where the previous miniature is taken away: what
+// the player waits for after opening or closing the panel.
+void InfoRefreshWithItsFrame(benchmark::State& state) {
+    OpenBoard board(25, "info-frame");
+    board::InfoScreen& info = *board::InfoScreen::Instance;
+    for (auto _ : state) {
+        info.OnUpdateTheInfoScreen();
+        board.app->Frame(0);
+    }
+}
+
+// The bare floor of that frame: a refresh's statistics alone, with no miniature drawn.
+void StatisticsAlone(benchmark::State& state) {
+    OpenBoard board(25, "stats");
+    board::GridManager& grid = board.Grid();
+    for (auto _ : state) {
+        grid.OnUpdateStatistics();
+        benchmark::DoNotOptimize(grid.currentStatistics);
     }
 }
 
@@ -335,6 +357,8 @@ BENCHMARK(SelectionScrollsTheList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyPress)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InfoRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InfoRefreshWithItsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StatisticsAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompletionFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PinchFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PanFrame)->Unit(benchmark::kMicrosecond);

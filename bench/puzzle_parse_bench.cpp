@@ -1,10 +1,14 @@
-// Speed of reading a full magazine (35 puzzles of 15 by 15) into records, against a bare pugixml parse.
+// Speed of reading a magazine (1, 35 or 1000 puzzles of 15 by 15) into records, against a bare
+// pugixml parse and against the same records walked straight out of pugixml, side by side.
 #include "platform/xml_document.h"
 #include "puzzle/puzzle_records.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,10 +53,10 @@ private:
     std::mt19937 m_random{20240611u};
 };
 
-std::string MakeMagazine() {
+std::string MakeMagazine(int puzzles) {
     WordMaker maker;
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<magazine name=\"Edisi Bench\">\n";
-    for (int p = 1; p <= PUZZLES; ++p) {
+    for (int p = 1; p <= puzzles; ++p) {
         xml += "  <crossword_puzzle number=\"" + std::to_string(p) + "\" difficulty=\"sedang\" tag=\"BENCH-" +
                std::to_string(p) + "\">\n";
         xml += "    <title>" + maker.Sentence(10, 24) + "</title>\n";
@@ -77,25 +81,32 @@ std::string MakeMagazine() {
     return xml;
 }
 
-const std::string& Magazine() {
-    static const std::string magazine = MakeMagazine();
-    return magazine;
+// The magazine of `puzzles` puzzles (35 unless a benchmark's argument says otherwise).
+const std::string& Magazine(int puzzles = PUZZLES) {
+    static std::map<int, std::string> magazines;
+    auto it = magazines.find(puzzles);
+    if (it == magazines.end()) {
+        it = magazines.emplace(puzzles, MakeMagazine(puzzles)).first;
+    }
+    return it->second;
 }
+
+int PuzzlesOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
 // (a) What the game does: the whole text into puzzle records.
 void BM_ReadPuzzles(benchmark::State& state) {
-    const std::string& text = Magazine();
+    const std::string& text = Magazine(PuzzlesOf(state));
     for (auto _ : state) {
         std::vector<puzzle::aPuzzle> puzzles;
         puzzle::ReadPuzzles(text, puzzles);
         benchmark::DoNotOptimize(puzzles.data());
-        if (puzzles.size() != PUZZLES) {
+        if (static_cast<int>(puzzles.size()) != PuzzlesOf(state)) {
             state.SkipWithError("wrong puzzle count");
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ReadPuzzles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadPuzzles)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(PUZZLES)->Arg(1000);
 
 // (b) The floor: pugixml's own parse of the same text with its default options.
 void BM_BarePugixmlParse(benchmark::State& state) {
@@ -110,11 +121,10 @@ void BM_BarePugixmlParse(benchmark::State& state) {
 BENCHMARK(BM_BarePugixmlParse)->Unit(benchmark::kMicrosecond);
 
 // The same records read straight from pugixml's tree, with no checks and no error reporting:
-// what the records themselves cost on top of (b).
-void BM_RecordsStraightFromPugixml(benchmark::State& state) {
-    const std::string& text = Magazine();
+// the bare parse and walk the game's loader is measured against.
+std::vector<puzzle::aPuzzle> RecordsStraightFromPugixml(const std::string& text) {
     const auto optionalText = [](const char* value) { return std::optional<std::string>(value); };
-    for (auto _ : state) {
+    {
         pugi::xml_document document;
         document.load_buffer(text.data(), text.size());
         std::vector<puzzle::aPuzzle> puzzles;
@@ -145,11 +155,52 @@ void BM_RecordsStraightFromPugixml(benchmark::State& state) {
                 }
             }
         }
+        return puzzles;
+    }
+}
+
+void BM_RecordsStraightFromPugixml(benchmark::State& state) {
+    const std::string& text = Magazine(PuzzlesOf(state));
+    for (auto _ : state) {
+        std::vector<puzzle::aPuzzle> puzzles = RecordsStraightFromPugixml(text);
         benchmark::DoNotOptimize(puzzles.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_RecordsStraightFromPugixml)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordsStraightFromPugixml)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(PUZZLES)->Arg(1000);
+
+// (a) and the bare parse and walk taken in turn in every iteration, each first every other time,
+// so a busy machine slows them alike: the counter is the median ratio of the loader's time to the
+// bare one. The time reported is the loader's.
+void BM_ReadPuzzlesSideBySide(benchmark::State& state) {
+    const std::string& text = Magazine(PuzzlesOf(state));
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    bool bareFirst = false;
+    for (auto _ : state) {
+        bareFirst = !bareFirst;
+        double bare = 0;
+        double loader = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto start = Clock::now();
+            if ((turn == 0) == bareFirst) {
+                std::vector<puzzle::aPuzzle> puzzles = RecordsStraightFromPugixml(text);
+                benchmark::DoNotOptimize(puzzles.data());
+                bare = std::chrono::duration<double>(Clock::now() - start).count();
+            } else {
+                std::vector<puzzle::aPuzzle> puzzles;
+                puzzle::ReadPuzzles(text, puzzles);
+                benchmark::DoNotOptimize(puzzles.data());
+                loader = std::chrono::duration<double>(Clock::now() - start).count();
+            }
+        }
+        state.SetIterationTime(loader);
+        ratios.push_back(loader / bare);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["loader_to_bare"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_ReadPuzzlesSideBySide)->UseManualTime()->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(PUZZLES)->Arg(1000);
 
 // Where the time of (a) goes: the checked parse alone, without building records.
 void BM_XmlDocumentParse(benchmark::State& state) {

@@ -2,7 +2,9 @@
 // frame of a 15×15 puzzle at 1080 × 1920 (whole with the banner, whole without any ad, with the
 // banner shown and hidden before every frame, and after one key press) beside a bare SDL frame of
 // the same board; a pinch or pan frame on the zoomed 15×15 board, with and without its drawing;
-// tts's start to its first presented frame; the CPU an idle tts window uses over 10 seconds.
+// the key press's frame beside a whole one on 15×15 and 25×25 boards; tts's start to its first
+// presented frame, alone and beside a bare SDL window (bench/bare_window.cpp); the CPU an idle tts
+// window uses over 10 seconds.
 #include "ads/ad_manager.h"
 #include "board/grid_manager.h"
 #include "input/zoom_pan_view.h"
@@ -30,11 +32,10 @@ extern char** environ;
 
 namespace {
 
-// A 15×15 magazine file with about one solid cell in six, placed symmetrically, and clues.
-std::filesystem::path WritePuzzle15() {
-    constexpr int SIZE = 15;
-    std::mt19937 random(15);
-    std::string grid(SIZE * SIZE, 'A');
+// A SIZE × SIZE magazine file with about one solid cell in six, placed symmetrically, and clues.
+std::filesystem::path WritePuzzle(int SIZE) {
+    std::mt19937 random(static_cast<unsigned>(SIZE));
+    std::string grid(static_cast<size_t>(SIZE * SIZE), 'A');
     for (int i = 0; i < SIZE * SIZE / 2; ++i) {
         if (random() % 6 == 0) {
             grid[static_cast<size_t>(i)] = '#';
@@ -56,19 +57,22 @@ std::filesystem::path WritePuzzle15() {
         clues << "<clue number=\"" << n << "\"><primary>Petunjuk menurun nomor " << n << "</primary></clue>";
     }
     clues << "</down>";
-    const auto file = std::filesystem::temp_directory_path() / "tts-bench-15.xml";
+    const std::string size = std::to_string(SIZE);
+    const auto file = std::filesystem::temp_directory_path() / ("tts-bench-" + size + ".xml");
     std::ofstream(file)
-        << "<magazine><crossword_puzzle number=\"1\" difficulty=\"1\" tag=\"BENCH15\"><title>Uji"
-        << "</title><grid size=\"15\" cutout=\"0\" solid=\"#\">" << grid << "</grid>" << clues.str()
+        << "<magazine><crossword_puzzle number=\"1\" difficulty=\"1\" tag=\"BENCH" << size << "\"><title>Uji"
+        << "</title><grid size=\"" << size << "\" cutout=\"0\" solid=\"#\">" << grid << "</grid>" << clues.str()
         << "</crossword_puzzle></magazine>";
     return file;
 }
 
+std::filesystem::path WritePuzzle15() { return WritePuzzle(15); }
+
 // A game in progress on the 15×15 puzzle at 1080 × 1920: a word selected and a few letters in,
 // the banner loaded unless `withBanner` is false (then no ad ever fills).
 std::unique_ptr<scenario::ScenarioRunner> GameInProgress(platform::SettingsStore& store, std::ostringstream& out,
-                                                          std::ostringstream& errors, bool withBanner) {
-    const auto puzzleFile = WritePuzzle15();
+                                                          std::ostringstream& errors, bool withBanner, int size = 15) {
+    const auto puzzleFile = WritePuzzle(size);
     auto runner = std::make_unique<scenario::ScenarioRunner>(store, out, errors);
     std::vector<std::string> lines = {"screen 1080 1920", "puzzle " + puzzleFile.string() + " 0", "tap 1-1",
                                       "type ABCD", "frames 10"};
@@ -295,11 +299,11 @@ BENCHMARK(SoftwareFrameAfterOneKeyPress15)
 // The three frames taken in turn in every iteration, so a busy machine slows them alike: the
 // counters are the median ratios of the whole frame to the bare one and of the key press's frame
 // to the whole one. The time reported is the whole frame's.
-void FramesSideBySide15(benchmark::State& state) {
+void FramesSideBySide(benchmark::State& state, int size) {
     auto store = platform::MakeMemorySettingsStore();
     std::ostringstream out;
     std::ostringstream errors;
-    auto runner = GameInProgress(*store, out, errors, true);
+    auto runner = GameInProgress(*store, out, errors, true, size);
     std::string why;
     const auto fonts = render::FindFont(nullptr, why);
     if (runner == nullptr || !fonts) {
@@ -349,7 +353,11 @@ void FramesSideBySide15(benchmark::State& state) {
     state.counters["whole_to_bare"] = median(wholeToBare);
     state.counters["key_press_to_whole"] = median(keyToWhole);
 }
+void FramesSideBySide15(benchmark::State& state) { FramesSideBySide(state, 15); }
 BENCHMARK(FramesSideBySide15)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(3);
+// The same on a 25×25 board: a key press there changes the same few cells of a larger scene.
+void FramesSideBySide25(benchmark::State& state) { FramesSideBySide(state, 25); }
+BENCHMARK(FramesSideBySide25)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(3);
 
 // tts sits beside this program in the build's bin folder.
 std::filesystem::path TtsProgram() {
@@ -362,12 +370,7 @@ struct ChildRun {
     int status = -1;
 };
 
-ChildRun RunTts(const std::vector<std::string>& arguments) {
-    const auto puzzle = WritePuzzle15();
-    const auto store = std::filesystem::temp_directory_path() / "tts-bench-store.db";
-    std::vector<std::string> words = {TtsProgram().string(), "--store", store.string(), "--puzzle",
-                                      puzzle.string()};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+ChildRun RunProgram(std::vector<std::string> words) {
     std::vector<char*> argv;
     for (std::string& word : words) {
         argv.push_back(word.data());
@@ -388,6 +391,15 @@ ChildRun RunTts(const std::vector<std::string>& arguments) {
     return run;
 }
 
+ChildRun RunTts(const std::vector<std::string>& arguments) {
+    const auto puzzle = WritePuzzle15();
+    const auto store = std::filesystem::temp_directory_path() / "tts-bench-store.db";
+    std::vector<std::string> words = {TtsProgram().string(), "--store", store.string(), "--puzzle",
+                                      puzzle.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return RunProgram(std::move(words));
+}
+
 void StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const ChildRun run = RunTts({"--quit-after-first-frame"});
@@ -399,6 +411,36 @@ void StartupToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// tts's start to its first frame and the bare SDL program beside it (bench/bare_window.cpp), in
+// turns, each first every other time: the counter is the median ratio of the two. The time
+// reported is tts's.
+void StartupSideBySide(benchmark::State& state) {
+    const std::string bare = (TtsProgram().parent_path() / "bare_sdl_window").string();
+    std::vector<double> ratios;
+    bool bareFirst = false;
+    for (auto _ : state) {
+        bareFirst = !bareFirst;
+        ChildRun game;
+        ChildRun floor;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == bareFirst) {
+                floor = RunProgram({bare});
+            } else {
+                game = RunTts({"--quit-after-first-frame"});
+            }
+        }
+        if (game.status != 0 || floor.status != 0) {
+            state.SkipWithError("tts or bare_sdl_window did not run (are they built beside this program?)");
+            return;
+        }
+        state.SetIterationTime(game.wallSeconds);
+        ratios.push_back(game.wallSeconds / floor.wallSeconds);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["tts_to_bare"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(StartupSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void IdleCpuOverTenSeconds(benchmark::State& state) {
     for (auto _ : state) {

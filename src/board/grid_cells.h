@@ -1,4 +1,4 @@
-// Laying out cells in a grid: shared by the board and the info screen's miniature.
+// Laying out the board's cells in a grid.
 #pragma once
 
 #include "board/single_cell.h"

@@ -2,14 +2,14 @@
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
 
-#include "board/grid_cells.h"
+#include "board/grid_miniature.h"
 
 #include "platform/application.h"
 #include "platform/numbers.h"
-#include "platform/utf8.h"
 #include "platform/widgets.h"
 #include "puzzle/settings_keys.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace board {
@@ -66,45 +66,27 @@ void EmptyGridRepresentation::BuildTheEmptyGrid() {
     const std::string tag = currentPuzzle.tag.value_or("");
     const int32_t size = platform::ParseDecimalInt(currentPuzzle.puzzleSize,
                                                    "grid size of the miniature of puzzle \"" + tag + "\"");
-    // Earlier drawings go: only the newest miniature is shown.
-    for (SingleCell* old : currentPuzzleCells) {
-        old->gameObject().Destroy();
-    }
-    currentPuzzleCells.clear();
-
     platform::GameObject& node = gameObject();
     usedGridCellSize = size > 0 ? node.size.x / static_cast<float>(size) : 0.0f;
     platform::Application& app = App();
     ApplyScreenShape(node, app.ScreenWidth(), app.ScreenHeight());
-    if (size <= 0) {
+    if (size > 0 && picture == nullptr) {
+        throw std::runtime_error("the miniature has no picture to draw on");
+    }
+    if (picture == nullptr) {
         return;
     }
-    const std::string& data = currentPuzzle.puzzleData ? *currentPuzzle.puzzleData : std::string();
-    const std::string solid = currentPuzzle.puzzleSolid.value_or("");
-    platform::SettingsStore& store = app.Store();
-    currentPuzzleCells.reserve(GridCellsToReserve(size, data));
-    size_t offset = 0;
-    for (int32_t row = 0; row < size; ++row) {
-        for (int32_t column = 0; column < size; ++column) {
-            SingleCell* cell = &CloneGridCell(app, usedGridCell, node, row, column, usedGridCellSize, "the miniature");
-            currentPuzzleCells.push_back(cell);
-            platform::GameObject& clone = cell->gameObject();
-            clone.size = {usedGridCellSize, usedGridCellSize};
-            if (offset >= data.size()) {
-                throw std::out_of_range("grid text of puzzle \"" + tag + "\" ends before miniature cell " +
-                                        clone.name);
-            }
-            cell->defaultValue = platform::NextCodePoint(data, offset);
-            const bool isSolid = currentPuzzle.puzzleSolid && cell->defaultValue == solid;
-            if (cell->theBackgroundObject == nullptr) {
-                continue;
-            }
-            if (isSolid) {
-                cell->theBackgroundObject->SetColor(platform::Color::Black());
-            } else if (!store.GetString(puzzle::CellKey(tag, clone.name)).empty()) {
-                cell->theBackgroundObject->SetColor(selectedSecondary);
-            }
-        }
+    // One picture, drawn anew: the previous drawing goes with it.
+    std::vector<platform::Color> cells;
+    const std::optional<size_t> end =
+        MiniatureColors(currentPuzzle, size, app.Store(), {picture->color(), selectedSecondary}, cells);
+    const float side = usedGridCellSize * static_cast<float>(std::max(size, 0));
+    picture->gameObject().size = {side, side};
+    picture->SetCells(std::max(size, 0), std::move(cells));
+    if (end) {
+        const size_t n = static_cast<size_t>(size);
+        throw std::out_of_range("grid text of puzzle \"" + tag + "\" ends before miniature cell " +
+                                puzzle::CellName(static_cast<int>(*end / n) + 1, static_cast<int>(*end % n) + 1));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace platform {
+class CellGrid;
 class Text;
 }
 
@@ -17,17 +18,19 @@ namespace board {
 
 class SingleCell;
 
-// The grid without letters: solid cells black, cells with a stored letter tinted.
+// The grid without letters: solid cells black, cells with a stored letter tinted. It is drawn as
+// one picture of cells (the screen design's, spanning the miniature from its top left corner),
+// not as an object per cell: a 25 × 25 grid would be 625 objects made and thrown away each time.
 class EmptyGridRepresentation : public platform::Component {
 public:
     SingleCell* gridSampleCell = nullptr;
     puzzle::aPuzzle currentPuzzle;
-    platform::Prefab usedGridCell;
+    // The picture the cells are drawn in; its colour is an empty cell's.
+    platform::CellGrid* picture = nullptr;
     float usedGridCellSize = 0;
-    std::vector<SingleCell*> currentPuzzleCells;
     platform::Color selectedSecondary;
 
-    // Draws the miniature anew; the cells of the previous drawing are removed.
+    // Draws the miniature anew over the previous drawing.
     void BuildTheEmptyGrid();
 };
 

@@ -80,7 +80,6 @@ void PuzzleLibrary::OnLoadPuzzlesWithinDeluxe(int32_t index) {
             tile.gridSize = platform::ParseDecimalInt(puzzle.puzzleSize, "grid size of puzzle " +
                                                                              puzzle.number.value_or("?") + " (tag \"" +
                                                                              puzzle.tag.value_or("") + "\")");
-            tile.currentPuzzle = puzzle;
             tile.ApplyCompletionRule(store);
             SetShown(tile.deluxeLocked, !tile.isCompleted);
             SetShown(tile.deluxeUnlocked, tile.isCompleted);

@@ -167,7 +167,6 @@ void PuzzleLibrary::FillTile(PuzzleButton& tile, int k, const std::string& numbe
     }
     tile.gridSize = platform::ParseDecimalInt(puzzle.puzzleSize, "grid size of puzzle " + puzzle.number.value_or("?") +
                                                                      " (tag \"" + puzzle.tag.value_or("") + "\")");
-    tile.currentPuzzle = puzzle;
     tile.ApplyCompletionRule(App().Store());
     tile.BuildToDisplay();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace platform {
+class CellGrid;
 class Text;
 } // namespace platform
 
@@ -33,12 +34,12 @@ public:
     int32_t gridSize = 0;
     platform::Color filledCell;
     platform::GameObject* cellsParent = nullptr;
-    platform::Prefab cellSample;
+    // The miniature of the grid, one picture of cells (its colour is an empty cell's); drawing
+    // 225 cells as objects for each of 35 tiles made opening a magazine slow.
+    platform::CellGrid* preview = nullptr;
     board::SingleCell* gridSampleCell = nullptr; // nothing reads it
-    puzzle::aPuzzle currentPuzzle;
     platform::GameObject* usedGridCell = nullptr; // nothing reads it
     float usedGridCellSize = 0;
-    std::vector<platform::GameObject*> currentPuzzleCells;
     platform::Color selectedSecondary; // nothing reads it
     // Set while a tap must not open the game: locked, or an unlockable deluxe tile.
     bool isDeluxe = false;
@@ -51,6 +52,9 @@ public:
     enum class Place { List, FirstMagazine, DeluxeGrid, DeluxeUnlockable };
     Place place = Place::List;
 
+    // The puzzle shown: the loader's record at puzzleNumber, read in place (a copy per tile of a
+    // record with all its clues made opening a magazine slow). Throws when there is none.
+    const puzzle::aPuzzle& CurrentPuzzle() const;
     // Builds the miniature of the grid from the loader's puzzle at puzzleNumber.
     void BuildToDisplay();
     // The tile's tap: records the puzzle; an open tile opens the game screen.

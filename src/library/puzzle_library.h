@@ -76,7 +76,6 @@ public:
     // Templates.
     platform::Prefab magazineSample;
     platform::Prefab puzzleSample;
-    platform::Prefab cellSample;
 
     std::vector<Magazine> gameMagazinesLibrary;
     // Where the catalogue's magazines are read from (screen configuration); the game's own files

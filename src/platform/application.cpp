@@ -465,34 +465,63 @@ void Application::CallOnDestroy(GameObject& object) {
     }
 }
 
-void Application::ForgetObject(GameObject& object) {
-    // One pass over the pending starts for the whole subtree: a screen holds thousands of cells.
+void Application::ForgetObjects(const std::vector<GameObject*>& objects) {
+    // One pass over the pending starts for all of them: a screen holds thousands of cells.
     std::unordered_set<const Component*> gone;
-    std::function<void(GameObject&)> collect = [&](GameObject& at) {
-        for (const auto& component : at.Components()) {
+    std::unordered_set<const GameObject*> goneObjects;
+    std::vector<GameObject*> stack(objects.begin(), objects.end());
+    while (!stack.empty()) {
+        GameObject* at = stack.back();
+        stack.pop_back();
+        goneObjects.insert(at);
+        for (const auto& component : at->Components()) {
             gone.insert(component.get());
         }
-        for (auto& [finger, press] : m_presses) {
-            if (press.target == &at) {
-                press.target = nullptr;
-            }
+        for (const auto& child : at->Children()) {
+            stack.push_back(child.get());
         }
-        for (const auto& child : at.Children()) {
-            collect(*child);
+    }
+    for (auto& [finger, press] : m_presses) {
+        if (goneObjects.count(press.target) > 0) {
+            press.target = nullptr;
         }
-    };
-    collect(object);
-    std::erase_if(m_pendingStart, [&gone](const Component* c) { return c != nullptr && gone.count(c) > 0; });
+    }
+    if (!gone.empty()) {
+        std::erase_if(m_pendingStart, [&gone](const Component* c) { return c != nullptr && gone.count(c) > 0; });
+    }
 }
 
 void Application::ForgetComponent(Component& component) {
     std::replace(m_pendingStart.begin(), m_pendingStart.end(), &component, static_cast<Component*>(nullptr));
 }
 
-void Application::DestroyObject(std::unique_ptr<GameObject> object) {
-    CallOnDestroy(*object);
-    ForgetObject(*object);
-    object.reset();
+void Application::DestroyObjects(const std::vector<GameObject*>& doomed) {
+    for (GameObject* object : doomed) {
+        CallOnDestroy(*object);
+    }
+    ForgetObjects(doomed);
+    // Each sibling list is compacted once, however many of its objects go.
+    const std::unordered_set<const GameObject*> going(doomed.begin(), doomed.end());
+    std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+    for (GameObject* object : doomed) {
+        auto* siblings = object->m_parent != nullptr ? &object->m_parent->m_children : &m_roots;
+        if (std::find(lists.begin(), lists.end(), siblings) == lists.end()) {
+            lists.push_back(siblings);
+        }
+    }
+    std::vector<std::unique_ptr<GameObject>> taken;
+    taken.reserve(doomed.size());
+    for (auto* siblings : lists) {
+        std::erase_if(*siblings, [&](std::unique_ptr<GameObject>& child) {
+            if (going.count(child.get()) == 0) {
+                return false;
+            }
+            child->m_parent = nullptr;
+            taken.push_back(std::move(child));
+            return true;
+        });
+    }
+    taken.clear();
 }
 
 void Application::DestroyPending() {
@@ -514,9 +543,7 @@ void Application::DestroyPending() {
         if (doomed.empty()) {
             return;
         }
-        for (GameObject* object : doomed) {
-            DestroyObject(object->DetachFromParent());
-        }
+        DestroyObjects(doomed);
     }
 }
 

@@ -184,7 +184,8 @@ private:
     void RunUpdates();
     void RunSequences();
     void DestroyPending();
-    void DestroyObject(std::unique_ptr<GameObject> object);
+    // Their OnDestroy first, then they go together: linear in how many go.
+    void DestroyObjects(const std::vector<GameObject*>& doomed);
     void CallOnDestroy(GameObject& object);
     void CollectComponents(GameObject& object, std::vector<Component*>& out, bool activeOnly) const;
     void DispatchPointer(const PointerSample& sample);
@@ -218,7 +219,7 @@ private:
 
     friend class GameObject;
     friend class Component;
-    void ForgetObject(GameObject& object);
+    void ForgetObjects(const std::vector<GameObject*>& objects);
     void ForgetComponent(Component& component);
 };
 

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -87,6 +88,8 @@ public:
         for (const auto& [key, value] : m_values) {
             entries.push_back({key, value.type, value.integer, value.text});
         }
+        std::sort(entries.begin(), entries.end(),
+                  [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
         return entries;
     }
 
@@ -113,8 +116,14 @@ private:
         return found->second;
     }
 
-    // Ordered by key bytes, so Entries() comes out sorted without extra work.
-    std::map<std::string, Value, std::less<>> m_values;
+    // Looked up by a key given as a view, without building a string for it.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    // Hashed: a library screen reads thousands of cell keys (every miniature cell of every tile);
+    // Entries() sorts, and only dumps and the file store's copy ask for it.
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> m_values;
 };
 
 // The memory store that says why it is not the file the player's progress should be in.

@@ -25,6 +25,16 @@ void Graphic::SetColor(const Color& color) {
     }
 }
 
+void CellGrid::SetCells(int side, std::vector<Color> cells) {
+    if (side == m_side && cells == m_cells) {
+        return;
+    }
+    m_side = side;
+    m_cells = std::move(cells);
+    ++m_revision;
+    Changed();
+}
+
 void Text::SetText(std::string_view text) {
     if (m_text != text) {
         m_text.assign(text);

@@ -60,6 +60,25 @@ private:
     std::string m_sprite;
 };
 
+// A square grid of plain cells drawn as one picture over the object's rect (a board's miniature):
+// one colour a cell, row by row from the top left. The Graphic's colour is an empty cell's; a
+// grid cut short by bad data holds fewer cells than side × side, and only those are drawn.
+class CellGrid : public Graphic {
+public:
+    int side() const { return m_side; }
+    size_t CellCount() const { return m_cells.size(); }
+    const std::vector<Color>& cells() const { return m_cells; }
+    const Color& CellColor(size_t index) const { return m_cells.at(index); }
+    // Grows with every change of the cells, so a drawing can tell it has them already.
+    unsigned long revision() const { return m_revision; }
+    void SetCells(int side, std::vector<Color> cells);
+
+private:
+    int m_side = 0;
+    std::vector<Color> m_cells;
+    unsigned long m_revision = 0;
+};
+
 // Receives the pointer events of the object it sits on (and of its children without one).
 class PointerReceiver : public Component {
 public:

@@ -33,7 +33,8 @@ bool IsXmlSpace(char c) {
 namespace detail {
 
 struct XmlDocumentState {
-    std::string text; // the parsed text as given, for line numbers and the verbatim parse
+    std::string ownText;   // a copy of the text, unless the caller keeps it alive
+    std::string_view text; // the parsed text as given, for line numbers and the verbatim parse
     pugi::xml_document document;
 
     // Offsets where each line after the first starts; built on the first line look-up.
@@ -385,7 +386,9 @@ XmlNodeKind XmlNode::Kind() const {
     }
 }
 
-std::string XmlNode::Name() const {
+std::string XmlNode::Name() const { return std::string(NameView()); }
+
+std::string_view XmlNode::NameView() const {
     const pugi::xml_node node = ToPugi(m_node);
     switch (node.type()) {
     case pugi::node_element:
@@ -485,8 +488,20 @@ XmlDocument::~XmlDocument() = default;
 
 XmlDocument XmlDocument::Parse(std::string_view text) {
     XmlDocument parsed;
-    detail::XmlDocumentState& state = *parsed.m_state;
-    state.text.assign(text);
+    parsed.m_state->ownText.assign(text);
+    parsed.Read(parsed.m_state->ownText);
+    return parsed;
+}
+
+XmlDocument XmlDocument::ParseInPlace(std::string_view text) {
+    XmlDocument parsed;
+    parsed.Read(text);
+    return parsed;
+}
+
+void XmlDocument::Read(std::string_view text) {
+    detail::XmlDocumentState& state = *m_state;
+    state.text = text;
     const auto fail = [&state](size_t offset, const std::string& reason) {
         throw XmlError("not well-formed XML at line " +
                        std::to_string(state.LineOf(static_cast<std::ptrdiff_t>(offset))) + ": " + reason);
@@ -524,7 +539,6 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
             rootSeen = true;
         }
     }
-    return parsed;
 }
 
 std::vector<XmlNode> XmlDocument::ElementsByName(std::string_view name) const {

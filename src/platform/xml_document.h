@@ -34,6 +34,8 @@ public:
     XmlNodeKind Kind() const;
     // An element's tag. Other nodes get names that never equal a tag ("#text", "#comment", ...).
     std::string Name() const;
+    // The same name, without a copy (valid while the document lives).
+    std::string_view NameView() const;
     // Direct child nodes in document order; white-space-only text between elements is not a node.
     std::vector<XmlNode> Children() const;
     // The same walk without a list: the first child and the next sibling (null past the end).
@@ -57,6 +59,8 @@ class XmlDocument {
 public:
     // Throws XmlError naming the reason and the line when the text is not well-formed.
     static XmlDocument Parse(std::string_view text);
+    // The same without keeping a copy of the text: `text` must outlive the document.
+    static XmlDocument ParseInPlace(std::string_view text);
 
     XmlDocument(XmlDocument&&) noexcept;
     XmlDocument& operator=(XmlDocument&&) noexcept;
@@ -69,6 +73,8 @@ public:
 
 private:
     XmlDocument();
+    // Parses `text` (kept by the caller or in ownText) and runs the checks.
+    void Read(std::string_view text);
     std::unique_ptr<detail::XmlDocumentState> m_state;
 };
 

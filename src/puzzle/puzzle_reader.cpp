@@ -75,7 +75,7 @@ public:
         record.difficulty = Required(m_element, "difficulty");
         record.tag = Required(m_element, "tag");
         for (XmlNode child = m_element.FirstChild(); !child.IsNull(); child = child.NextSibling()) {
-            const std::string name = child.Name();
+            const std::string_view name = child.NameView();
             if (name == "title") {
                 record.title = child.Text();
             } else if (name == "grid") {
@@ -120,6 +120,7 @@ private:
 
     // Every child node of a clue list is one entry, whatever its tag.
     void ReadClues(const XmlNode& list, const char* type, std::vector<clue>& clues) const {
+        // Counting the entries first costs less than the vector growing and moving clues.
         size_t entries = 0;
         for (XmlNode entry = list.FirstChild(); !entry.IsNull(); entry = entry.NextSibling()) {
             ++entries;
@@ -135,21 +136,20 @@ private:
             if (entry.Kind() != XmlNodeKind::Element) {
                 Fail(where() + " is " + DescribeNonElement(entry) + ", not a clue element");
             }
-            clue read;
+            clue& read = clues.emplace_back();
             read.type = type;
             read.number = entry.Attribute("number");
             if (!read.number) {
                 Fail("missing attribute \"number\" on <" + entry.Name() + ">, " + where());
             }
             for (XmlNode part = entry.FirstChild(); !part.IsNull(); part = part.NextSibling()) {
-                const std::string name = part.Name();
+                const std::string_view name = part.NameView();
                 if (name == "primary") {
                     read.primary = part.Text();
                 } else if (name == "alternate") {
                     read.alternate = part.Text();
                 }
             }
-            clues.push_back(std::move(read));
         }
     }
 };
@@ -157,9 +157,12 @@ private:
 } // namespace
 
 void ReadPuzzles(std::string_view text, std::vector<aPuzzle>& puzzles) {
-    const platform::XmlDocument document = platform::XmlDocument::Parse(text);
+    // The text outlives the document: it is read in place.
+    const platform::XmlDocument document = platform::XmlDocument::ParseInPlace(text);
+    const std::vector<XmlNode> elements = document.ElementsByName(PUZZLE_ELEMENT);
+    puzzles.reserve(puzzles.size() + elements.size());
     size_t position = 0;
-    for (const XmlNode& element : document.ElementsByName(PUZZLE_ELEMENT)) {
+    for (const XmlNode& element : elements) {
         puzzles.push_back(PuzzleElementReader(element, ++position).Read());
     }
 }

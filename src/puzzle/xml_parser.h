@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace puzzle {
@@ -36,6 +37,17 @@ public:
 
     // A duplicate taken off its screen, kept alive because Instance designates it.
     static std::unique_ptr<platform::Component> s_detachedDuplicate;
+
+private:
+    // Magazines read whole in this run, with the text they were read from: the library opens
+    // the same few again and again, and a parse costs far more than comparing the text.
+    struct ReadMagazine {
+        std::string name;
+        std::string text;
+        std::vector<aPuzzle> puzzles;
+    };
+    static constexpr size_t MAGAZINES_KEPT = 4;
+    std::vector<ReadMagazine> m_read; // the most recently used last
 };
 
 } // namespace puzzle

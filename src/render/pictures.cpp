@@ -259,4 +259,39 @@ void DrawPicture(Canvas& canvas, std::string_view sprite, const Rect& rect, cons
     }
 }
 
+void DrawCellGrid(Canvas& canvas, const Rect& rect, int side, const std::vector<Color>& cells) {
+    if (side <= 0) {
+        return;
+    }
+    const float width = rect.w / static_cast<float>(side);
+    const float height = rect.h / static_cast<float>(side);
+    const size_t all = static_cast<size_t>(side) * static_cast<size_t>(side);
+    const size_t count = std::min(cells.size(), all);
+    const auto cellRect = [&](size_t k) {
+        const float row = static_cast<float>(k / static_cast<size_t>(side));
+        const float column = static_cast<float>(k % static_cast<size_t>(side));
+        return Rect{rect.x + width * column, rect.y + height * row, width, height};
+    };
+    const bool opaque = std::all_of(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(count),
+                                    [](const Color& c) { return c.a >= 1; });
+    if (count < all || !opaque) {
+        for (size_t k = 0; k < count; ++k) {
+            Cell(canvas, cellRect(k), cells[k]);
+        }
+        return;
+    }
+    // A whole grid: the lines under every cell at once, then each cell's fill inside its own
+    // line, the same pixels as cell by cell with a fifth of the drawing calls.
+    const Rect first = cellRect(0);
+    const Rect last = cellRect(all - 1);
+    canvas.FillRect({Snap(first.x), Snap(first.y), Snap(last.Right()) - Snap(first.x), Snap(last.Bottom()) - Snap(first.y)},
+                    screens::theme::GRID_LINE);
+    for (size_t k = 0; k < count; ++k) {
+        const Rect cell = cellRect(k);
+        const Rect snapped{Snap(cell.x), Snap(cell.y), Snap(cell.Right()) - Snap(cell.x), Snap(cell.Bottom()) - Snap(cell.y)};
+        const float line = std::max(1.0f, Snap(std::min(snapped.w, snapped.h) / 44.0f));
+        canvas.FillRect(snapped.Inset(line), cells[k]);
+    }
+}
+
 } // namespace render

@@ -65,10 +65,22 @@ Rect Union(const Rect& a, const Rect& b) {
     return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
 }
 
+void CollectOwn(const Walk& walk, const platform::GameObject& object);
+
 void Collect(const Walk& walk, const platform::GameObject& object) {
     if (!object.activeSelf() || object.IsDestroyPending()) {
         return;
     }
+    // Objects that only group others (most of a scene's inner nodes) draw nothing themselves.
+    if (!object.Components().empty()) {
+        CollectOwn(walk, object);
+    }
+    for (const auto& child : object.Children()) {
+        Collect(walk, *child);
+    }
+}
+
+void CollectOwn(const Walk& walk, const platform::GameObject& object) {
     const platform::Application::ScreenRect box = walk.app.ScreenRectOf(object);
     const Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
     const bool clipped = walk.worldClipped && object.Space() == platform::RenderSpace::World;
@@ -76,7 +88,7 @@ void Collect(const Walk& walk, const platform::GameObject& object) {
     const bool onScreen = rect.Right() > bounds.x && rect.Bottom() > bounds.y && rect.x < bounds.Right() &&
                           rect.y < bounds.Bottom();
     const size_t firstCommand = walk.commands.size();
-    if (onScreen && !object.Components().empty()) {
+    if (onScreen) {
         const auto* button = object.GetComponent<platform::Button>();
         const Look look = button != nullptr && button->pressed() ? Look::Pressed : Look::Normal;
         for (const auto& component : object.Components()) {
@@ -92,6 +104,16 @@ void Collect(const Walk& walk, const platform::GameObject& object) {
                     // Shadows and soft edges reach a little past the rect.
                     const float margin = 10 + 0.06f * std::min(rect.w, rect.h);
                     command.reach = Grown(rect, margin, margin);
+                }
+            } else if (const auto* grid = dynamic_cast<const platform::CellGrid*>(component.get())) {
+                if (grid->enabled() && grid->CellCount() > 0) {
+                    DrawCommand& command = walk.commands.emplace_back();
+                    command.source = grid;
+                    command.rect = rect;
+                    command.cells = grid;
+                    command.cellsRevision = grid->revision();
+                    command.color = grid->color();
+                    command.reach = Grown(rect, 1, 1);
                 }
             } else if (const auto* text = dynamic_cast<const platform::Text*>(component.get())) {
                 if (text->enabled() && !text->text().empty()) {
@@ -122,9 +144,6 @@ void Collect(const Walk& walk, const platform::GameObject& object) {
             command.clip = walk.worldClip;
             command.reach = Intersection(command.reach, walk.worldClip);
         }
-    }
-    for (const auto& child : object.Children()) {
-        Collect(walk, *child);
     }
 }
 
@@ -159,7 +178,9 @@ void Execute(Canvas& canvas, const DrawCommand& command, const Rect* area = null
         }
         canvas.SetClip(&clip);
     }
-    if (command.isText) {
+    if (command.cells != nullptr) {
+        DrawCellGrid(canvas, command.rect, command.cells->side(), command.cells->cells());
+    } else if (command.isText) {
         canvas.DrawText(command.rect, command.name, command.style);
     } else {
         DrawPicture(canvas, command.name, command.rect, command.color, command.radius, command.look);
@@ -175,7 +196,15 @@ bool OpaqueCover(const DrawCommand& command, Rect& cover) {
     if (command.isText || command.color.a < 1 || command.look != Look::Normal) {
         return false;
     }
-    const bool cell = command.name == "cell";
+    if (command.cells != nullptr) {
+        const auto& cells = command.cells->cells();
+        const int side = command.cells->side();
+        if (side <= 0 || cells.size() != static_cast<size_t>(side) * static_cast<size_t>(side) ||
+            std::any_of(cells.begin(), cells.end(), [](const Color& c) { return c.a < 1; })) {
+            return false;
+        }
+    }
+    const bool cell = command.name == "cell" || command.cells != nullptr;
     const bool flat = (command.name == "panel" || command.name == "bar") && command.radius < 1;
     if (!cell && !flat) {
         return false;
@@ -191,11 +220,12 @@ bool OpaqueCover(const DrawCommand& command, Rect& cover) {
 
 // Paints the background over `area` except where an opaque picture drawn later covers it anyway:
 // row bands between the covers' edges, each filled where no cover spans it.
-void FillBackground(Canvas& canvas, const Rect& area, const std::vector<DrawCommand>& commands) {
+// `commands` holds at least every command that reaches into `area`.
+void FillBackground(Canvas& canvas, const Rect& area, const std::vector<const DrawCommand*>& commands) {
     std::vector<Rect> covers;
-    for (const DrawCommand& command : commands) {
+    for (const DrawCommand* command : commands) {
         Rect cover;
-        if (OpaqueCover(command, cover) && Meets(cover, area)) {
+        if (OpaqueCover(*command, cover) && Meets(cover, area)) {
             covers.push_back(cover);
         }
     }
@@ -232,8 +262,12 @@ void FillBackground(Canvas& canvas, const Rect& area, const std::vector<DrawComm
 }
 
 void DrawWhole(Canvas& canvas, const std::vector<DrawCommand>& commands) {
-    FillBackground(canvas, {0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())},
-                   commands);
+    std::vector<const DrawCommand*> all;
+    all.reserve(commands.size());
+    for (const DrawCommand& command : commands) {
+        all.push_back(&command);
+    }
+    FillBackground(canvas, {0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())}, all);
     for (const DrawCommand& command : commands) {
         Execute(canvas, command);
     }
@@ -243,15 +277,30 @@ void DrawWhole(Canvas& canvas, const std::vector<DrawCommand>& commands) {
 // drawing order changed).
 bool ChangedAreas(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now,
                   std::vector<Rect>& areas) {
+    std::vector<bool> kept(before.size(), false);
+    // Most frames draw the same things in the same order: those are compared side by side, and
+    // only what follows the first difference is looked up.
+    size_t same = 0;
+    while (same < before.size() && same < now.size() && before[same].source == now[same].source) {
+        kept[same] = true;
+        if (!before[same].SameLook(now[same])) {
+            areas.push_back(before[same].reach);
+            areas.push_back(now[same].reach);
+        }
+        ++same;
+    }
+    if (same == before.size() && same == now.size()) {
+        return true;
+    }
     std::unordered_map<const void*, size_t> earlier;
-    earlier.reserve(before.size());
-    for (size_t i = 0; i < before.size(); ++i) {
+    earlier.reserve(before.size() - same);
+    for (size_t i = same; i < before.size(); ++i) {
         earlier.emplace(before[i].source, i);
     }
-    std::vector<bool> kept(before.size(), false);
-    size_t lastMatch = 0;
-    bool first = true;
-    for (const DrawCommand& command : now) {
+    size_t lastMatch = same > 0 ? same - 1 : 0;
+    bool first = same == 0;
+    for (size_t n = same; n < now.size(); ++n) {
+        const DrawCommand& command = now[n];
         const auto it = earlier.find(command.source);
         if (it == earlier.end() || kept[it->second]) {
             areas.push_back(command.reach);
@@ -315,8 +364,8 @@ bool DrawCommand::SameLook(const DrawCommand& other) const {
     return isText == other.isText && same(rect, other.rect) && name == other.name && color == other.color &&
            radius == other.radius && look == other.look && style.pixelSize == other.style.pixelSize &&
            style.color == other.style.color && style.align == other.style.align &&
-           style.weight == other.style.weight && clipped == other.clipped &&
-           (!clipped || same(clip, other.clip));
+           style.weight == other.style.weight && cells == other.cells && cellsRevision == other.cellsRevision &&
+           clipped == other.clipped && (!clipped || same(clip, other.clip));
 }
 
 void DrawScene(Canvas& canvas, platform::Application& app) {
@@ -342,13 +391,21 @@ FrameDamage SceneDrawer::Draw(Canvas& canvas, platform::Application& app) {
         damage.area = width * height;
         DrawWhole(canvas, now);
     } else {
-        for (const Rect& area : damage.rects) {
-            canvas.SetClip(&area);
-            FillBackground(canvas, area, now);
-            for (const DrawCommand& command : now) {
-                if (Meets(command.reach, area)) {
-                    Execute(canvas, command, &area);
+        // One pass over the scene sorts its commands by the areas they reach into.
+        std::vector<std::vector<const DrawCommand*>> reaching(damage.rects.size());
+        for (const DrawCommand& command : now) {
+            for (size_t a = 0; a < damage.rects.size(); ++a) {
+                if (Meets(command.reach, damage.rects[a])) {
+                    reaching[a].push_back(&command);
                 }
+            }
+        }
+        for (size_t a = 0; a < damage.rects.size(); ++a) {
+            const Rect& area = damage.rects[a];
+            canvas.SetClip(&area);
+            FillBackground(canvas, area, reaching[a]);
+            for (const DrawCommand* command : reaching[a]) {
+                Execute(canvas, *command, &area);
             }
         }
         canvas.SetClip(nullptr);

@@ -9,6 +9,7 @@
 
 namespace platform {
 class Application;
+class CellGrid;
 }
 
 namespace render {
@@ -30,6 +31,9 @@ struct DrawCommand {
     // World objects stay inside the camera's view area: the command draws only inside `clip`.
     bool clipped = false;
     Rect clip;
+    // A grid of cells drawn as one picture: its widget and the revision of its cells.
+    const platform::CellGrid* cells = nullptr;
+    unsigned long cellsRevision = 0;
 
     bool SameLook(const DrawCommand& other) const;
 };

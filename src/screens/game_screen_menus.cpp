@@ -173,9 +173,10 @@ void BuildInfoPanel(platform::GameObject& ui, board::GridManager& grid) {
     }
     platform::GameObject& miniature =
         Place(panel, "InfoMiniature", {1, 1}, {0.5f, 0.5f}, {-210, -330, 0}, {340, 340});
+    platform::CellGrid& picture = AddMiniaturePicture(miniature, "InfoMiniatureCells", theme::CELL_RESTING);
     auto& empty = miniature.AddConfiguredComponent<board::EmptyGridRepresentation>(
-        [](board::EmptyGridRepresentation& e) {
-            e.usedGridCell = MakeMiniatureCellPrefab();
+        [&picture](board::EmptyGridRepresentation& e) {
+            e.picture = &picture;
             e.selectedSecondary = theme::SELECTED_SECONDARY;
         });
     MakeButton(MenuItem(panel, "InfoCloseButton", 860), "Tutup", MENU_FONT, close);

@@ -29,9 +29,8 @@ platform::GameObject& MakeMenu(platform::GameObject& ui, const std::string& name
 // Text size of a world-space label, from its height in the tile's layout units.
 int WorldFont(float layoutUnits);
 
-// Templates of the library: the magazine unit, the puzzle tile and its preview cell.
+// Templates of the library: the magazine unit and the puzzle tile with its miniature.
 platform::Prefab MakeMagazineUnitPrefab();
 platform::Prefab MakePuzzleTilePrefab();
-platform::Prefab MakePreviewCellPrefab();
 
 } // namespace screens::library_parts

@@ -1,13 +1,12 @@
-// The library's templates: the magazine unit (cover drawn in code, caption, lock badge), the
-// puzzle tile (card, miniature, number, title, completion mark, gift ribbon, lock) and the
-// miniature's cell.
-#include "board/single_cell.h"
+// The library's templates: the magazine unit (cover drawn in code, caption, lock badge) and the
+// puzzle tile (card, miniature, number, title, completion mark, gift ribbon, lock).
 #include "library/magazine_unit.h"
 #include "library/puzzle_button.h"
 #include "library/puzzle_library.h"
 #include "library/scroll_list.h"
 #include "screens/library_parts.h"
 #include "screens/library_theme.h"
+#include "screens/prefabs.h"
 
 namespace screens::library_parts {
 
@@ -75,6 +74,7 @@ platform::Prefab MakePuzzleTilePrefab() {
             Corner(root, "Card", theme::CARD_LEFT, theme::CARD_TOP, {theme::CARD_WIDTH, theme::CARD_HEIGHT});
         AddPicture(card, theme::TILE_CARD, "panel", 0.06f);
         platform::GameObject& cells = Corner(root, "CellsParent", 0, 0, {theme::TILE_SIZE.x, theme::TILE_SIZE.x});
+        platform::CellGrid& preview = AddMiniaturePicture(root, "PreviewCells", theme::TILE_PREVIEW_EMPTY);
         const float labelLeft = theme::CARD_LEFT + 8;
         const float labelWidth = theme::CARD_WIDTH - 16;
         platform::GameObject& number = Corner(root, "Number", labelLeft, -theme::TILE_SIZE.x - 4, {labelWidth, 36});
@@ -101,6 +101,7 @@ platform::Prefab MakePuzzleTilePrefab() {
             t.nameDisplay = &titleText;
             t.completedMark = &done;
             t.cellsParent = &cells;
+            t.preview = &preview;
             t.filledCell = theme::TILE_FILLED;
             t.deluxeLocked = &locked;
             t.deluxeUnlocked = &gift;
@@ -113,21 +114,6 @@ platform::Prefab MakePuzzleTilePrefab() {
             if (tilePtr->isDeluxe && library::PuzzleLibrary::Instance != nullptr) {
                 library::PuzzleLibrary::Instance->OnClosedTileTapped(*tilePtr);
             }
-        });
-        return root;
-    };
-}
-
-platform::Prefab MakePreviewCellPrefab() {
-    return [](platform::Application& app) -> platform::GameObject& {
-        platform::GameObject& root = MakeRoot(app, "PreviewCell", {0, 0});
-        auto& background = root.AddComponent<platform::Image>();
-        background.SetColor(theme::TILE_PREVIEW_EMPTY);
-        background.SetSprite("cell");
-        background.raycastTarget = false;
-        root.AddConfiguredComponent<board::SingleCell>([&](board::SingleCell& c) {
-            c.CellType = board::SingleCell::CellTypes::Empty;
-            c.theBackgroundObject = &background;
         });
         return root;
     };

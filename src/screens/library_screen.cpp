@@ -320,7 +320,6 @@ void BuildLibrary(platform::Application& app, bool returning) {
         l.assets = &assets;
         l.magazineSample = MakeMagazineUnitPrefab();
         l.puzzleSample = MakePuzzleTilePrefab();
-        l.cellSample = MakePreviewCellPrefab();
         l.opensOnReturnList = returning;
     });
 

@@ -1,5 +1,5 @@
-// The cell templates: the board cell (background, letter, number, hint corner, tap binding) and
-// the info screen's miniature cell.
+// The board cell's template (background, letter, number, hint corner, tap binding) and the
+// miniatures' picture of cells.
 #include "screens/prefabs.h"
 
 #include "board/single_cell.h"
@@ -84,21 +84,13 @@ platform::Prefab MakeCellPrefab(float pitch, int fontSize) {
     };
 }
 
-platform::Prefab MakeMiniatureCellPrefab() {
-    return [](platform::Application& app) -> platform::GameObject& {
-        platform::GameObject& root = app.CreateRoot("MiniCell");
-        root.pivot = {0, 1};
-        root.anchor = {0, 1};
-        auto& background = root.AddComponent<platform::Image>();
-        background.SetColor(theme::CELL_RESTING);
-        background.SetSprite("cell");
-        background.raycastTarget = false;
-        root.AddConfiguredComponent<board::SingleCell>([&](board::SingleCell& c) {
-            c.CellType = board::SingleCell::CellTypes::Empty;
-            c.theBackgroundObject = &background;
-        });
-        return root;
-    };
+platform::CellGrid& AddMiniaturePicture(platform::GameObject& parent, std::string name, const platform::Color& empty) {
+    platform::GameObject& object = parent.CreateChild(std::move(name));
+    object.pivot = {0, 1};
+    object.anchor = {0, 1};
+    auto& picture = object.AddComponent<platform::CellGrid>();
+    picture.SetColor(empty);
+    return picture;
 }
 
 } // namespace screens

@@ -1,14 +1,21 @@
-// Templates the screen designs clone: the board cell and the info screen's miniature cell.
+// Templates the screen designs clone (the board cell) and the miniatures' picture of cells.
 #pragma once
 
 #include "platform/application.h"
+
+#include <string>
+
+namespace platform {
+class CellGrid;
+}
 
 namespace screens {
 
 // A board cell of the given pitch (world units) and letter size.
 platform::Prefab MakeCellPrefab(float pitch, int fontSize);
 
-// A miniature cell: a plain coloured square that the miniature sizes itself.
-platform::Prefab MakeMiniatureCellPrefab();
+// A miniature's picture of cells under `parent`, from its top left corner, empty cells in
+// `empty`; the miniature sizes it when it draws.
+platform::CellGrid& AddMiniaturePicture(platform::GameObject& parent, std::string name, const platform::Color& empty);
 
 } // namespace screens

@@ -69,8 +69,13 @@ EM_JS(void, tts_page_start, (), {
         return [(event.clientX - box.left) * ratio, (event.clientY - box.top) * ratio];
     };
     // Pointer events give every finger its own id; the phases are the game's touch phases.
+    // The time stamp of the oldest press, release or key not yet shown, for the page's tests.
+    const stamp = (event) => {
+        if (Module.ttsInputStamp === undefined) Module.ttsInputStamp = event.timeStamp;
+    };
     const send = (phase) => (event) => {
         event.preventDefault();
+        if (phase !== 1) stamp(event);
         if (phase === 0) canvas.setPointerCapture(event.pointerId);
         const [x, y] = at(event);
         Module._tts_pointer(event.pointerId, phase, x, y, event.pointerType === 'mouse' ? 1 : 0,
@@ -107,6 +112,7 @@ EM_JS(void, tts_page_start, (), {
         const kind = chord !== undefined ? chord : letter ? 0 : named[event.key];
         if (kind === undefined && down) return;
         const id = ids[event.code] || (ids[event.code] = nextId++);
+        stamp(event);
         if (chord !== undefined || (kind !== undefined && !event.ctrlKey && !event.metaKey)) event.preventDefault();
         Module._tts_key(down ? 1 : 0, id, kind || 0, letter ? letter.charCodeAt(0) : 0, event.ctrlKey ? 1 : 0,
                         event.altKey ? 1 : 0, event.metaKey ? 1 : 0, event.repeat ? 1 : 0);
@@ -134,11 +140,15 @@ EM_JS(float, tts_device_pixel_ratio, (), {
     return canvas.width / Math.max(1, canvas.getBoundingClientRect().width);
 });
 
-// Timings the page's tests read: page load to the first drawn frame, and the last input to
-// the frame that showed it.
+// Timings the page's tests read: page load to the first drawn frame, the last input to the
+// frame that showed it, and the same from the browser's time stamp of the input event.
 EM_JS(void, tts_report_frame, (double inputAt, double drawnAt), {
     if (Module.ttsFirstFrameMs === undefined) Module.ttsFirstFrameMs = drawnAt;
     if (inputAt > 0) Module.ttsInputToFrameMs = drawnAt - inputAt;
+    if (Module.ttsInputStamp !== undefined) {
+        Module.ttsEventToFrameMs = drawnAt - Module.ttsInputStamp;
+        Module.ttsInputStamp = undefined;
+    }
     Module.ttsFramesDrawn = (Module.ttsFramesDrawn || 0) + 1;
 });
 
@@ -288,6 +298,11 @@ EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float 
     if (touchPhase == platform::TouchPhase::Ended || touchPhase == platform::TouchPhase::Canceled) {
         game.fingers.erase(known);
     }
+    // A press or a release is acted on and drawn at once, not at the next animation frame: the
+    // canvas shows it at the next composite. Moves wait for the frame, where they are coalesced.
+    if (touchPhase != platform::TouchPhase::Moved) {
+        Step(game, emscripten_get_now());
+    }
     Wake();
 }
 
@@ -348,6 +363,8 @@ EMSCRIPTEN_KEEPALIVE void tts_key(int down, long keyId, int key, int letter, int
         g_game->keys->KeyDown(keyId, static_cast<input::NeutralKey>(key), static_cast<char>(letter),
                               {ctrl != 0, alt != 0, gui != 0}, repeat != 0);
     }
+    // As for a tap: the key's letter is drawn at once.
+    Step(*g_game, emscripten_get_now());
     Wake();
 }
 

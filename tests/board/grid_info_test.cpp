@@ -32,14 +32,20 @@ TEST(InfoScreen, FreshVisitShowsZerosAndABlankMiniature) {
         "Correct Boxes: 0", "Incorrect Boxes: 0"};
     EXPECT_EQ(Lines(game), expected);
     const board::EmptyGridRepresentation& mini = Miniature(game);
-    ASSERT_EQ(mini.currentPuzzleCells.size(), 25u);
-    EXPECT_EQ(mini.currentPuzzleCells[6]->gameObject().name, "2-2");
-    EXPECT_EQ(mini.currentPuzzleCells[6]->theBackgroundObject->color(), platform::Color::Black());
-    EXPECT_EQ(mini.currentPuzzleCells[0]->theBackgroundObject->color(), screens::theme::CELL_RESTING);
+    const platform::CellGrid& picture = *mini.picture;
+    ASSERT_EQ(picture.CellCount(), 25u);
+    EXPECT_EQ(picture.side(), 5);
+    EXPECT_EQ(picture.CellColor(6), platform::Color::Black()); // 2-2
+    EXPECT_EQ(picture.CellColor(0), screens::theme::CELL_RESTING);
     EXPECT_FLOAT_EQ(mini.usedGridCellSize, mini.gameObject().size.x / 5);
-    EXPECT_FLOAT_EQ(mini.currentPuzzleCells[7]->gameObject().localPosition.x, 2 * mini.usedGridCellSize);
-    EXPECT_FLOAT_EQ(mini.currentPuzzleCells[7]->gameObject().localPosition.y, -1 * mini.usedGridCellSize);
-    // Board lookups never reach the miniature's like-named cells.
+    // The cells grow right and down from the miniature's top left corner, one pitch apart.
+    const platform::GameObject& drawn = picture.gameObject();
+    EXPECT_EQ(drawn.Parent(), &mini.gameObject());
+    EXPECT_EQ(drawn.anchor, (platform::Vec2{0, 1}));
+    EXPECT_EQ(drawn.pivot, (platform::Vec2{0, 1}));
+    EXPECT_FLOAT_EQ(drawn.size.x, 5 * mini.usedGridCellSize);
+    EXPECT_FLOAT_EQ(drawn.size.y, 5 * mini.usedGridCellSize);
+    // Board lookups never reach the miniature.
     EXPECT_EQ(game.Grid().CellNamed("2-2"), game.Grid().currentPuzzleCells[6]);
 }
 
@@ -61,19 +67,18 @@ TEST(InfoScreen, LinesCountThisVisitAndTheMiniatureTintsStoredLetters) {
     const board::EmptyGridRepresentation& mini = Miniature(game);
     for (const char* filled : {"1-1", "1-5", "3-2", "5-2"}) {
         const size_t k = static_cast<size_t>((filled[0] - '1') * 5 + (filled[2] - '1'));
-        EXPECT_EQ(mini.currentPuzzleCells[k]->theBackgroundObject->color(),
-                  screens::theme::SELECTED_SECONDARY)
+        EXPECT_EQ(mini.picture->CellColor(k), screens::theme::SELECTED_SECONDARY)
             << filled;
     }
-    EXPECT_EQ(mini.currentPuzzleCells[10]->theBackgroundObject->color(), screens::theme::CELL_RESTING); // 3-1
+    EXPECT_EQ(mini.picture->CellColor(10), screens::theme::CELL_RESTING); // 3-1
     // Closing rebuilds the panel too; only the newest miniature stays.
     game.Fill("3-3", "L");
     game.Run("tap InfoCloseButton");
     EXPECT_FALSE(game.Shown("InfoPanel"));
     EXPECT_EQ(Lines(game)[8], "Correct Boxes: 7");
-    EXPECT_EQ(mini.currentPuzzleCells.size(), 25u);
+    EXPECT_EQ(mini.picture->CellCount(), 25u);
     game.Run("frames 1");
-    EXPECT_EQ(game.App().Find("InfoMiniature")->ChildCount(), 25u);
+    EXPECT_EQ(game.App().Find("InfoMiniature")->ChildCount(), 1u);
 }
 
 TEST(InfoScreen, MiniatureScaleFollowsTheScreenShape) {

@@ -3,7 +3,7 @@
 // catalogue's colours.
 #include "library_fixture.h"
 
-#include "board/single_cell.h"
+#include "platform/widgets.h"
 #include "render/sdl/software_frame.h"
 #include "screens/library_theme.h"
 
@@ -16,9 +16,20 @@ bool Near(const platform::Color& a, const platform::Color& b) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-platform::Color Centre(render::SoftwareFrame& frame, platform::Application& app, const platform::GameObject& object) {
-    const auto rect = app.ScreenRectOf(object);
+platform::Color Centre(render::SoftwareFrame& frame, const platform::Application::ScreenRect& rect) {
     return frame.Pixel(static_cast<int>((rect.left + rect.right) / 2), static_cast<int>((rect.top + rect.bottom) / 2));
+}
+
+// Where cell `index` of a tile's miniature lies on the screen: its share of the picture's rect.
+platform::Application::ScreenRect CellOnScreen(platform::Application& app, const library::PuzzleButton& tile,
+                                               int index) {
+    const platform::CellGrid& picture = *tile.preview;
+    const auto whole = app.ScreenRectOf(picture.gameObject());
+    const float width = (whole.right - whole.left) / static_cast<float>(picture.side());
+    const float height = (whole.bottom - whole.top) / static_cast<float>(picture.side());
+    const float left = whole.left + width * static_cast<float>(index % picture.side());
+    const float top = whole.top + height * static_cast<float>(index / picture.side());
+    return {left, top, left + width, top + height};
 }
 
 render::FontFiles Fonts() {
@@ -41,18 +52,18 @@ TEST(LibraryDrawing, TilesShowTheirMiniatureAndLocksAtPhoneSizes) {
         game.Run("tap mag-Pertama");
         frame.Draw(game.App());
         const library::PuzzleButton& open = game.Tile(0);
-        const auto cell = [&](const library::PuzzleButton& tile, int index) -> const platform::GameObject& {
-            return *tile.currentPuzzleCells[static_cast<size_t>(index)];
+        const auto cell = [&](const library::PuzzleButton& tile, int index) {
+            return CellOnScreen(game.App(), tile, index);
         };
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        EXPECT_TRUE(Near(Centre(frame, game.App(), cell(open, 3)), platform::Color::Black())) << size;
-        EXPECT_TRUE(Near(Centre(frame, game.App(), cell(open, 0)), open.filledCell)) << size;
-        EXPECT_TRUE(Near(Centre(frame, game.App(), cell(open, 1)), platform::Color::White())) << size;
+        EXPECT_TRUE(Near(Centre(frame, cell(open, 3)), platform::Color::Black())) << size;
+        EXPECT_TRUE(Near(Centre(frame, cell(open, 0)), open.filledCell)) << size;
+        EXPECT_TRUE(Near(Centre(frame, cell(open, 1)), platform::Color::White())) << size;
         // A locked tile's solid cell shows through the veil, lighter than black.
-        const platform::Color veiled = Centre(frame, game.App(), cell(game.Tile(1), 3));
+        const platform::Color veiled = Centre(frame, cell(game.Tile(1), 3));
         EXPECT_GT(veiled.r, 0.5f) << size;
         // A miniature cell is big enough to see: at least 10 pixels a side.
-        const auto rect = game.App().ScreenRectOf(cell(open, 0));
+        const auto rect = cell(open, 0);
         EXPECT_GE(rect.right - rect.left, 10.0f) << size;
     }
 }

@@ -2,7 +2,6 @@
 // and what a tap on a closed tile says or opens.
 #include "library_fixture.h"
 
-#include "board/single_cell.h"
 #include "platform/widgets.h"
 
 namespace {
@@ -55,20 +54,20 @@ TEST(Tiles, TheMiniatureShowsSolidAndSavedCellsOnly) {
     game.OpenLibrary();
     game.Library().OnLoadMagazineContent(0);
     PuzzleButton& tile = game.Tile(0);
-    ASSERT_EQ(tile.currentPuzzleCells.size(), 25u);
-    auto background = [&](int index) {
-        return tile.currentPuzzleCells[static_cast<size_t>(index)]->GetComponent<board::SingleCell>()->theBackgroundObject->color();
-    };
+    ASSERT_EQ(tile.preview->CellCount(), 25u);
+    auto background = [&](int index) { return tile.preview->CellColor(static_cast<size_t>(index)); };
     EXPECT_EQ(background(0), tile.filledCell);
     EXPECT_EQ(background(1), platform::Color::White());
     EXPECT_EQ(background(3), platform::Color::Black());
     EXPECT_EQ(tile.TintedCells(), 1);
-    const platform::GameObject& cell = *tile.currentPuzzleCells[7]; // row 2, column 3
-    EXPECT_EQ(cell.name, "2-3");
-    EXPECT_EQ(cell.Parent(), &tile.gameObject());
-    EXPECT_FLOAT_EQ(cell.localPosition.x, 2 * tile.usedGridCellSize);
-    EXPECT_FLOAT_EQ(cell.localPosition.y, -1 * tile.usedGridCellSize);
-    EXPECT_EQ(cell.GetComponent<board::SingleCell>()->defaultValue, std::string(1, library_test::GridText(5)[7]));
+    // The cells grow right and down from the tile's top left corner, one pitch apart.
+    const platform::GameObject& picture = tile.preview->gameObject();
+    EXPECT_EQ(picture.Parent(), &tile.gameObject());
+    EXPECT_EQ(picture.anchor, (platform::Vec2{0, 1}));
+    EXPECT_EQ(picture.pivot, (platform::Vec2{0, 1}));
+    EXPECT_EQ(picture.localPosition.x, 0);
+    EXPECT_EQ(picture.localPosition.y, 0);
+    EXPECT_FLOAT_EQ(picture.size.x, 5 * tile.usedGridCellSize);
     // The lock overlay comes after the miniature, so it is drawn over it.
     EXPECT_EQ(tile.deluxeLocked->SiblingIndex(), static_cast<int>(tile.gameObject().ChildCount()) - 1);
 }
@@ -93,11 +92,11 @@ TEST(Tiles, CellSideIsTheTileWidthOverTheGridSizeAndShortGridsStopThePreview) {
     };
     PuzzleButton& wide = build(0);
     EXPECT_FLOAT_EQ(wide.usedGridCellSize, 20.0f);
-    EXPECT_EQ(wide.currentPuzzleCells.size(), 225u);
-    EXPECT_FLOAT_EQ(wide.currentPuzzleCells[0]->size.x, 20.0f);
-    EXPECT_TRUE(build(1).currentPuzzleCells.empty());
+    EXPECT_EQ(wide.preview->CellCount(), 225u);
+    EXPECT_FLOAT_EQ(wide.preview->gameObject().size.x / static_cast<float>(wide.preview->side()), 20.0f);
+    EXPECT_EQ(build(1).preview->CellCount(), 0u);
     PuzzleButton& shortGrid = build(2);
-    EXPECT_EQ(shortGrid.currentPuzzleCells.size(), 225u) << "the failing cell is made, then the preview stops";
+    EXPECT_EQ(shortGrid.preview->CellCount(), 225u) << "the failing cell is made, then the preview stops";
     EXPECT_TRUE(game.Logged(platform::LogLevel::Error, "ends before preview cell 15-15"));
 }
 

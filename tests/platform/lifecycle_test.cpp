@@ -137,6 +137,38 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrameAndDuringStartThe
     EXPECT_EQ(events, (Events{"late.Start", "spawner.Update", "early.Update", "late.Update"}));
 }
 
+TEST_F(LifecycleTest, ManySiblingsGoInOneFrameAndTheRestKeepTheirOrderAndStart) {
+    // Hidden, so none has started: the destroyed ones must leave the start list too.
+    GameObject& parent = app.CreateRoot("Parent");
+    parent.SetActive(false);
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(&parent.CreateChild("c" + std::to_string(i)));
+        AddProbe(*children.back(), "c" + std::to_string(i));
+    }
+    // One goes with its own child; a destroyed one's OnDestroy takes a sibling with it.
+    AddProbe(children[2]->CreateChild("grandchild"), "g");
+    class Taker : public Component {
+    public:
+        GameObject* other = nullptr;
+        void OnDestroy() override { other->Destroy(); }
+    };
+    children[4]->AddComponent<Taker>().other = children[5];
+    for (const int k : {0, 2, 4}) {
+        children[static_cast<size_t>(k)]->Destroy();
+    }
+    events.clear();
+    app.Frame(0.016f);
+    EXPECT_EQ(events, (Events{"c0.OnDestroy", "g.OnDestroy", "c2.OnDestroy", "c4.OnDestroy", "c5.OnDestroy"}));
+    ASSERT_EQ(parent.ChildCount(), 2u);
+    EXPECT_EQ(parent.GetChild(0)->name, "c1");
+    EXPECT_EQ(parent.GetChild(1)->name, "c3");
+    events.clear();
+    parent.SetActive(true);
+    app.Frame(0.016f);
+    EXPECT_EQ(events, (Events{"c1.Start", "c3.Start", "c1.Update", "c3.Update"}));
+}
+
 TEST_F(LifecycleTest, InstantiatePlacesTheCloneAndAwakesIt) {
     int built = 0;
     const Prefab prefab = [&](Application& a) -> GameObject& {

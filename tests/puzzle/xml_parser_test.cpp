@@ -72,6 +72,29 @@ TEST_F(LoaderTest, ParsingAppendsAndNeverEmptiesTheList) {
     EXPECT_EQ(loader.puzzles[3].tag, "A2");
 }
 
+TEST_F(LoaderTest, AMagazineReadAgainFollowsItsFileWhenTheTextChanges) {
+    puzzle::XMLParser& loader = PlaceLoader("Loader");
+    loader.xmlFile = platform::TextAsset{"two.xml", TWO_PUZZLES};
+    loader.BreakdownXML();
+    // The same name with another text (the file was edited), then a failing text, then the first again.
+    std::string edited = TWO_PUZZLES;
+    edited.replace(edited.find("A2"), 2, "B2");
+    loader.xmlFile->text = edited;
+    loader.BreakdownXML();
+    const std::string broken = edited.substr(0, edited.rfind("<crossword_puzzle")) +
+                               "<crossword_puzzle number=\"3\"/></m>";
+    loader.xmlFile->text = broken;
+    EXPECT_THROW(loader.BreakdownXML(), puzzle::PuzzleFileError);
+    EXPECT_THROW(loader.BreakdownXML(), puzzle::PuzzleFileError) << "a failed read is never kept";
+    loader.xmlFile->text = TWO_PUZZLES;
+    loader.BreakdownXML();
+    std::vector<std::string> tags;
+    for (const puzzle::aPuzzle& read : loader.puzzles) {
+        tags.push_back(read.tag.value_or("?"));
+    }
+    EXPECT_EQ(tags, (std::vector<std::string>{"A1", "A2", "A1", "B2", "A1", "A1", "A1", "A2"}));
+}
+
 TEST_F(LoaderTest, FailuresNameTheFileAndKeepWhatWasRead) {
     puzzle::XMLParser& loader = PlaceLoader("Loader");
     EXPECT_THROW(

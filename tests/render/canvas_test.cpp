@@ -3,6 +3,7 @@
 #include "render_fixture.h"
 
 #include "platform/settings_store.h"
+#include "render/pictures.h"
 #include "render/sdl/sdl_canvas.h"
 
 #include <cstdlib>
@@ -92,6 +93,34 @@ TEST_F(CanvasTest, TextSitsInItsRectByAlignmentAndLongTextStaysInside) {
             EXPECT_GT(first, 80);
         }
     }
+}
+
+TEST_F(CanvasTest, AGridOfCellsIsTheSamePixelsAsItsCellsDrawnOneByOne) {
+    // Fractional edges, so the snapped lines fall unevenly, and one cell of each colour kind.
+    const render::Rect area{3.3f, 2.6f, 93.7f, 93.7f};
+    constexpr int SIDE = 7;
+    std::vector<platform::Color> cells(SIDE * SIDE, PAPER);
+    cells[3] = platform::Color::Black();
+    cells[10] = INK;
+    render::DrawCellGrid(frame.GetCanvas(), area, SIDE, cells);
+    render::SoftwareFrame oneByOne(200, 100, TestFonts());
+    oneByOne.GetCanvas().Clear(PAPER);
+    const float pitch = area.w / SIDE;
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const float row = static_cast<float>(k / SIDE);
+        const float column = static_cast<float>(k % SIDE);
+        render::DrawPicture(oneByOne.GetCanvas(), "cell",
+                            {area.x + pitch * column, area.y + pitch * row, pitch, pitch}, cells[k], 0);
+    }
+    int differing = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            differing += SameColour(frame.Pixel(x, y), oneByOne.Pixel(x, y)) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(SameColour(frame.Pixel(static_cast<int>(area.x + pitch * 3.5f), static_cast<int>(area.y + pitch / 2)),
+                           platform::Color::Black()));
 }
 
 TEST(FontLookup, TheSettingNamesTheFontAndAMissingOneIsReportedByName) {

@@ -500,7 +500,9 @@ try {
     await waitForSpoken(page, (node) => node.role === 'button' && node.name.endsWith(', terkunci'), 'a locked tile');
     await pressWithKeyboard(page, 'TTS 1');
     await waitForObject(page, 'Board');
-    await waitForSpoken(page, (node) => node.role === 'switch' && node.name === 'Mendatar', 'the direction switch');
+    // The switch names the opening word's direction, whichever the board chose.
+    await waitForSpoken(page, (node) => node.role === 'switch' && (node.name === 'Mendatar' || node.name === 'Menurun'),
+                        'the direction switch');
   });
 
   await check('a screen reader hears a selection, a letter, a check and the completion of a puzzle played by keyboard', async () => {
@@ -535,6 +537,9 @@ try {
     const switchLargeText = async () => {
       await pressWithKeyboard(page, 'Menu');
       await pressWithKeyboard(page, 'Teks besar');
+      // The screen is built again with the menu still open (a change of look keeps it).
+      await waitForSpoken(page, (node) => node.role === 'button' && node.name === 'Tutup', 'the rebuilt menu');
+      await pressWithKeyboard(page, 'Tutup');
       await waitForSpoken(page, (node) => node.role === 'button' && node.name === 'Lihat Papan', 'the rebuilt screen');
       await pressWithKeyboard(page, 'Lihat Papan');
     };
@@ -564,7 +569,7 @@ try {
     await switchLargeText();
   });
 
-  await check('figures: download size, first frame, tap to frame, idle CPU', async () => {
+  await check('figures: download size, first frame, tap to frame, deluxe scrolling, idle CPU', async () => {
     let compressed = 0;
     for (const file of ['tts.wasm', 'tts.js', 'tts.data']) {
       compressed += zlib.gzipSync(fs.readFileSync(path.join(buildDir, file)), {level: 9}).length;
@@ -576,6 +581,8 @@ try {
                   `${(await page.evaluate(() => Module.ttsFirstFrameMs)).toFixed(0)} ms`]);
     await openFirstPuzzle();
     const latencies = [];
+    const fromEvent = [];
+    const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
     for (const name of ['2-2', 'KeyB', '3-3', 'KeyC', '1-1', 'KeyA', '2-2', 'KeyD', '3-3']) {
       const box = await waitForObject(page, name);
       const before = await page.evaluate(() => Module.ttsFramesDrawn);
@@ -583,9 +590,85 @@ try {
       await page.waitForFunction((before) => Module.ttsFramesDrawn > before, {}, before);
       await new Promise((resolve) => setTimeout(resolve, 60));
       latencies.push(await page.evaluate(() => Module.ttsInputToFrameMs));
+      fromEvent.push(await page.evaluate(() => Module.ttsEventToFrameMs));
     }
-    latencies.sort((a, b) => a - b);
-    figures.push(['tap to next drawn frame (median of 9)', `${latencies[4].toFixed(1)} ms`]);
+    figures.push(['tap to next drawn frame (median of 9)', `${median(latencies).toFixed(1)} ms`]);
+    // The floor: a bare canvas page of the same size that paints a square on every release.
+    const bare = await browser.newPage();
+    await bare.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                        userAgent: await browser.userAgent()});
+    await bare.setContent(`<canvas id="c" style="width:100vw;height:100vh;display:block;touch-action:none"></canvas>
+      <script>
+        const canvas = document.getElementById('c');
+        canvas.width = innerWidth * devicePixelRatio;
+        canvas.height = innerHeight * devicePixelRatio;
+        const context = canvas.getContext('2d', {alpha: false});
+        let shade = 0;
+        canvas.addEventListener('pointerup', (event) => {
+          shade = (shade + 40) % 256;
+          context.fillStyle = 'rgb(' + shade + ',120,200)';
+          context.fillRect(event.clientX * devicePixelRatio - 60, event.clientY * devicePixelRatio - 60, 120, 120);
+          window.eventToFrameMs = performance.now() - event.timeStamp;
+        });
+      </script>`);
+    const bareLatencies = [];
+    for (let k = 0; k < 9; ++k) {
+      await bare.touchscreen.tap(100 + 20 * k, 300);
+      await new Promise((resolve) => setTimeout(resolve, 60));
+      bareLatencies.push(await bare.evaluate(() => window.eventToFrameMs));
+    }
+    await bare.close();
+    figures.push(['tap to drawn frame from the event\'s time stamp (median of 9)',
+                  `${median(fromEvent).toFixed(1)} ms, bare canvas page ${median(bareLatencies).toFixed(1)} ms`]);
+    // Scrolling the deluxe grid (35 tiles with their miniatures): the longest gap between the
+    // page's animation frames while a finger drags it.
+    await page.reload({waitUntil: 'load'});
+    await tapObject(page, 'PlayButton');
+    const dragging = await page.createCDPSession();
+    const drag = async (x0, y0, x1, y1, steps) => {
+      await dragging.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: x0, y: y0, id: 1}]});
+      for (let step = 1; step <= steps; ++step) {
+        await dragging.send('Input.dispatchTouchEvent', {type: 'touchMove',
+          touchPoints: [{x: x0 + (x1 - x0) * step / steps, y: y0 + (y1 - y0) * step / steps, id: 1}]});
+        await new Promise((resolve) => setTimeout(resolve, 16));
+      }
+      await dragging.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    };
+    // The deluxe entry is the last of the row: the row is dragged until it is in view.
+    const entries = await waitForObject(page, 'EntriesList');
+    const row = (entries.top + entries.bottom) / 2;
+    for (let tries = 0; tries < 4; ++tries) {
+      const unit = await locate(page, 'mag-TTS Deluxe Istimewa');
+      if (unit.left !== undefined && unit.right < 380) break;
+      await drag(340, row, 40, row, 12);
+    }
+    await tapObject(page, 'mag-TTS Deluxe Istimewa');
+    const list = await waitForObject(page, 'DeluxeList');
+    const x = (list.left + list.right) / 2;
+    const top = list.top + (list.bottom - list.top) * 0.8;
+    await page.evaluate(() => {
+      window.ttsFrameGaps = [];
+      let last = performance.now();
+      const loop = (now) => {
+        window.ttsFrameGaps.push(now - last);
+        last = now;
+        if (window.ttsRecording) requestAnimationFrame(loop);
+      };
+      window.ttsRecording = true;
+      requestAnimationFrame(loop);
+    });
+    await drag(x, top, x, top - 400, 30);
+    await drag(x, top - 400, x, top, 30);
+    const gaps = await page.evaluate(() => {
+      window.ttsRecording = false;
+      return window.ttsFrameGaps.slice(1);
+    });
+    // Frames come on the display's beat: a gap of two 60 Hz frames is 33.3 ms give or take the
+    // timer's jitter, so "over 33 ms" means longer than 34.
+    figures.push(['deluxe grid scrolled by a finger: animation frames, longest gap, gaps of two frames, over 33 ms',
+                  `${gaps.length}, ${Math.max(...gaps).toFixed(1)} ms, ` +
+                  `${gaps.filter((gap) => gap > 20 && gap <= 34).length}, ${gaps.filter((gap) => gap > 34).length}`]);
     const session = await page.createCDPSession();
     await session.send('Performance.enable');
     await new Promise((resolve) => setTimeout(resolve, 1000));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 
@@ -420,7 +421,10 @@ TTF_Font* SdlCanvas::Font(int pixelSize, Weight weight) {
     }
     const bool boldFile = weight == Weight::Bold && !m_files.bold.empty();
     const std::filesystem::path& file = boldFile ? m_files.bold : m_files.regular;
-    FontHandle font(TTF_OpenFont(file.string().c_str(), pixelSize));
+    const std::vector<char>& bytes = FaceBytes(file);
+    FontHandle font(bytes.empty() ? nullptr
+                                  : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
+                                                   1, pixelSize));
     if (!font) {
         throw std::runtime_error("cannot open font file \"" + file.string() + "\": " + TTF_GetError());
     }
@@ -431,6 +435,31 @@ TTF_Font* SdlCanvas::Font(int pixelSize, Weight weight) {
     TTF_Font* raw = font.get();
     m_fonts.emplace(key, std::move(font));
     return raw;
+}
+
+const std::vector<char>& SdlCanvas::FaceBytes(const std::filesystem::path& file) {
+    // Shared by every canvas of the program: a window's canvas is made anew when it is resized.
+    static std::map<std::filesystem::path, std::vector<char>> faces;
+    if (auto it = faces.find(file); it != faces.end()) {
+        return it->second;
+    }
+    std::vector<char> bytes;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    std::ifstream in{file, std::ios::binary};
+    if (!error && in && size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+            bytes.clear();
+        }
+    }
+    if (bytes.empty()) {
+        // Not kept: the caller reports the file, and a later size tries it again.
+        static const std::vector<char> none;
+        TTF_SetError("the file cannot be read");
+        return none;
+    }
+    return faces.emplace(file, std::move(bytes)).first->second;
 }
 
 void SdlCanvas::DrawCoverage(const CachedText& text, int left, int top, const SDL_Color& tint) {
@@ -492,19 +521,23 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
     const SDL_Color white{255, 255, 255, 255};
     int size = requested;
     TTF_Font* font = Font(size, style.weight);
-    int width = 0;
-    int height = 0;
-    TTF_SizeUTF8(font, copy.c_str(), &width, &height);
-    if (width > boxWidth) {
+    // Most texts fit at their own size: drawn at once, measured by the picture made.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, copy.c_str(), white);
+    int width = surface != nullptr ? surface->w : 0;
+    if (surface != nullptr && width > boxWidth) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
         const float ratio = static_cast<float>(boxWidth) / static_cast<float>(width);
         size =
             std::max(4, static_cast<int>(static_cast<float>(requested) * std::max(ratio, SMALLEST_SHRINK)));
         font = Font(size, style.weight);
+        int height = 0;
         TTF_SizeUTF8(font, copy.c_str(), &width, &height);
     }
-    SDL_Surface* surface = nullptr;
     bool wrapped = false;
-    if (width > boxWidth) {
+    if (surface != nullptr) {
+        // It fitted at the requested size.
+    } else if (width > boxWidth) {
         // Still too long: break it over lines, smaller still if the lines overflow the box.
         wrapped = true;
         for (;;) {
@@ -520,7 +553,7 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
             size = std::max(8, size * 7 / 8);
             font = Font(size, style.weight);
         }
-    } else {
+    } else if (size != requested) {
         surface = TTF_RenderUTF8_Blended(font, copy.c_str(), white);
     }
     if (surface == nullptr) {
@@ -534,7 +567,9 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
     entry.lastUsed = m_frame;
     if (m_directIsArgb) {
         // Drawn straight into the frame: only the glyphs' coverage is kept.
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        // The text library's blended text is ARGB already: converted only when it is not.
+        const bool isArgb = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* argb = isArgb ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb != nullptr) {
             entry.coverage.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
             entry.rowInk.resize(static_cast<size_t>(argb->h));
@@ -553,7 +588,9 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
                 }
                 entry.rowInk[static_cast<size_t>(y)] = {first, std::max(first, last)};
             }
-            SDL_FreeSurface(argb);
+            if (!isArgb) {
+                SDL_FreeSurface(argb);
+            }
         }
     }
     if (entry.coverage.empty()) {

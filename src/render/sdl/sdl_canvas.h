@@ -85,6 +85,9 @@ private:
     void SetBlending(Blending blending);
     static SDL_Color ToSdl(const Color& color);
 
+    // A face's file read once for the program: every size opens from these bytes.
+    static const std::vector<char>& FaceBytes(const std::filesystem::path& file);
+
     SDL_Renderer* m_renderer;
     FontFiles m_files;
     std::map<std::pair<int, Weight>, FontHandle> m_fonts;

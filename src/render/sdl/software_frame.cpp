@@ -1,4 +1,4 @@
-// Offscreen drawing with SDL's software renderer, and PNG screenshots of it.
+// Offscreen drawing with SDL's software renderer.
 #include "render/sdl/software_frame.h"
 
 #include "platform/application.h"
@@ -6,7 +6,6 @@
 #include "render/sdl/sdl_canvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
@@ -108,30 +107,6 @@ Color SoftwareFrame::Pixel(int x, int y) const {
     SDL_GetRGBA(value, m_surface->format, &r, &g, &b, &a);
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
             static_cast<float>(a) / 255.0f};
-}
-
-bool SoftwareFrame::SavePng(const std::string& file, std::string& why) const {
-    SDL_RenderFlush(m_renderer);
-    if (IMG_SavePNG(m_surface, file.c_str()) != 0) {
-        why = "cannot write screenshot \"" + file + "\": " + IMG_GetError();
-        return false;
-    }
-    return true;
-}
-
-bool WriteScreenshot(platform::Application& app, const std::string& file, std::string& why) {
-    const auto fonts = FindFont(&app.Store(), why);
-    if (!fonts) {
-        return false;
-    }
-    try {
-        SoftwareFrame frame(app.ScreenWidth(), app.ScreenHeight(), *fonts);
-        frame.Draw(app);
-        return frame.SavePng(file, why);
-    } catch (const std::exception& error) {
-        why = error.what();
-        return false;
-    }
 }
 
 } // namespace render
