@@ -133,6 +133,8 @@ void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid) {
     platform::GameObject& wordInfo = Place(clueBar, "WordInfo", {1, 0.5f}, {1, 0.5f}, {-20, 0, 0},
                                            {WORD_INFO_WIDTH, theme::CLUE_HEIGHT});
     grid.wordInfoDisplay = &AddLabel(wordInfo, "", 30, theme::CLUE_TEXT, platform::TextAlignment::Right);
+    // "Mendatar · 10 huruf" is one line, or it crowds the clue beside it.
+    grid.wordInfoDisplay->singleLine = true;
     platform::Text& clueLabel = AddLabel(clueText, "", 40, theme::CLUE_TEXT, platform::TextAlignment::Left);
     auto& clueAnimator = clueText.AddComponent<platform::Animator>();
     clueText.AddConfiguredComponent<ClueFlash>([&](ClueFlash& flash) {
