@@ -41,6 +41,8 @@ public:
     void SetFontSize(int size);
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;
+    // Drawn smaller as far as it takes to stay on one line (a caption), never wrapped.
+    bool singleLine = false;
 
 private:
     std::string m_text;

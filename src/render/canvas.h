@@ -32,6 +32,9 @@ struct TextStyle {
     Color color = Color::Black();
     HorizontalAlign align = HorizontalAlign::Center;
     Weight weight = Weight::Regular;
+    // A label that must stay on one line (a button's caption): shrunk as far as it takes, never
+    // wrapped.
+    bool singleLine = false;
 };
 
 class Canvas {
@@ -54,7 +57,8 @@ public:
     // Any convex outline, anti-aliased.
     virtual void FillConvex(const std::vector<Vec2>& outline, const Color& color) = 0;
     virtual void Line(Vec2 from, Vec2 to, float width, const Color& color) = 0;
-    // One line of text (wrapped when it cannot fit otherwise), centred vertically in `rect`.
+    // One line of text (wrapped when it cannot fit otherwise, unless the style keeps it on one
+    // line), centred vertically in `rect`.
     virtual void DrawText(const Rect& rect, std::string_view text, const TextStyle& style) = 0;
     // The width in pixels of one line of `text` at the style's own size (before any shrinking).
     virtual int NaturalTextWidth(std::string_view text, const TextStyle& style) = 0;

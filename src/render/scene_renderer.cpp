@@ -130,6 +130,7 @@ void CollectOwn(const Walk& walk, const platform::GameObject& object) {
                     command.style.color = text->color();
                     command.style.align = AlignOf(text->alignment);
                     command.style.weight = text->bold ? Weight::Bold : Weight::Regular;
+                    command.style.singleLine = text->singleLine;
                     // Glyphs and wrapped lines may stand out of the box a little.
                     command.reach = Grown(rect, 4 + command.style.pixelSize * 0.2f,
                                           4 + std::max(rect.h * 0.5f, command.style.pixelSize));
@@ -364,8 +365,8 @@ bool DrawCommand::SameLook(const DrawCommand& other) const {
     return isText == other.isText && same(rect, other.rect) && name == other.name && color == other.color &&
            radius == other.radius && look == other.look && style.pixelSize == other.style.pixelSize &&
            style.color == other.style.color && style.align == other.style.align &&
-           style.weight == other.style.weight && cells == other.cells && cellsRevision == other.cellsRevision &&
-           clipped == other.clipped && (!clipped || same(clip, other.clip));
+           style.weight == other.style.weight && style.singleLine == other.style.singleLine && cells == other.cells &&
+           cellsRevision == other.cellsRevision && clipped == other.clipped && (!clipped || same(clip, other.clip));
 }
 
 void DrawScene(Canvas& canvas, platform::Application& app) {

@@ -154,6 +154,8 @@ void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid) {
                                      platform::TextAlignment::Right);
     platform::Text& clueLabel =
         AddLabel(clueText, "", ScaledFontSize(40), theme::CLUE_TEXT, platform::TextAlignment::Left);
+    // "Mendatar · 10 huruf" is one line, or it crowds the clue beside it.
+    grid.wordInfoDisplay->singleLine = true;
     auto& clueAnimator = clueText.AddComponent<platform::Animator>();
     clueText.AddConfiguredComponent<ClueFlash>([&](ClueFlash& flash) {
         flash.flag = &clueAnimator;

@@ -33,6 +33,8 @@ platform::Text& AddCaption(platform::GameObject& object, std::string_view captio
                                         {object.size.x - 2 * theme::CAPTION_PADDING, object.size.y});
     platform::Text& text = AddLabel(label, caption, fontSize, theme::BUTTON_TEXT);
     text.bold = true;
+    // "< Kata" on two lines reads as two buttons.
+    text.singleLine = true;
     return text;
 }
 

@@ -85,7 +85,8 @@ EM_JS(void, tts_canvas_line, (float x0, float y0, float x1, float y1, float widt
     ctx.stroke();
 });
 
-EM_JS(void, tts_canvas_text, (float x, float y, float w, float h, const char* utf8, float pixelSize, int align, int bold), {
+EM_JS(void, tts_canvas_text, (float x, float y, float w, float h, const char* utf8, float pixelSize, int align, int bold,
+                              int singleLine), {
     const ctx = Module.ttsContext;
     const text = UTF8ToString(utf8);
     const font = (size) => (bold ? 'bold ' : "") + size + 'px sans-serif';
@@ -94,12 +95,17 @@ EM_JS(void, tts_canvas_text, (float x, float y, float w, float h, const char* ut
     ctx.font = font(size);
     let width = ctx.measureText(text).width;
     if (width > w) {
-        size = Math.max(4, Math.round(size * Math.max(w / width, 0.62)));
+        size = Math.max(4, Math.round(size * (singleLine ? w / width : Math.max(w / width, 0.62))));
         ctx.font = font(size);
         width = ctx.measureText(text).width;
+        // A caption stays on one line: a size smaller at a time until it fits.
+        while (singleLine && width > w && size > 4) {
+            ctx.font = font(--size);
+            width = ctx.measureText(text).width;
+        }
     }
     let lines = [text];
-    if (width > w) {
+    if (width > w && !singleLine) {
         for (;;) {
             lines = [];
             let line = "";
@@ -224,7 +230,7 @@ void WebCanvas::DrawText(const render::Rect& rect, std::string_view text, const 
                       : style.align == render::HorizontalAlign::Right ? 2
                                                                       : 1;
     tts_canvas_text(rect.x, rect.y, rect.w, rect.h, terminated.c_str(), style.pixelSize, align,
-                    style.weight == render::Weight::Bold ? 1 : 0);
+                    style.weight == render::Weight::Bold ? 1 : 0, style.singleLine ? 1 : 0);
 }
 
 int WebCanvas::NaturalTextWidth(std::string_view text, const render::TextStyle& style) {

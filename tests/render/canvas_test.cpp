@@ -123,6 +123,39 @@ TEST_F(CanvasTest, AGridOfCellsIsTheSamePixelsAsItsCellsDrawnOneByOne) {
                            platform::Color::Black()));
 }
 
+TEST_F(CanvasTest, ACaptionKeptOnOneLineShrinksInsteadOfWrapping) {
+    // Rows holding any non-paper pixel.
+    auto inkRows = [&] {
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < frame.Height(); ++y) {
+            for (int x = 0; x < frame.Width(); ++x) {
+                if (!SameColour(frame.Pixel(x, y), PAPER)) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return last - first;
+    };
+    render::TextStyle style;
+    style.pixelSize = 28;
+    style.color = INK;
+    const render::Rect box{60, 10, 60, 80};
+    frame.GetCanvas().DrawText(box, "< Kata sekali", style);
+    const int wrapped = inkRows();
+    frame.GetCanvas().Clear(PAPER);
+    style.singleLine = true;
+    frame.GetCanvas().DrawText(box, "< Kata sekali", style);
+    const int oneLine = inkRows();
+    const auto [first, last] = InkColumns(0, frame.Height());
+    EXPECT_GT(wrapped, 28) << "without the style the words go over lines";
+    EXPECT_LT(oneLine, 20) << "one line, shrunk";
+    EXPECT_GE(first, 60);
+    EXPECT_LE(last, 120);
+}
+
 TEST(FontLookup, TheSettingNamesTheFontAndAMissingOneIsReportedByName) {
     unsetenv(render::FONT_ENVIRONMENT);
     auto store = platform::MakeMemorySettingsStore();

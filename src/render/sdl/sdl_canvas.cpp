@@ -505,11 +505,12 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
     std::string& key = m_keyBuffer;
     key.clear();
     char numbers[48];
-    const int written = std::snprintf(numbers, sizeof numbers, "%d%c%dx%d:%c", requested,
+    const int written = std::snprintf(numbers, sizeof numbers, "%d%c%dx%d:%c%c", requested,
                                       style.weight == Weight::Bold ? 'b' : 'r', boxWidth, boxHeight,
                                       style.align == HorizontalAlign::Left    ? 'l'
                                       : style.align == HorizontalAlign::Right ? 'r'
-                                                                              : 'c');
+                                                                              : 'c',
+                                      style.singleLine ? '1' : '*');
     key.append(numbers, static_cast<size_t>(std::max(0, written)));
     key.append(text);
     if (auto it = m_texts.find(key); it != m_texts.end()) {
@@ -528,16 +529,21 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
         SDL_FreeSurface(surface);
         surface = nullptr;
         const float ratio = static_cast<float>(boxWidth) / static_cast<float>(width);
-        size =
-            std::max(4, static_cast<int>(static_cast<float>(requested) * std::max(ratio, SMALLEST_SHRINK)));
+        size = std::max(4, static_cast<int>(static_cast<float>(requested) *
+                                            (style.singleLine ? ratio : std::max(ratio, SMALLEST_SHRINK))));
         font = Font(size, style.weight);
         int height = 0;
         TTF_SizeUTF8(font, copy.c_str(), &width, &height);
+        // Glyph sizes do not scale exactly: a line that must stay one goes down a size at a time.
+        while (style.singleLine && width > boxWidth && size > 4) {
+            font = Font(--size, style.weight);
+            TTF_SizeUTF8(font, copy.c_str(), &width, &height);
+        }
     }
     bool wrapped = false;
     if (surface != nullptr) {
         // It fitted at the requested size.
-    } else if (width > boxWidth) {
+    } else if (width > boxWidth && !style.singleLine) {
         // Still too long: break it over lines, smaller still if the lines overflow the box.
         wrapped = true;
         for (;;) {
