@@ -5,35 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 namespace {
 
 using namespace platform::store_test;
-
-// Files may not grow past their size now, as on a full disk.
-class DiskFull {
-public:
-    explicit DiskFull(const fs::path& file) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = static_cast<rlim_t>(fs::file_size(file));
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~DiskFull() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    DiskFull(const DiskFull&) = delete;
-    DiskFull& operator=(const DiskFull&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = SIG_DFL;
-};
 
 TEST(Closing, AsksBeforeDroppingWhatWaitsForAFullDiskAndNotOtherwise) {
     TempFolder folder;
@@ -51,7 +25,7 @@ TEST(Closing, AsksBeforeDroppingWhatWaitsForAFullDiskAndNotOtherwise) {
     EXPECT_TRUE(desktop::MayClose(*store, answer(false))) << "everything saved: it closes";
     EXPECT_TRUE(asked.empty()) << "and asks nothing";
     {
-        const DiskFull full(WithSuffix(file, "-wal"));
+        const FileSizeLimit full(WithSuffix(file, "-wal"));
         store->SetString("T01 ** 1-2", std::string(200000, 'z'));
         ASSERT_EQ(store->PendingWrites(), 1U);
         EXPECT_FALSE(desktop::MayClose(*store, answer(false))) << "the player chose to wait";

@@ -297,28 +297,6 @@ TEST_F(SqliteSettingsStoreTest, UnusableLocationFallsBackToMemoryWithAnError) {
         << store->NotPersistentReason();
 }
 
-// Makes every file write past the current size of `file` fail the way a full disk does, for as
-// long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(const fs::path& file) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = static_cast<rlim_t>(fs::file_size(file));
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = SIG_DFL;
-};
 
 TEST_F(SqliteSettingsStoreTest, AWriteThatMeetsAFullDiskWaitsAndLandsOnceThereIsRoom) {
     auto store = Open();

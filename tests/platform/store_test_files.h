@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -73,5 +76,27 @@ inline void WriteRealStore(const fs::path& file) {
     }
     store->SetInt("keyOpen", 44);
 }
+
+// While it lives, no file may grow past the size `file` has now, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(const fs::path& file) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_saved;
+        limited.rlim_cur = static_cast<rlim_t>(fs::file_size(file));
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = SIG_DFL;
+};
 
 } // namespace platform::store_test

@@ -704,31 +704,8 @@ public:
     // Reads the balance in the file inside the write's transaction, so two copies of the game
     // charging at once both count.
     int32_t AddIntSaturated(std::string_view key, int32_t delta, int32_t absentValue) override {
-        const Write write{WriteKind::Add, key, SettingType::Integer, delta, absentValue, {}};
-        if (m_pending.empty()) {
-            int32_t stored = 0;
-            const int code = InTransaction([&] { return Apply(write, stored); });
-            if (code == SQLITE_OK) {
-                m_opened.values->SetInt(key, stored);
-                return stored;
-            }
-            // Counted on this run's copy: kept for the run when the file refuses it for good,
-            // and until it lands when the file is locked or full.
-            const int32_t sum = SaturatingAdd(HasKey(key) ? GetInt(key) : absentValue, delta);
-            m_opened.values->SetInt(key, sum);
-            if (!IsRetryable(code)) {
-                ReportLost(write, code);
-                return sum;
-            }
-            ReportWaiting(write, code);
-            Queue(Own(write));
-            return sum;
-        }
-        // Behind writes that wait: queued after them, then all are tried again together.
-        m_opened.values->SetInt(key, SaturatingAdd(HasKey(key) ? GetInt(key) : absentValue, delta));
-        Queue(Own(write));
-        Flush();
-        return GetInt(key);
+        return ApplyToStored(Write{WriteKind::Add, key, SettingType::Integer, delta, absentValue, {}},
+                             SaturatingAdd(HasKey(key) ? GetInt(key) : absentValue, delta));
     }
 
     void RetryPendingWrites() override {
@@ -791,28 +768,38 @@ public:
     }
 
     int32_t RaiseIntTo(std::string_view key, int32_t value) override {
-        const Write write{WriteKind::Raise, key, SettingType::Integer, value, value, {}};
+        return ApplyToStored(Write{WriteKind::Raise, key, SettingType::Integer, value, value, {}},
+                             HasKey(key) ? std::max(GetInt(key), value) : value);
+    }
+
+private:
+    // A change worked out on the value in the file, inside its transaction (an add, a raise).
+    // When the file is locked or full it is counted on this run's copy (`onCopy`) and kept until
+    // it lands; refused for good, it is kept for this run only.
+    int32_t ApplyToStored(const Write& write, int32_t onCopy) {
         if (m_pending.empty()) {
             int32_t stored = 0;
             const int code = InTransaction([&] { return Apply(write, stored); });
             if (code == SQLITE_OK) {
-                m_opened.values->SetInt(key, stored);
+                m_opened.values->SetInt(write.key, stored);
                 return stored;
             }
+            m_opened.values->SetInt(write.key, onCopy);
             if (!IsRetryable(code)) {
                 ReportLost(write, code);
-                return SettingsStore::RaiseIntTo(key, value);
+                return onCopy;
             }
             ReportWaiting(write, code);
+            Queue(Own(write));
+            return onCopy;
         }
-        const int32_t kept = HasKey(key) ? std::max(GetInt(key), value) : value;
-        m_opened.values->SetInt(key, kept);
+        // Behind writes that wait: queued after them, then all are tried again together.
+        m_opened.values->SetInt(write.key, onCopy);
         Queue(Own(write));
         Flush();
-        return GetInt(key);
+        return GetInt(write.key);
     }
 
-private:
     // Stores one write now, or keeps it (in order) for the frame loop when the file is locked or
     // full. Writes queue behind earlier ones that still wait, so the file sees them in order.
     void Store(const Write& write) {
