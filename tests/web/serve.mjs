@@ -1,17 +1,44 @@
 // A static file server for the browser build, on this machine only unless told otherwise:
-// `node serve.mjs FOLDER [PORT] [ADDRESS]`. The browser tests use it too.
+// `node serve.mjs FOLDER [PORT] [ADDRESS]`. The browser tests use it too. It serves only regular
+// files whose real path (links resolved) lies in the folder; anything it cannot read is a 404.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import {pipeline} from 'node:stream';
 import {fileURLToPath} from 'node:url';
 
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
                '.wasm': 'application/wasm', '.data': 'application/octet-stream',
                '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
-export function serve(folder, port = 0, address = '127.0.0.1') {
-  const root = path.resolve(folder);
-  const server = http.createServer((request, response) => {
+function notFound(response) {
+  response.writeHead(404);
+  response.end();
+}
+
+// The opened file, when `file` really lies inside `root` (already resolved) and is a regular file;
+// null otherwise. The type is checked on the opened file, so a swap after the check changes nothing.
+async function openInside(root, file) {
+  let real;
+  try {
+    real = await fs.promises.realpath(file);
+  } catch {
+    return null;
+  }
+  if (!real.startsWith(root + path.sep)) return null;
+  let handle;
+  try {
+    handle = await fs.promises.open(real, fs.constants.O_RDONLY | fs.constants.O_NOFOLLOW | fs.constants.O_NONBLOCK);
+    if ((await handle.stat()).isFile()) return handle;
+  } catch {}
+  await handle?.close().catch(() => {});
+  return null;
+}
+
+export async function serve(folder, port = 0, address = '127.0.0.1') {
+  const root = await fs.promises.realpath(path.resolve(folder));
+  const server = http.createServer(async (request, response) => {
+    response.on('error', () => {});
     let wanted;
     try {
       wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -20,16 +47,28 @@ export function serve(folder, port = 0, address = '127.0.0.1') {
       response.end();
       return;
     }
-    const file = path.resolve(root, '.' + (wanted === '/' ? '/index.html' : wanted));
-    // Nothing outside the build folder is ever served.
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
+    if (wanted.includes('\0')) {
+      notFound(response);
       return;
     }
-    response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                             'Cache-Control': 'no-cache'});
-    fs.createReadStream(file).pipe(response);
+    const file = path.resolve(root, '.' + (wanted === '/' ? '/index.html' : wanted));
+    const handle = await openInside(root, file);
+    if (handle === null) {
+      notFound(response);
+      return;
+    }
+    const stream = handle.createReadStream();
+    // A file that fails while it is read (a disk error, a folder swapped in) ends this answer only.
+    stream.on('error', () => {
+      if (!response.headersSent) notFound(response);
+      else response.destroy();
+    });
+    stream.once('readable', () => {
+      if (response.headersSent) return;
+      response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+                               'Cache-Control': 'no-cache'});
+      pipeline(stream, response, () => {});
+    });
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
