@@ -72,6 +72,57 @@ async function tapObject(page, name) {
   await new Promise((resolve) => setTimeout(resolve, 120));
 }
 
+// A page with the phone's screen and touch, in `context` (its own storage unless shared).
+async function phonePage(context) {
+  const opened = await context.newPage();
+  await opened.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                        userAgent: await browser.userAgent()});
+  return opened;
+}
+
+async function waitForGone(page, name, timeout = 5000) {
+  const end = Date.now() + timeout;
+  while ((await locate(page, name)).left !== undefined) {
+    if (Date.now() > end) throw new Error(`"${name}" still shows`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// Fills the page's local storage with other data until it takes not one more character.
+const fillStorage = (page) => page.evaluate(() => {
+  let count = 0;
+  for (let size = 1 << 20; size >= 1; size >>= 1) {
+    const chunk = 'x'.repeat(size);
+    for (;;) {
+      try {
+        localStorage.setItem(`filler-${count}`, chunk);
+        count++;
+      } catch {
+        break;
+      }
+    }
+  }
+  return count;
+});
+const freeStorage = (page) => page.evaluate(() => {
+  for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
+});
+// Whether leaving the page now would ask the player first.
+const leaveAsks = (page) => page.evaluate(() => {
+  const leaving = new Event('beforeunload', {cancelable: true});
+  window.dispatchEvent(leaving);
+  return leaving.defaultPrevented;
+});
+const stored = (page, key) => page.evaluate((key) => localStorage.getItem(key), key);
+
+// The road a player takes: home, the library, the first magazine, its first tile.
+async function openFirstPuzzle(shown) {
+  await tapObject(shown, 'PlayButton');
+  await tapObject(shown, 'mag-Majalah TTS Santai 1');
+  await tapObject(shown, 'TTS-1');
+  await waitForObject(shown, 'Board');
+}
+
 const server = await serve(buildDir);
 const address = `http://127.0.0.1:${server.address().port}/index.html`;
 const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -89,14 +140,6 @@ page.on('console', (message) => {
 page.on('pageerror', (error) => problems.push(String(error)));
 
 try {
-  // The road a player takes: home, the library, the first magazine, its first tile.
-  const openFirstPuzzle = async () => {
-    await tapObject(page, 'PlayButton');
-    await tapObject(page, 'mag-Majalah TTS Santai 1');
-    await tapObject(page, 'TTS-1');
-    await waitForObject(page, 'Board');
-  };
-
   await check('the page starts without errors on the home screen, and the library opens a puzzle', async () => {
     await page.goto(address, {waitUntil: 'load'});
     await waitForObject(page, 'PlayButton');
@@ -170,7 +213,7 @@ try {
 
   await check('a reload brings the letter back', async () => {
     await page.reload({waitUntil: 'load'});
-    await openFirstPuzzle();
+    await openFirstPuzzle(page);
     const cell = await waitForObject(page, '1-1');
     expect(cell.text === 'A', `cell 1-1 shows "${cell.text}" after a reload`);
   });
@@ -197,7 +240,7 @@ try {
     await page.setOfflineMode(true);
     try {
       await page.reload({waitUntil: 'load'});
-      await openFirstPuzzle();
+      await openFirstPuzzle(page);
       const cell = await waitForObject(page, '1-1');
       expect(cell.text === 'A', `offline, cell 1-1 shows "${cell.text}"`);
     } finally {
@@ -229,6 +272,60 @@ try {
     await refusing.close();
   });
 
+  await check('on a full storage letters wait with the notice up and leaving asks; they land once there is room', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const full = await phonePage(context);
+      await full.goto(address, {waitUntil: 'load'});
+      await full.evaluate(() => localStorage.setItem('tts:0:debugMode', 'i1'));
+      await full.reload({waitUntil: 'load'});
+      await openFirstPuzzle(full);
+      await tapObject(full, '1-1');
+      await tapObject(full, 'KeyA');
+      expect(!(await leaveAsks(full)), 'leaving asks while nothing waits');
+      const fillers = await fillStorage(full);
+      await tapObject(full, '3-3');
+      await tapObject(full, 'KeyC');
+      const notice = await waitForObject(full, 'StoreNoticeStrip');
+      expect(notice.text === 'Kemajuan belum tersimpan', `the notice says "${notice.text}"`);
+      expect((await locate(full, '3-3')).text === 'C', 'the letter typed on a full storage is not on the board');
+      expect(await leaveAsks(full), 'leaving does not ask while a letter waits');
+      await full.screenshot({path: path.join(shots, 'storage-full.png')});
+      await freeStorage(full);
+      await waitForGone(full, 'StoreNoticeStrip');
+      expect(!(await leaveAsks(full)), 'leaving still asks once the letter landed');
+      expect(await stored(full, 'tts:0:M1P01 ** 3-3') === 'tC', 'the waiting letter never reached the storage');
+
+      // Full when the page opens: what is saved still shows, and the notice says writes wait.
+      expect(await fillStorage(full) > 0, 'the storage could not be filled again');
+      await full.reload({waitUntil: 'load'});
+      await openFirstPuzzle(full);
+      for (const [cell, letter] of [['1-1', 'A'], ['3-3', 'C']]) {
+        const shown = await waitForObject(full, cell);
+        expect(shown.text === letter, `on a full storage at load, cell ${cell} shows "${shown.text}"`);
+      }
+      expect((await waitForObject(full, 'StoreNoticeStrip')).text === 'Kemajuan belum tersimpan',
+             'no notice that writes wait on a storage full at load');
+
+      // Deleting every save works on the full storage, and leaves the other data alone.
+      const others = await full.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('filler-')).length);
+      await tapObject(full, 'DebugButton');
+      await tapObject(full, 'DeleteSavesButton');
+      await tapObject(full, 'DeleteSavesButton');
+      const left = await full.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('tts:')));
+      expect(!left.some((key) => key.includes('M1P01')), `saves left after deleting them: ${left.join(', ')}`);
+      expect(await full.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('filler-')).length) === others,
+             'deleting the saves removed data that is not the game\'s');
+      await freeStorage(full);
+      await full.reload({waitUntil: 'load'});
+      await openFirstPuzzle(full);
+      expect((await waitForObject(full, '1-1')).text === '', 'after deleting every save cell 1-1 still has its letter');
+      expect(fillers > 0, 'nothing filled the storage');
+    } finally {
+      await context.close();
+    }
+  });
+
   await check('figures: download size, first frame, tap to frame, idle CPU', async () => {
     let compressed = 0;
     for (const file of ['tts.wasm', 'tts.js', 'tts.data']) {
@@ -239,7 +336,7 @@ try {
     await waitForObject(page, 'PlayButton');
     figures.push(['page load to first drawn frame',
                   `${(await page.evaluate(() => Module.ttsFirstFrameMs)).toFixed(0)} ms`]);
-    await openFirstPuzzle();
+    await openFirstPuzzle(page);
     const latencies = [];
     for (const name of ['2-2', 'KeyB', '3-3', 'KeyC', '1-1', 'KeyA', '2-2', 'KeyD', '3-3']) {
       const box = await waitForObject(page, name);
