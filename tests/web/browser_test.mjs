@@ -80,6 +80,21 @@ async function phonePage(context) {
   return opened;
 }
 
+// A page in a window of its own: two tabs of one window would leave one hidden, and a hidden page
+// draws no frames and takes no taps, while two windows both run as a player's two tabs would.
+let windowCount = 0;
+async function windowPage(context) {
+  const mark = `about:blank#window-${++windowCount}`;
+  const session = await browser.target().createCDPSession();
+  await session.send('Target.createTarget', {url: mark, browserContextId: context.id, newWindow: true});
+  await session.detach();
+  const target = await browser.waitForTarget((each) => each.url() === mark);
+  const opened = await target.page();
+  await opened.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                        userAgent: await browser.userAgent()});
+  return opened;
+}
+
 async function waitForGone(page, name, timeout = 5000) {
   const end = Date.now() + timeout;
   while ((await locate(page, name)).left !== undefined) {
@@ -321,6 +336,52 @@ try {
       await openFirstPuzzle(full);
       expect((await waitForObject(full, '1-1')).text === '', 'after deleting every save cell 1-1 still has its letter');
       expect(fillers > 0, 'nothing filled the storage');
+    } finally {
+      await context.close();
+    }
+  });
+
+  await check('two tabs buying hints and unlocks at once, ten rounds: every coin and level right', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const board = await windowPage(context);
+      await board.goto(address, {waitUntil: 'load'});
+      await board.evaluate(() => localStorage.setItem('tts:0:keyOpen', 'i200'));
+      await board.reload({waitUntil: 'load'});
+      await openFirstPuzzle(board);
+      const library = await windowPage(context);
+      await library.goto(address, {waitUntil: 'load'});
+      await tapObject(library, 'PlayButton');
+      await tapObject(library, 'mag-Majalah TTS Santai 1');
+      // Ten letter cells of the first puzzle, each revealed by one letter hint (3 coins) on the
+      // board, while the library unlocks the next tile (8 coins, one level) in the other tab.
+      const cells = ['1-4', '1-5', '1-6', '1-7', '1-8', '1-9', '3-3', '3-4', '3-5', '3-6'];
+      for (let round = 0; round < cells.length; round++) {
+        await Promise.all([
+          (async () => {
+            await tapObject(board, cells[round]);
+            await tapObject(board, 'HintButton');
+            await tapObject(board, 'HintLetterButton');
+          })(),
+          (async () => {
+            await tapObject(library, `TTS-${round + 2}`);
+            await tapObject(library, 'UnlockWithCoinsButton');
+          })(),
+        ]);
+      }
+      const coins = 200 - 10 * 3 - 10 * 8;
+      expect(await stored(board, 'tts:0:keyOpen') === `i${coins}`, `stored balance ${await stored(board, 'tts:0:keyOpen')}, not ${coins}`);
+      expect(await stored(board, 'tts:0:levelReached') === 'i11', `stored level ${await stored(board, 'tts:0:levelReached')}, not 11`);
+      for (const cell of cells) {
+        const shown = await locate(board, cell);
+        expect(shown.text !== '', `cell ${cell} was paid for and not revealed`);
+      }
+      // Each tab shows the balance the other left.
+      await new Promise((resolve) => setTimeout(resolve, 700));
+      for (const [name, shown] of [['board', board], ['library', library]]) {
+        const label = await locate(shown, 'CoinLabel');
+        expect(label.text === String(coins), `the ${name} tab shows ${label.text} coins, not ${coins}`);
+      }
     } finally {
       await context.close();
     }
