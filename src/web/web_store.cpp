@@ -195,7 +195,8 @@ std::string BrowserReason() {
 
 // Puts one stored entry ("i" and a decimal integer, or "t" and the text) into `copy`; an entry
 // that is neither (edited by hand, say) is skipped with a warning.
-void Decode(platform::SettingsStore& copy, const std::string& key, const std::string& stored, platform::Log& log) {
+void Decode(platform::SettingsStore& copy, const std::string& key, const std::string& stored,
+            platform::Log& log) {
     if (!stored.empty() && stored[0] == 't') {
         copy.SetString(key, std::string_view(stored).substr(1));
         return;
@@ -336,10 +337,7 @@ private:
     void Flush() {
         while (!m_pending.empty()) {
             const Waiting& next = m_pending.front();
-            const bool landed = next.kind == Waiting::Kind::Set       ? tts_storage_set(next.key.c_str(), next.encoded.c_str()) != 0
-                                : next.kind == Waiting::Kind::DeleteAll ? tts_storage_clear() != 0
-                                                                        : tts_storage_probe() != 0;
-            if (!landed) {
+            if (!Land(next)) {
                 if (!m_failing) {
                     m_failing = true;
                     m_log.Error("settings store: " + Describe(next) + " not kept by the browser's storage (" +
@@ -351,8 +349,21 @@ private:
         }
         if (m_failing) {
             m_failing = false;
-            m_log.Info("settings store: the browser's storage takes writes again; everything waiting is saved");
+            m_log.Info(
+                "settings store: the browser's storage takes writes again; everything waiting is saved");
         }
+    }
+
+    static bool Land(const Waiting& waiting) {
+        switch (waiting.kind) {
+        case Waiting::Kind::Set:
+            return tts_storage_set(waiting.key.c_str(), waiting.encoded.c_str()) != 0;
+        case Waiting::Kind::DeleteAll:
+            return tts_storage_clear() != 0;
+        case Waiting::Kind::Probe:
+            break;
+        }
+        return tts_storage_probe() != 0;
     }
 
     static std::string Describe(const Waiting& waiting) {
@@ -370,7 +381,8 @@ private:
     // Whether the copy of `key` is newer than the storage's: a change of this tab waits for it.
     bool Waits(std::string_view key) const {
         return std::any_of(m_pending.begin(), m_pending.end(), [key](const Waiting& waiting) {
-            return waiting.kind == Waiting::Kind::DeleteAll || (waiting.kind == Waiting::Kind::Set && waiting.key == key);
+            return waiting.kind == Waiting::Kind::DeleteAll ||
+                   (waiting.kind == Waiting::Kind::Set && waiting.key == key);
         });
     }
 
@@ -432,7 +444,8 @@ OpenedStore OpenBrowserSettingsStore(platform::Log& log, std::function<void()> o
         opened.why = BrowserReason();
         log.Error("settings store: the browser refuses its storage (" + opened.why +
                   "); progress will not be kept this time");
-        opened.store = platform::MakeFallbackSettingsStore("the browser refuses its storage (" + opened.why + ")");
+        opened.store =
+            platform::MakeFallbackSettingsStore("the browser refuses its storage (" + opened.why + ")");
         return opened;
     }
     const bool takesWrites = status == 1;
@@ -448,7 +461,8 @@ OpenedStore OpenBrowserSettingsStore(platform::Log& log, std::function<void()> o
         Decode(*copy, key.str(), value.str(), log);
     }
     tts_storage_loaded();
-    opened.store = std::make_unique<BrowserSettingsStore>(std::move(copy), log, takesWrites, std::move(onOtherTab));
+    opened.store =
+        std::make_unique<BrowserSettingsStore>(std::move(copy), log, takesWrites, std::move(onOtherTab));
     tts_storage_listen();
     opened.persistent = true;
     return opened;
