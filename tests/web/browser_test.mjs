@@ -341,6 +341,35 @@ try {
     }
   });
 
+  await check('deleting saves that the storage refuses shows the notice, and is done once it takes writes', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const refusing = await phonePage(context);
+      await refusing.goto(address, {waitUntil: 'load'});
+      await refusing.evaluate(() => {
+        localStorage.setItem('tts:0:debugMode', 'i1');
+        localStorage.setItem('tts:0:M1P01 ** 1-1', 'tA');
+      });
+      await refusing.reload({waitUntil: 'load'});
+      await refusing.evaluate(() => {
+        window.keptStorage = {setItem: Storage.prototype.setItem, removeItem: Storage.prototype.removeItem};
+        Storage.prototype.setItem = Storage.prototype.removeItem = () => { throw new DOMException('refused', 'UnknownError'); };
+      });
+      await tapObject(refusing, 'DebugButton');
+      await tapObject(refusing, 'DeleteSavesButton');
+      await tapObject(refusing, 'DeleteSavesButton');
+      const notice = await waitForObject(refusing, 'StoreNoticeStrip');
+      expect(notice.text === 'Kemajuan belum tersimpan', `the notice says "${notice.text}"`);
+      expect(await stored(refusing, 'tts:0:M1P01 ** 1-1') === 'tA', 'the refused deletion changed the storage');
+      await refusing.evaluate(() => { Object.assign(Storage.prototype, window.keptStorage); });
+      await waitForGone(refusing, 'StoreNoticeStrip');
+      const left = await refusing.evaluate(() => Object.keys(localStorage).filter((key) => key.includes('M1P01')));
+      expect(left.length === 0, `saves left once the storage took writes again: ${left.join(', ')}`);
+    } finally {
+      await context.close();
+    }
+  });
+
   await check('two tabs buying hints and unlocks at once, ten rounds: every coin and level right', async () => {
     const context = await browser.createBrowserContext();
     try {
