@@ -36,6 +36,12 @@ constexpr size_t ATTRIBUTE_BYTES = 40;
 // At most what reading `text` takes: every node but a text starts with "<", at most one text
 // stands before each, and every attribute has its "=".
 size_t ParseMemoryBound(std::string_view text, size_t& nodes) {
+    // Were every byte a "<" and an "=" at once: a text this short is within the budget unread.
+    constexpr size_t MOST_BYTES_PER_CHARACTER = 2 + 2 * (2 * NODE_BYTES + ATTRIBUTE_BYTES);
+    if (text.size() < PARSE_MEMORY_BUDGET / MOST_BYTES_PER_CHARACTER) {
+        nodes = 0;
+        return 0;
+    }
     nodes = 2 * static_cast<size_t>(std::count(text.begin(), text.end(), '<')) + 1;
     const size_t attributes = static_cast<size_t>(std::count(text.begin(), text.end(), '='));
     return 2 * text.size() + 2 * (nodes * NODE_BYTES + attributes * ATTRIBUTE_BYTES);
