@@ -1,5 +1,6 @@
 // Speed of reading a magazine (1, 35 or 1000 puzzles of 15 by 15) into records, against a bare
-// pugixml parse and against the same records walked straight out of pugixml, side by side.
+// pugixml parse and against the same records walked straight out of pugixml, side by side; and of
+// refusing a document too big to build.
 #include "platform/xml_document.h"
 #include "puzzle/puzzle_records.h"
 
@@ -212,5 +213,26 @@ void BM_XmlDocumentParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_XmlDocumentParse)->Unit(benchmark::kMicrosecond);
+
+// A 62 MB file of empty elements: refused from a look at its text, before any tree is built
+// (built, its tree took over a GB).
+void BM_RefuseDocumentOverTheMemoryBudget(benchmark::State& state) {
+    std::string text = "<r>";
+    text.reserve(size_t{62} * 1024 * 1024 + 8);
+    while (text.size() < size_t{62} * 1024 * 1024) {
+        text += "<a/>";
+    }
+    text += "</r>";
+    for (auto _ : state) {
+        try {
+            const platform::XmlDocument document = platform::XmlDocument::Parse(text);
+            state.SkipWithError("the document was read");
+        } catch (const platform::XmlError& refused) {
+            benchmark::DoNotOptimize(refused.what());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RefuseDocumentOverTheMemoryBudget)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,5 @@
-// Assets from a folder, read only as regular files of bounded size, and never from outside it.
+// Assets from a folder, read only as regular files of bounded size, and never from outside it:
+// not by name, and not through a link that leads out of it.
 #include "platform/asset_source.h"
 
 #include <algorithm>
@@ -20,7 +21,16 @@ public:
             }
             return std::nullopt;
         }
-        return LoadTextAsset(m_root / std::filesystem::path(std::string(name)), why);
+        const std::filesystem::path file = m_root / std::filesystem::path(std::string(name));
+        std::string problem;
+        const std::optional<std::filesystem::path> real = RealPathInside(file, problem);
+        if (!real) {
+            if (why != nullptr) {
+                *why = file.string() + ": " + problem;
+            }
+            return std::nullopt;
+        }
+        return LoadTextAsset(*real, why);
     }
 
     std::vector<std::string> List(std::string_view folder) const override {
@@ -31,7 +41,8 @@ public:
         std::error_code error;
         const std::filesystem::path where = m_root / std::filesystem::path(std::string(folder));
         for (std::filesystem::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
-            if (it->is_regular_file(error)) {
+            std::string outside;
+            if (it->is_regular_file(error) && RealPathInside(it->path(), outside)) {
                 const std::string file = it->path().filename().string();
                 names.push_back(folder.empty() ? file : std::string(folder) + "/" + file);
             }
@@ -41,6 +52,29 @@ public:
     }
 
 private:
+    // Where `file` really is, links resolved, when that lies inside the folder (itself resolved:
+    // the folder may be reached through a link); otherwise nullopt and `problem` says why.
+    std::optional<std::filesystem::path> RealPathInside(const std::filesystem::path& file,
+                                                        std::string& problem) const {
+        std::error_code error;
+        const std::filesystem::path root = std::filesystem::canonical(m_root, error);
+        if (error) {
+            problem = "the game's files folder " + m_root.string() + " cannot be found (" + error.message() + ")";
+            return std::nullopt;
+        }
+        const std::filesystem::path real = std::filesystem::canonical(file, error);
+        if (error) {
+            problem = error.message();
+            return std::nullopt;
+        }
+        const auto [rootEnd, realEnd] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+        if (rootEnd != root.end() || realEnd == real.end()) {
+            problem = "it leads to " + real.string() + ", outside the game's files in " + root.string();
+            return std::nullopt;
+        }
+        return real;
+    }
+
     std::filesystem::path m_root;
 };
 

@@ -24,6 +24,29 @@ constexpr unsigned int PARSE_OPTIONS = pugi::parse_cdata | pugi::parse_escapes |
 constexpr unsigned int VERBATIM_OPTIONS =
     (PARSE_OPTIONS & ~pugi::parse_ws_pcdata_single) | pugi::parse_ws_pcdata;
 
+// What reading one document may take at most. The reckoning is made from the text before
+// anything is built: our copy of the text and pugixml's, and the tree pugixml builds (twice, when
+// mixed content is read verbatim). The game's magazines take a few MB; a file of the size limit
+// that is nothing but empty elements (a node every few bytes) would take gigabytes.
+constexpr size_t PARSE_MEMORY_BUDGET = size_t{512} * 1024 * 1024;
+// pugixml's node and attribute records on a 64-bit machine.
+constexpr size_t NODE_BYTES = 64;
+constexpr size_t ATTRIBUTE_BYTES = 40;
+
+// At most what reading `text` takes: every node but a text starts with "<", at most one text
+// stands before each, and every attribute has its "=".
+size_t ParseMemoryBound(std::string_view text, size_t& nodes) {
+    // Were every byte a "<" and an "=" at once: a text this short is within the budget unread.
+    constexpr size_t MOST_BYTES_PER_CHARACTER = 2 + 2 * (2 * NODE_BYTES + ATTRIBUTE_BYTES);
+    if (text.size() < PARSE_MEMORY_BUDGET / MOST_BYTES_PER_CHARACTER) {
+        nodes = 0;
+        return 0;
+    }
+    nodes = 2 * static_cast<size_t>(std::count(text.begin(), text.end(), '<')) + 1;
+    const size_t attributes = static_cast<size_t>(std::count(text.begin(), text.end(), '='));
+    return 2 * text.size() + 2 * (nodes * NODE_BYTES + attributes * ATTRIBUTE_BYTES);
+}
+
 bool IsXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -487,6 +510,13 @@ XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 XmlDocument::~XmlDocument() = default;
 
 XmlDocument XmlDocument::Parse(std::string_view text) {
+    size_t nodes = 0;
+    if (const size_t bound = ParseMemoryBound(text, nodes); bound > PARSE_MEMORY_BUDGET) {
+        constexpr size_t MB = 1024 * 1024;
+        throw XmlError("document refused: its " + std::to_string(text.size()) + " bytes could make up to " +
+                       std::to_string(nodes) + " nodes, which would take up to " + std::to_string(bound / MB) +
+                       " MB to read (at most " + std::to_string(PARSE_MEMORY_BUDGET / MB) + " MB)");
+    }
     XmlDocument parsed;
     parsed.m_state->ownText.assign(text);
     parsed.Read(parsed.m_state->ownText);

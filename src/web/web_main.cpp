@@ -417,7 +417,12 @@ EMSCRIPTEN_KEEPALIVE void tts_wheel(float steps, float x, float y) {
 int main() {
     g_game = new Game();
     Game& game = *g_game;
-    game.store = web::OpenBrowserSettingsStore(game.log);
+    // Another tab's purchase changes the coin label here: draw it without waiting for a tap.
+    game.store = web::OpenBrowserSettingsStore(game.log, [] {
+        if (g_game != nullptr && g_game->step) {
+            Wake();
+        }
+    });
     game.assets = platform::MakeFolderAssetSource(PACKED_FILES);
     game.app = std::make_unique<platform::Application>(
         platform::Services{*game.store.store, game.log, web::QueryBrowserDevice(), game.assets.get()});

@@ -43,4 +43,34 @@ TEST(AssetSource, AFolderReadsItsFilesAndNothingOutsideIt) {
     EXPECT_FALSE(platform::NoAssets().Read("catalogue.xml", &why));
 }
 
+TEST(AssetSource, ALinkIsFollowedOnlyWhileItStaysInsideTheFolder) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(testing::TempDir()) / "assets-links";
+    fs::remove_all(base);
+    const fs::path root = base / "resources";
+    fs::create_directories(root / "puzzles");
+    fs::create_directories(base / "elsewhere");
+    std::ofstream(root / "puzzles" / "a.xml") << "<a/>";
+    std::ofstream(base / "secret.xml") << "<secret/>";
+    fs::create_symlink(base / "secret.xml", root / "puzzles" / "out.xml");
+    fs::create_symlink("../../secret.xml", root / "puzzles" / "relative-out.xml");
+    fs::create_directory_symlink(base / "elsewhere", root / "linked");
+    std::ofstream(base / "elsewhere" / "c.xml") << "<c/>";
+    fs::create_symlink("a.xml", root / "puzzles" / "same.xml");
+    // The folder itself reached through a link is still the folder.
+    fs::create_directory_symlink(root, base / "resources-link");
+    const auto assets = platform::MakeFolderAssetSource(base / "resources-link");
+
+    for (const char* outside : {"puzzles/out.xml", "puzzles/relative-out.xml", "linked/c.xml"}) {
+        std::string why;
+        EXPECT_FALSE(assets->Read(outside, &why)) << outside;
+        EXPECT_NE(why.find("outside the game's files"), std::string::npos) << why;
+    }
+    const auto same = assets->Read("puzzles/same.xml");
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->text, "<a/>");
+    EXPECT_EQ(assets->List("puzzles"), (std::vector<std::string>{"puzzles/a.xml", "puzzles/same.xml"}));
+    EXPECT_TRUE(assets->List("linked").empty());
+}
+
 } // namespace

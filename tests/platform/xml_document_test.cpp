@@ -136,5 +136,24 @@ TEST(XmlDocumentTest, RefusesTextThatIsNotWellFormedNamingReasonAndLine) {
     }
 }
 
+TEST(XmlDocumentTest, RefusesADocumentWhoseTreeWouldOutgrowTheBudgetButReadsLongText) {
+    // Three million empty elements in 12 MB: a tree of gigabytes' worth of nodes at that density.
+    std::string empties = "<r>";
+    for (int i = 0; i < 3'000'000; ++i) {
+        empties += "<a/>";
+    }
+    empties += "</r>";
+    try {
+        XmlDocument::Parse(empties);
+        ADD_FAILURE() << "a document of three million empty elements was read";
+    } catch (const XmlError& error) {
+        EXPECT_NE(std::string(error.what()).find("document refused"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("MB"), std::string::npos) << error.what();
+    }
+    // The same size of plain text is only the text.
+    const std::string prose = "<r>" + std::string(empties.size(), 'x') + "</r>";
+    EXPECT_EQ(XmlDocument::Parse(prose).Root().Text().size(), empties.size());
+}
+
 } // namespace
 } // namespace platform

@@ -130,6 +130,72 @@ async function keys(page, sequence) {
   }
 }
 
+// A page with the phone's screen and touch, in `context` (its own storage unless shared).
+async function phonePage(context) {
+  const opened = await context.newPage();
+  await opened.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                        userAgent: await browser.userAgent()});
+  return opened;
+}
+
+// A page in a window of its own: two tabs of one window would leave one hidden, and a hidden page
+// draws no frames and takes no taps, while two windows both run as a player's two tabs would.
+let windowCount = 0;
+async function windowPage(context) {
+  const mark = `about:blank#window-${++windowCount}`;
+  const session = await browser.target().createCDPSession();
+  await session.send('Target.createTarget', {url: mark, browserContextId: context.id, newWindow: true});
+  await session.detach();
+  const target = await browser.waitForTarget((each) => each.url() === mark);
+  const opened = await target.page();
+  await opened.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                        userAgent: await browser.userAgent()});
+  return opened;
+}
+
+async function waitForGone(page, name, timeout = 5000) {
+  const end = Date.now() + timeout;
+  while ((await locate(page, name)).left !== undefined) {
+    if (Date.now() > end) throw new Error(`"${name}" still shows`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// Fills the page's local storage with other data until it takes not one more character.
+const fillStorage = (page) => page.evaluate(() => {
+  let count = 0;
+  for (let size = 1 << 20; size >= 1; size >>= 1) {
+    const chunk = 'x'.repeat(size);
+    for (;;) {
+      try {
+        localStorage.setItem(`filler-${count}`, chunk);
+        count++;
+      } catch {
+        break;
+      }
+    }
+  }
+  return count;
+});
+const freeStorage = (page) => page.evaluate(() => {
+  for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
+});
+// Whether leaving the page now would ask the player first.
+const leaveAsks = (page) => page.evaluate(() => {
+  const leaving = new Event('beforeunload', {cancelable: true});
+  window.dispatchEvent(leaving);
+  return leaving.defaultPrevented;
+});
+const stored = (page, key) => page.evaluate((key) => localStorage.getItem(key), key);
+
+// The road a player takes: home, the library, the first magazine, its first tile.
+async function openFirstPuzzle(shown) {
+  await tapObject(shown, 'PlayButton');
+  await tapObject(shown, 'mag-Majalah TTS Santai 1');
+  await tapObject(shown, 'TTS-1');
+  await waitForObject(shown, 'Board');
+}
+
 const server = await serve(buildDir);
 const address = `http://127.0.0.1:${server.address().port}/index.html`;
 const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -147,14 +213,6 @@ page.on('console', (message) => {
 page.on('pageerror', (error) => problems.push(String(error)));
 
 try {
-  // The road a player takes: home, the library, the first magazine, its first tile.
-  const openFirstPuzzle = async () => {
-    await tapObject(page, 'PlayButton');
-    await tapObject(page, 'mag-Majalah TTS Santai 1');
-    await tapObject(page, 'TTS-1');
-    await waitForObject(page, 'Board');
-  };
-
   await check('the page starts without errors on the home screen, and the library opens a puzzle', async () => {
     await page.goto(address, {waitUntil: 'load'});
     await waitForObject(page, 'PlayButton');
@@ -228,7 +286,7 @@ try {
 
   await check('a reload brings the letter back', async () => {
     await page.reload({waitUntil: 'load'});
-    await openFirstPuzzle();
+    await openFirstPuzzle(page);
     const cell = await waitForObject(page, '1-1');
     expect(cell.text === 'A', `cell 1-1 shows "${cell.text}" after a reload`);
   });
@@ -385,7 +443,7 @@ try {
     await page.setOfflineMode(true);
     try {
       await page.reload({waitUntil: 'load'});
-      await openFirstPuzzle();
+      await openFirstPuzzle(page);
       const cell = await waitForObject(page, '1-1');
       expect(cell.text === 'A', `offline, cell 1-1 shows "${cell.text}"`);
     } finally {
@@ -421,7 +479,7 @@ try {
     await page.goto(address, {waitUntil: 'load'});
     await waitForObject(page, 'PlayButton');
     expect((await locate(page, 'QuitButton')).left === undefined, '"Keluar" shows where a page cannot close itself');
-    await openFirstPuzzle();
+    await openFirstPuzzle(page);
     await page.evaluate(() => history.back());
     await waitForObject(page, 'HomeButton');
     expect((await locate(page, 'Board')).left === undefined, 'back left the board on screen');
@@ -429,7 +487,7 @@ try {
     await waitForObject(page, 'PlayButton');
     expect(await page.evaluate(() => location.pathname.endsWith('index.html')), 'back left the game\'s page');
     // The home screen's own way back into a game, and back again.
-    await openFirstPuzzle();
+    await openFirstPuzzle(page);
     await page.evaluate(() => history.back());
     await waitForObject(page, 'HomeButton');
   });
@@ -569,6 +627,135 @@ try {
     await switchLargeText();
   });
 
+  await check('on a full storage letters wait with the notice up and leaving asks; they land once there is room', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const full = await phonePage(context);
+      await full.goto(address, {waitUntil: 'load'});
+      await full.evaluate(() => localStorage.setItem('tts:0:debugMode', 'i1'));
+      await full.reload({waitUntil: 'load'});
+      await openFirstPuzzle(full);
+      await tapObject(full, '1-1');
+      await tapObject(full, 'KeyA');
+      expect(!(await leaveAsks(full)), 'leaving asks while nothing waits');
+      const fillers = await fillStorage(full);
+      await tapObject(full, '3-3');
+      await tapObject(full, 'KeyC');
+      const notice = await waitForObject(full, 'StoreNoticeStrip');
+      expect(notice.text === 'Kemajuan belum tersimpan', `the notice says "${notice.text}"`);
+      expect((await locate(full, '3-3')).text === 'C', 'the letter typed on a full storage is not on the board');
+      expect(await leaveAsks(full), 'leaving does not ask while a letter waits');
+      await full.screenshot({path: path.join(shots, 'storage-full.png')});
+      await freeStorage(full);
+      await waitForGone(full, 'StoreNoticeStrip');
+      expect(!(await leaveAsks(full)), 'leaving still asks once the letter landed');
+      expect(await stored(full, 'tts:0:M1P01 ** 3-3') === 'tC', 'the waiting letter never reached the storage');
+
+      // Full when the page opens: what is saved still shows, and the notice says writes wait.
+      expect(await fillStorage(full) > 0, 'the storage could not be filled again');
+      await full.reload({waitUntil: 'load'});
+      await openFirstPuzzle(full);
+      for (const [cell, letter] of [['1-1', 'A'], ['3-3', 'C']]) {
+        const shown = await waitForObject(full, cell);
+        expect(shown.text === letter, `on a full storage at load, cell ${cell} shows "${shown.text}"`);
+      }
+      expect((await waitForObject(full, 'StoreNoticeStrip')).text === 'Kemajuan belum tersimpan',
+             'no notice that writes wait on a storage full at load');
+
+      // Deleting every save works on the full storage, and leaves the other data alone.
+      const others = await full.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('filler-')).length);
+      await tapObject(full, 'DebugButton');
+      await tapObject(full, 'DeleteSavesButton');
+      await tapObject(full, 'DeleteSavesButton');
+      const left = await full.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('tts:')));
+      expect(!left.some((key) => key.includes('M1P01')), `saves left after deleting them: ${left.join(', ')}`);
+      expect(await full.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('filler-')).length) === others,
+             'deleting the saves removed data that is not the game\'s');
+      await freeStorage(full);
+      await full.reload({waitUntil: 'load'});
+      await openFirstPuzzle(full);
+      expect((await waitForObject(full, '1-1')).text === '', 'after deleting every save cell 1-1 still has its letter');
+      expect(fillers > 0, 'nothing filled the storage');
+    } finally {
+      await context.close();
+    }
+  });
+
+  await check('deleting saves that the storage refuses shows the notice, and is done once it takes writes', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const refusing = await phonePage(context);
+      await refusing.goto(address, {waitUntil: 'load'});
+      await refusing.evaluate(() => {
+        localStorage.setItem('tts:0:debugMode', 'i1');
+        localStorage.setItem('tts:0:M1P01 ** 1-1', 'tA');
+      });
+      await refusing.reload({waitUntil: 'load'});
+      await refusing.evaluate(() => {
+        window.keptStorage = {setItem: Storage.prototype.setItem, removeItem: Storage.prototype.removeItem};
+        Storage.prototype.setItem = Storage.prototype.removeItem = () => { throw new DOMException('refused', 'UnknownError'); };
+      });
+      await tapObject(refusing, 'DebugButton');
+      await tapObject(refusing, 'DeleteSavesButton');
+      await tapObject(refusing, 'DeleteSavesButton');
+      const notice = await waitForObject(refusing, 'StoreNoticeStrip');
+      expect(notice.text === 'Kemajuan belum tersimpan', `the notice says "${notice.text}"`);
+      expect(await stored(refusing, 'tts:0:M1P01 ** 1-1') === 'tA', 'the refused deletion changed the storage');
+      await refusing.evaluate(() => { Object.assign(Storage.prototype, window.keptStorage); });
+      await waitForGone(refusing, 'StoreNoticeStrip');
+      const left = await refusing.evaluate(() => Object.keys(localStorage).filter((key) => key.includes('M1P01')));
+      expect(left.length === 0, `saves left once the storage took writes again: ${left.join(', ')}`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  await check('two tabs buying hints and unlocks at once, ten rounds: every coin and level right', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const board = await windowPage(context);
+      await board.goto(address, {waitUntil: 'load'});
+      await board.evaluate(() => localStorage.setItem('tts:0:keyOpen', 'i200'));
+      await board.reload({waitUntil: 'load'});
+      await openFirstPuzzle(board);
+      const library = await windowPage(context);
+      await library.goto(address, {waitUntil: 'load'});
+      await tapObject(library, 'PlayButton');
+      await tapObject(library, 'mag-Majalah TTS Santai 1');
+      // Ten letter cells of the first puzzle, each revealed by one letter hint (3 coins) on the
+      // board, while the library unlocks the next tile (8 coins, one level) in the other tab.
+      const cells = ['1-4', '1-5', '1-6', '1-7', '1-8', '1-9', '3-3', '3-4', '3-5', '3-6'];
+      for (let round = 0; round < cells.length; round++) {
+        await Promise.all([
+          (async () => {
+            await tapObject(board, cells[round]);
+            await tapObject(board, 'HintButton');
+            await tapObject(board, 'HintLetterButton');
+          })(),
+          (async () => {
+            await tapObject(library, `TTS-${round + 2}`);
+            await tapObject(library, 'UnlockWithCoinsButton');
+          })(),
+        ]);
+      }
+      const coins = 200 - 10 * 3 - 10 * 8;
+      expect(await stored(board, 'tts:0:keyOpen') === `i${coins}`, `stored balance ${await stored(board, 'tts:0:keyOpen')}, not ${coins}`);
+      expect(await stored(board, 'tts:0:levelReached') === 'i11', `stored level ${await stored(board, 'tts:0:levelReached')}, not 11`);
+      for (const cell of cells) {
+        const shown = await locate(board, cell);
+        expect(shown.text !== '', `cell ${cell} was paid for and not revealed`);
+      }
+      // Each tab shows the balance the other left.
+      await new Promise((resolve) => setTimeout(resolve, 700));
+      for (const [name, shown] of [['board', board], ['library', library]]) {
+        const label = await locate(shown, 'CoinLabel');
+        expect(label.text === String(coins), `the ${name} tab shows ${label.text} coins, not ${coins}`);
+      }
+    } finally {
+      await context.close();
+    }
+  });
+
   await check('figures: download size, first frame, tap to frame, deluxe scrolling, idle CPU', async () => {
     let compressed = 0;
     for (const file of ['tts.wasm', 'tts.js', 'tts.data']) {
@@ -579,7 +766,7 @@ try {
     await waitForObject(page, 'PlayButton');
     figures.push(['page load to first drawn frame',
                   `${(await page.evaluate(() => Module.ttsFirstFrameMs)).toFixed(0)} ms`]);
-    await openFirstPuzzle();
+    await openFirstPuzzle(page);
     const latencies = [];
     const fromEvent = [];
     const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
