@@ -1,5 +1,6 @@
 // Tests of the puzzle checker: one small broken file per fault, and every magazine the game ships.
 #include "checker.h"
+#include "clue_book_reader.h"
 #include "forge_command.h"
 
 #include "platform/xml_document.h"
@@ -71,7 +72,11 @@ TEST(Checker, FindsMoreThanOneFaultAndDuplicateTagsAcrossFiles) {
     const CheckReport report =
         CheckFiles({Fixture("clean.xml"), Fixture("loader-rejects.xml"), "/nonexistent.xml"});
     const std::string all = Joined(report);
-    EXPECT_EQ(report.findings.size(), 3u) << all;
+    // The copied puzzle prints its clue pairs a second time in the library.
+    EXPECT_NE(all.find("loader-rejects.xml:7: puzzle FX01: 1 across (BIT): the answer comes back with the clue pair it "
+                       "had at " + Fixture("clean.xml") + ":7"),
+              std::string::npos)
+        << all;
     EXPECT_NE(all.find("loader-rejects.xml:3: puzzle FX01: tag \"FX01\" is used already at " +
                        Fixture("clean.xml") + ":3"),
               std::string::npos)
@@ -98,10 +103,10 @@ TEST(Checker, FindsMoreThanOneFaultAndDuplicateTagsAcrossFiles) {
 }
 
 TEST(Checker, CommandLineReportsAndExits) {
-    const testing::CommandResult clean = testing::RunForge("check " + Fixture("clean.xml"));
+    const testing::CommandResult clean = testing::RunForge("check " + Fixture("clean.xml") + " --book " + Fixture("book"));
     EXPECT_EQ(clean.status, 0);
     EXPECT_NE(clean.output.find("1 file, 2 puzzles, all clean"), std::string::npos) << clean.output;
-    const testing::CommandResult broken = testing::RunForge("check " + Fixture("short-grid.xml"));
+    const testing::CommandResult broken = testing::RunForge("check " + Fixture("short-grid.xml") + " --book " + Fixture("book"));
     EXPECT_NE(broken.status, 0);
     EXPECT_NE(broken.output.find(Fixture("short-grid.xml") + ":5: puzzle FX01: grid text has 8"),
               std::string::npos)
@@ -152,7 +157,10 @@ TEST(Bundled, EveryShippedMagazineIsClean) {
     }
     std::sort(paths.begin(), paths.end());
     ASSERT_FALSE(paths.empty());
-    const CheckReport report = CheckFiles(paths);
+    // Together, as the library they are: the repeats count over all of them, and through the committed
+    // clue book every pair, tier and kind.
+    const ClueBook book = ReadClueBook(DefaultBookFolder());
+    const CheckReport report = CheckFiles(paths, &book);
     EXPECT_TRUE(report.Clean()) << Joined(report);
 }
 
