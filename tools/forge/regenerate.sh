@@ -12,18 +12,19 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # file | magazine name | puzzle title | tag prefix | count | sizes | seed | difficulty | tiers | theme
-# One after another: each magazine leaves out the clue pairs the ones before it printed, so the first
-# have the most to choose from. The starter magazine goes first, then the second easy one, both from
-# tiers 1 and 2; then the regional books, each taking its region's entries first; the deluxe
-# collection last, which may take tier 3.
+# One after another: each magazine leaves out what the ones before it used up (an answer of five letters
+# or more is in two magazines at most), so the first have the most to choose from. The deluxe collection
+# goes first, its grids the largest, taking the harder words first so that the everyday ones stay for
+# the two easy Santai magazines (tiers 1 and 2) after it; the regional books last, each taking its
+# region's entries first.
 magazines=(
+  "deluxe.xml|TTS Deluxe Istimewa|Istimewa|DLX|35|13-15|401|||"
   "santai-1.xml|Majalah TTS Santai 1|Santai Pagi|M1P|30|10-10|101|mudah|1-2|"
-  "santai-2.xml|Majalah TTS Santai 2|Santai Sore|M2P|20|12-12|202|mudah|1-2|"
+  "santai-2.xml|Majalah TTS Santai 2|Santai Sore|M2P|20|10-10|202|mudah|1-2|"
   "nusantara-sumatra.xml|TTS Nusantara: Sumatra|Sumatra|SMT|8|12-12|301|||sumatra"
   "nusantara-jawa.xml|TTS Nusantara: Jawa|Jawa|JAW|8|12-12|302|||jawa"
   "nusantara-kalimantan.xml|TTS Nusantara: Kalimantan|Kalimantan|KAL|8|12-12|303|||kalimantan"
   "nusantara-sulawesi.xml|TTS Nusantara: Sulawesi|Sulawesi|SUL|8|12-12|304|||sulawesi"
-  "deluxe.xml|TTS Deluxe Istimewa|Istimewa|DLX|35|13-15|401|||"
 )
 
 earlier=""
@@ -35,7 +36,7 @@ for line in "${magazines[@]}"; do
   [ -z "$tiers" ] || extra+=(--tiers "$tiers")
   [ -z "$theme" ] || extra+=(--theme "$theme")
   "$forge" fill --out "$out/$file" --name "$name" --title "$title" --tag-prefix "$prefix" \
-    --count "$count" --sizes "$sizes" --seed "$seed" --time-limit 30 \
+    --count "$count" --sizes "$sizes" --seed "$seed" --time-limit 45 \
     ${earlier:+--earlier "$earlier"} "${extra[@]}" ${TTS_FORGE_BOOK:+--book "$TTS_FORGE_BOOK"} \
     2>"$scratch/$file.log" || { cat "$scratch/$file.log" >&2; echo "$file could not be made" >&2; exit 1; }
   grep -E 'written' "$scratch/$file.log" || true

@@ -14,7 +14,7 @@
 
 namespace forge {
 
-inline constexpr double MOST_UNCROSSED_SHARE = 0.05; // of a puzzle's letters in one word only
+inline constexpr double MOST_UNCROSSED_LETTERS = 0.05; // of a puzzle's letters in one word only
 inline constexpr double MOST_NUMBERS_PER_CLUE = 1.1; // numbers on the board per clue of the puzzle
 inline constexpr int MOST_EASY_TIER = 2;              // of the answers of an easy (mudah) puzzle
 inline constexpr double THEME_SHARE = 0.25;          // of a themed book's answers from its region's entries

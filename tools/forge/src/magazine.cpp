@@ -18,10 +18,10 @@ namespace {
 constexpr uint64_t STEPS_PER_PATTERN = 5000;
 // Fills, and patterns, a themed puzzle tries for its share of theme answers before it takes the best
 // fill it has.
-constexpr int THEME_FILLS = 8;
+constexpr int THEME_FILLS = 4;
 // Patterns made at a time for a puzzle; they are tried those with the fewest short words first.
 constexpr int PATTERN_POOL = 24;
-constexpr int THEME_PATTERNS = 80;
+constexpr int THEME_PATTERNS = 40;
 
 uint64_t Mix(uint64_t seed, uint64_t a, uint64_t b) {
     Random random(seed * 0x9E3779B97F4A7C15ULL + a * 0xC2B2AE3D27D4EB4FULL + b);
@@ -43,39 +43,48 @@ public:
         const auto here = m_uses.find(entry.answer);
         const int usesHere = here == m_uses.end() ? 0 : here->second;
         if (entry.answer.size() >= LONG_ANSWER
-                ? usesHere > 0 || m_library.Magazines(entry.answer) >= MOST_MAGAZINES_OF_LONG
+                ? usesHere >= MOST_USES_OF_LONG_IN_MAGAZINE || m_library.Magazines(entry.answer) >= MOST_MAGAZINES_OF_LONG
                 : usesHere >= MOST_USES_OF_SHORT_IN_MAGAZINE) {
             return usable;
         }
         for (const BookSense& sense : entry.senses) {
             const std::string primary = LowerText(sense.PrintedPrimary());
-            if (sense.tier > m_plan.maxTier || m_library.PrimaryUsed(entry.answer, primary)) {
+            const bool spent = !PAIRS_AGAIN_IN_ANOTHER_MAGAZINE && m_library.PrimaryUsed(entry.answer, primary);
+            if (sense.tier > m_plan.maxTier || spent) {
                 continue;
             }
             const std::string* libraryAnswer = m_library.AnswerOfPrimary(primary);
             const auto mine = m_answerOfPrimary.find(primary);
-            if ((libraryAnswer != nullptr && *libraryAnswer != entry.answer) || mine != m_answerOfPrimary.end()) {
-                continue; // stands for another answer, or printed in this magazine already
+            if ((libraryAnswer != nullptr && *libraryAnswer != entry.answer) ||
+                (mine != m_answerOfPrimary.end() && mine->second != entry.answer)) {
+                continue; // stands for another answer
             }
             usable.push_back(&sense);
         }
         return usable;
     }
 
-    // The sense to print: the theme's where there is one, else the first of the book.
+    // The sense to print: a pair the magazine has not printed before one it has, the theme's where there
+    // is one, a pair the library has not printed before one it has, else the first of the book.
     const BookSense* Choose(const BookEntry& entry) const {
         const std::vector<const BookSense*> usable = Usable(entry);
         if (usable.empty()) {
             return nullptr;
         }
-        if (m_plan.theme != Theme::None) {
-            for (const BookSense* sense : usable) {
-                if (sense->theme == m_plan.theme) {
-                    return sense;
-                }
+        const BookSense* chosen = nullptr;
+        int chosenRank = 0;
+        for (const BookSense* sense : usable) {
+            const std::string primary = LowerText(sense->PrintedPrimary());
+            const bool themed = m_plan.theme != Theme::None && sense->theme == m_plan.theme;
+            const bool fresh = !m_library.PrimaryUsed(entry.answer, primary);
+            const bool freshHere = m_answerOfPrimary.count(primary) == 0;
+            const int rank = (freshHere ? 4 : 0) + (themed ? 2 : 0) + (fresh ? 1 : 0);
+            if (chosen == nullptr || rank > chosenRank) {
+                chosen = sense;
+                chosenRank = rank;
             }
         }
-        return usable.front();
+        return chosen;
     }
 
     void Print(const BookEntry& entry, const BookSense& sense) {

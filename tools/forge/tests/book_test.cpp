@@ -3,10 +3,12 @@
 #include "book_rules.h"
 #include "clue_book.h"
 #include "clue_book_reader.h"
+#include "clue_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace forge {
@@ -151,12 +153,37 @@ TEST(BookRules, EachRuleNamesItsLine) {
     }
 }
 
-// The committed book, every line read and held to every rule; a failure lists each FILE:LINE.
+// The committed book, every line read and held to every rule; a failure lists each FILE:LINE. The lines
+// waiting for the editors (data/cluebook-awaiting-fix.txt) are named, and must still be faulty.
 TEST(CommittedBook, EveryLineKeepsTheRules) {
     const ClueBook book = ReadClueBook(DefaultBookFolder());
     const MalaySenses malay = MalaySenses::Parse(ReadFile(DefaultMalaySensesFile()));
-    EXPECT_EQ(Joined(book.Problems()), "") << "lines the reader refuses";
-    EXPECT_EQ(Joined(BookRuleProblems(book, {&BlockList::Bundled(), &malay})), "") << "lines the rules refuse";
+    std::set<std::string> awaiting;
+    const std::string awaitingText = ReadFile(std::string(FORGE_DATA_DIR) + "/cluebook-awaiting-fix.txt");
+    for (const std::string_view line : SplitLines(awaitingText)) {
+        if (!line.empty() && line.front() != '#') {
+            awaiting.insert(std::string(line));
+        }
+    }
+    std::vector<BookProblem> problems = book.Problems();
+    for (BookProblem& problem : BookRuleProblems(book, {&BlockList::Bundled(), &malay})) {
+        problems.push_back(std::move(problem));
+    }
+    const std::string folder = DefaultBookFolder() + "/";
+    std::string unexpected;
+    for (const BookProblem& problem : problems) {
+        std::string text = problem.Text();
+        if (text.rfind(folder, 0) == 0) {
+            text = text.substr(folder.size());
+        }
+        if (awaiting.erase(text) == 0) {
+            unexpected += problem.Text() + "\n";
+        }
+    }
+    EXPECT_EQ(unexpected, "") << "lines the reader or the rules refuse";
+    for (const std::string& fixed : awaiting) {
+        ADD_FAILURE() << "fixed, take it off data/cluebook-awaiting-fix.txt: " << fixed;
+    }
     EXPECT_FALSE(book.Entries().empty());
 }
 

@@ -72,11 +72,7 @@ TEST(Checker, FindsMoreThanOneFaultAndDuplicateTagsAcrossFiles) {
     const CheckReport report =
         CheckFiles({Fixture("clean.xml"), Fixture("loader-rejects.xml"), "/nonexistent.xml"});
     const std::string all = Joined(report);
-    // The copied puzzle prints its clue pairs a second time in the library.
-    EXPECT_NE(all.find("loader-rejects.xml:7: puzzle FX01: 1 across (BIT): the answer comes back with the clue pair it "
-                       "had at " + Fixture("clean.xml") + ":7"),
-              std::string::npos)
-        << all;
+    EXPECT_EQ(report.findings.size(), 3u) << all;
     EXPECT_NE(all.find("loader-rejects.xml:3: puzzle FX01: tag \"FX01\" is used already at " +
                        Fixture("clean.xml") + ":3"),
               std::string::npos)
@@ -166,8 +162,9 @@ TEST(Bundled, EveryShippedMagazineIsClean) {
 
 TEST(Bundled, CatalogueListsTheCollections) {
     const std::vector<CatalogueEntry> entries = ReadCatalogue();
-    auto puzzlesIn = [](const std::string& file) {
-        const CheckReport report = CheckFiles({std::string(FORGE_RESOURCES_DIR) + "/" + file});
+    const ClueBook book = ReadClueBook(DefaultBookFolder());
+    auto puzzlesIn = [&](const std::string& file) {
+        const CheckReport report = CheckFiles({std::string(FORGE_RESOURCES_DIR) + "/" + file}, &book);
         EXPECT_TRUE(report.Clean()) << file << "\n" << Joined(report);
         return report.files.at(0).puzzles;
     };

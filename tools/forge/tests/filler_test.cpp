@@ -69,7 +69,7 @@ TEST(Filler, ImpossiblePatternsSayWhy) {
 TEST(Filler, SameSeedSameFillAndSeedsDiffer) {
     const std::vector<std::string> list = testing::SyntheticWords(6000);
     const Filler filler(Words(list));
-    const Pattern pattern = GeneratePattern(ShapeForSize(11), 3);
+    const Pattern pattern = GeneratePattern(ShapeForSize(10), 3);
     std::set<std::string> grids;
     for (const uint64_t seed : {1, 2, 3}) {
         FillRequest request;

@@ -84,8 +84,8 @@ TEST(Magazine, BuildsPlannedPuzzlesThatPassTheCheck) {
 }
 
 // Three magazines one after another: the check over all three finds no repeat the library forbids, and
-// no clue pair comes twice.
-TEST(Magazine, TheLibraryNeverPrintsAPairTwice) {
+// a clue pair the library printed comes again only where the answer has no fresh one left.
+TEST(Magazine, TheLibraryTakesFreshPairsFirst) {
     LibraryUse library;
     std::vector<MagazineText> texts;
     std::map<std::string, std::set<std::string>> pairs;
@@ -99,7 +99,13 @@ TEST(Magazine, TheLibraryNeverPrintsAPairTwice) {
         library.AddMagazine(AnswersOf(puzzles));
         texts.push_back({"l" + std::to_string(m) + ".xml", MagazineXml(plan.name, puzzles)});
         for (const UsedAnswer& used : AnswersOf(puzzles)) {
-            EXPECT_TRUE(pairs[used.answer].insert(used.primary).second) << used.answer << " " << used.primary;
+            if (!pairs[used.answer].insert(used.primary).second) {
+                size_t fresh = 0;
+                for (const BookSense& sense : Book().Find(used.answer)->senses) {
+                    fresh += pairs[used.answer].count(sense.PrintedPrimary()) == 0 && sense.tier <= plan.maxTier;
+                }
+                EXPECT_EQ(fresh, 0u) << used.answer << " came back with " << used.primary << " though it had a fresh pair";
+            }
             if (m == 0) {
                 EXPECT_EQ(Book().Find(used.answer)->LowestTier(), 1) << used.answer;
             }
