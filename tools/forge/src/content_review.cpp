@@ -439,7 +439,6 @@ std::string ContentReport(const std::vector<ReviewedMagazine>& magazines, const 
         size_t answers = 0;
         size_t themed = 0;
         int letters = 0;
-        int blocks = 0;
         int uncrossed = 0;
         int isolated = 0;
         double mostUncrossed = 0;
@@ -450,7 +449,6 @@ std::string ContentReport(const std::vector<ReviewedMagazine>& magazines, const 
         for (const ReviewedPuzzle& puzzle : magazine.puzzles) {
             const GridCounts counts = CountGrid(puzzle);
             letters += counts.letters;
-            blocks += counts.blocks;
             uncrossed += counts.uncrossed;
             isolated += counts.isolated;
             fullyCrossed += counts.uncrossed == 0 && counts.isolated == 0;
