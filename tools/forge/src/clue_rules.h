@@ -21,8 +21,8 @@ bool ClueNamesAnswer(std::string_view clue, std::string_view answer);
 // Levenshtein distance over bytes, stopping early once it is above `most` (then most + 1 is returned).
 int EditDistance(std::string_view a, std::string_view b, int most);
 
-// The stems a lower-case Indonesian word may have: itself, and what is left once the prefixes and suffixes
-// of the hunspell-id affix rules are taken off (meN-, peN-, ber-, ter-, di-, ke-, se-, per- and their
+// The stems a lower-case Indonesian word may have: itself, and what is left once the forge's own list of
+// Indonesian prefixes and suffixes is taken off (meN-, peN-, ber-, ter-, di-, ke-, se-, per- and their
 // combinations; -kan, -an, -i and the particles -nya, -lah, -kah, -pun), with the letter a nasal prefix
 // swallows put back (menulis: tulis; memukul: pukul; menyapu: sapu; mengirim: kirim). Stems shorter
 // than three letters are left out.
