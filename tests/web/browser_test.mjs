@@ -722,9 +722,15 @@ try {
       await library.goto(address, {waitUntil: 'load'});
       await tapObject(library, 'PlayButton');
       await tapObject(library, 'mag-Majalah TTS Santai 1');
-      // Ten letter cells of the first puzzle, each revealed by one letter hint (3 coins) on the
-      // board, while the library unlocks the next tile (8 coins, one level) in the other tab.
-      const cells = ['1-4', '1-5', '1-6', '1-7', '1-8', '1-9', '3-3', '3-4', '3-5', '3-6'];
+      // Ten letter cells of the first puzzle (read from its grid, whatever the magazine holds), each
+      // revealed by one letter hint (3 coins) on the board, while the library unlocks the next tile
+      // (8 coins, one level) in the other tab.
+      const magazine = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'santai-1.xml'), 'utf8');
+      const [, size, solid, grid] = /<grid size="(\d+)"[^>]*solid="(.)"[^>]*>([^<]*)<\/grid>/.exec(magazine);
+      const cells = [];
+      for (let k = 0; k < grid.length && cells.length < 10; k++) {
+        if (grid[k] !== solid) cells.push(`${Math.floor(k / Number(size)) + 1}-${k % Number(size) + 1}`);
+      }
       for (let round = 0; round < cells.length; round++) {
         await Promise.all([
           (async () => {
