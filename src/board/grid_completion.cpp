@@ -8,6 +8,8 @@
 #include "platform/application.h"
 #include "platform/numbers.h"
 #include "platform/widgets.h"
+#include "progress/daily_tag.h"
+#include "progress/share_text.h"
 #include "puzzle/settings_keys.h"
 #include "puzzle/xml_parser.h"
 
@@ -130,8 +132,10 @@ platform::Sequence GridManager::DoCompleteSequence() {
             continue;
         }
         // The first completion of this puzzle: level, win count, coins, and the mark that stops
-        // every later run from paying again.
-        if (levelReached >=
+        // every later run from paying again. The day's puzzle pays its coins but leaves the level,
+        // which is the library's own progression.
+        const bool daily = progress::DailyDateOfTag(tag).has_value();
+        if (!daily && levelReached >=
             platform::ParseDecimalInt(currentPuzzle.number, "number of puzzle \"" + tag + "\"")) {
             ++levelReached;
             store.SetInt(puzzle::KEY_LEVEL_REACHED, levelReached);
@@ -142,6 +146,7 @@ platform::Sequence GridManager::DoCompleteSequence() {
         m_coinsEarned += COMPLETION_AWARD;
         UpdateKeyOpen();
         store.SetInt(puzzle::CompletionKey(tag), 1);
+        RecordTheSolve();
     }
     if (completionSummaryDisplay != nullptr) {
         completionSummaryDisplay->SetText(CompletionSummaryText());
@@ -149,13 +154,7 @@ platform::Sequence GridManager::DoCompleteSequence() {
 }
 
 std::string GridManager::CompletionSummaryText() const {
-    const auto taken = static_cast<int32_t>(std::max(0.0, std::trunc(App().GetTime().time - m_visitStart)));
-    auto twoDigits = [](int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
-    std::string time = twoDigits(taken / 60 % 60) + ":" + twoDigits(taken % 60);
-    if (taken >= 3600) {
-        time = std::to_string(taken / 3600) + ":" + time;
-    }
-    return "Waktu " + time + " · Bantuan " + std::to_string(currentStatistics.hintUsed) + " · Cek " +
+    return "Waktu " + progress::PlayTime(SecondsTaken()) + " · Bantuan " + std::to_string(currentStatistics.hintUsed) + " · Cek " +
            std::to_string(checksUsed) + " · Koin +" + std::to_string(m_coinsEarned) + " · Petunjuk lain " +
            std::to_string(currentStatistics.altUsed);
 }

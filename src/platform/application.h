@@ -5,6 +5,7 @@
 #include "platform/app_control.h"
 #include "platform/asset_source.h"
 #include "platform/camera.h"
+#include "platform/clock.h"
 #include "platform/device_info.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -80,6 +81,10 @@ public:
     // The advertising SDK (nullptr: the game plays without ads).
     AdNetwork* Ads() const { return m_adNetwork; }
     void SetAdNetwork(AdNetwork* network) { m_adNetwork = network; }
+
+    // The local date (the device's unless a test or a script chose another clock).
+    const Clock& GetClock() const { return m_clock != nullptr ? *m_clock : m_systemClock; }
+    void SetClock(const Clock* clock) { m_clock = clock; }
 
     // Screen position of any object's position, in its own space.
     Vec2 ToScreen(const GameObject& object, const Vec3& point) const;
@@ -159,6 +164,9 @@ public:
     void Quit();
     void OpenUrl(std::string_view address);
     bool QuitRequested() const { return m_quitRequested; }
+    // Shares a line through the back end (headless: only logged); the last one is kept for tests.
+    void Share(std::string_view text);
+    const std::string& LastShared() const { return m_lastShared; }
 
     // Internal: components register for start, sequences run.
     void RegisterComponent(Component& component);
@@ -183,6 +191,8 @@ private:
     int m_screenHeight = 1920;
     float m_bottomInset = 0;
     AdNetwork* m_adNetwork = nullptr;
+    SystemClock m_systemClock;
+    const Clock* m_clock = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_pendingStart;
     std::map<std::string, ScreenBuilder, std::less<>> m_screens;
@@ -192,6 +202,7 @@ private:
     unsigned long m_changeCount = 0;
     AppControl* m_control = nullptr;
     bool m_quitRequested = false;
+    std::string m_lastShared;
 
     struct Press {
         GameObject* target = nullptr;

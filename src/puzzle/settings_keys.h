@@ -25,6 +25,9 @@ inline constexpr std::string_view KEY_LAST_SCREEN = "tts.last.screen";
 inline constexpr std::string_view KEY_LAST_TAG = "tts.last.tag";
 inline constexpr std::string_view KEY_LAST_CELL = "tts.last.cell";
 inline constexpr std::string_view KEY_LAST_ACROSS = "tts.last.across";
+// Statistics and the daily streak: every key below starts with one of these.
+inline constexpr std::string_view STATS_PREFIX = "tts.stats.";
+inline constexpr std::string_view STREAK_PREFIX = "tts.streak.";
 
 // A remembered magazine that is one of the game's own files is kept by its name among them
 // ("asset:puzzles/santai-1.xml"), so it is found wherever the game's files lie.
