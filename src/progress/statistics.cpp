@@ -32,8 +32,11 @@ std::string TimeKey(int32_t size, std::string_view what) {
     return TIME + std::to_string(size) + "." + std::string(what);
 }
 
+// Nothing is written for nothing: a solve without hints leaves no hint key behind.
 void Add(platform::SettingsStore& store, const std::string& key, int32_t amount) {
-    store.AddIntSaturated(key, std::max(amount, 0), 0);
+    if (amount > 0) {
+        store.AddIntSaturated(key, amount, 0);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "screens/daily_parts.h"
 
 #include "library/catalogue_reader.h"
+#include "progress/daily_screen.h"
 #include "progress/stats_panel.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
@@ -41,7 +42,19 @@ void BuildDailyAndStatistics(platform::Application& app, platform::GameObject& u
                                   theme::HOME_SUBTITLE, true);
     platform::GameObject& dailyButton =
         Place(ui, "DailyButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {-165, -620, 0}, {310, 120});
-    MakeButton(dailyButton, "TTS Harian", 46, theme::BUTTON_GOLD, [&app] { app.LoadScreen(DAILY_SCREEN); });
+    platform::Button& daily = MakeButton(dailyButton, "TTS Harian", 46, theme::BUTTON_GOLD, [] {});
+    // Without a clue book there is no day's puzzle: the button says so and stays.
+    daily.AddOnClick([&app, &dailyButton] {
+        if (progress::ShippedBook(app) == nullptr) {
+            if (platform::GameObject* label = dailyButton.Find("Label")) {
+                if (auto* text = label->GetComponent<platform::Text>()) {
+                    text->SetText("Belum tersedia");
+                }
+            }
+            return;
+        }
+        app.LoadScreen(DAILY_SCREEN);
+    });
     MakeButton(Place(ui, "StatsButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {165, -620, 0}, {310, 120}), "Statistik", 46,
                theme::BUTTON, [&stats] { stats.OnOpen(); });
 

@@ -27,6 +27,7 @@ void CreatePersistentObjects(platform::Application& app, const AdSettings& ads =
 // Screen builders.
 void BuildGameScreen(platform::Application& app);
 void BuildHomeScreen(platform::Application& app);
+void BuildDailyScreen(platform::Application& app);
 // The library opening on its row of entries, and ("library1", the way back from a game) on the
 // list the game was opened from.
 void BuildLibraryScreen(platform::Application& app);
