@@ -48,10 +48,10 @@ void BuildDailyScreen(platform::Application& app) {
             Place(calendar, "day-" + platform::DateText(date), {0, 1}, {0.5f, 0.5f}, {x, y, 0},
                   {ENTRY_WIDTH, ENTRY_HEIGHT});
         const bool today = index == progress::CALENDAR_DAYS - 1;
-        const std::string caption = std::string(WEEKDAYS[platform::Weekday(date)]) + "\n" +
-                                    std::to_string(date.day) + " " + MONTHS[date.month - 1] +
-                                    (solved ? "\n✓" : "");
-        MakeButton(entry, caption, 36, solved ? theme::TILE_DONE : today ? theme::BUTTON_GOLD : theme::BUTTON,
+        // Solved days are green, today gold.
+        const std::string caption = std::string(WEEKDAYS[platform::Weekday(date)]) + " " +
+                                    std::to_string(date.day) + " " + MONTHS[date.month - 1];
+        MakeButton(entry, caption, 30, solved ? theme::TILE_DONE : today ? theme::BUTTON_GOLD : theme::BUTTON,
                    [&screen, date] { screen.OnOpenDay(date); });
         return entry;
     };

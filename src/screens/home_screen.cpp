@@ -62,11 +62,12 @@ void BuildHomeScreen(platform::Application& app) {
     home.continueButton = &continueButton;
     MakeButton(Place(ui, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -460, 0}, {640, 130}), "Main", 56,
                theme::BUTTON_GOLD, [&home] { home.OnLoadLibrary(); });
-    BuildDailyAndStatistics(app, ui);
     MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {-165, -770, 0}, {310, 120}), "Beri Nilai",
                46, theme::BUTTON, [&home] { home.LikeUpdate(); });
     MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {165, -770, 0}, {310, 120}), "Keluar", 46,
                theme::BUTTON_QUIET, [&home] { home.Quit(); });
+    // After the other buttons, so the statistics panel's shade lies over them all.
+    BuildDailyAndStatistics(app, ui);
     // In debug mode only: the bottom-left corner is free on the home screen.
     PlaceDebugOverlay(app);
 }

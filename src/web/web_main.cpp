@@ -14,6 +14,7 @@
 #include "screens/theme_palette.h"
 #include "web/web_canvas.h"
 #include "web/web_device.h"
+#include "web/web_share.h"
 #include "web/web_store.h"
 
 #include <emscripten.h>
@@ -319,6 +320,8 @@ int main() {
     game.assets = platform::MakeFolderAssetSource(PACKED_FILES);
     game.app = std::make_unique<platform::Application>(
         platform::Services{*game.store.store, game.log, web::QueryBrowserDevice(), game.assets.get()});
+    static web::BrowserAppControl control(game.log);
+    game.app->SetAppControl(&control);
     game.step = std::make_unique<platform::FrameStep>(*game.app);
     game.keys = std::make_unique<input::PhysicalKeys>(*game.app);
     tts_page_start();

@@ -75,9 +75,11 @@ TEST(DailyPuzzle, TheSameDateMakesTheSamePuzzle) {
     if (book == nullptr) {
         GTEST_SKIP() << "no clue book in " << daily_test::BookFolder();
     }
+    // A second device: a book read afresh, with none of the first one's days kept.
+    const daily::DailyBook other(daily_test::ShippedEntries(), daily_test::Refused);
     const platform::LocalDate date{2026, 12, 25};
     const std::string once = puzzle::MagazineText("TTS Harian", {daily::MakeDailyPuzzle(date, *book)});
-    const std::string again = puzzle::MagazineText("TTS Harian", {daily::MakeDailyPuzzle(date, *book)});
+    const std::string again = puzzle::MagazineText("TTS Harian", {daily::MakeDailyPuzzle(date, other)});
     EXPECT_EQ(once, again);
     EXPECT_NE(once, puzzle::MagazineText("TTS Harian", {daily::MakeDailyPuzzle({2026, 12, 24}, *book)}));
 }
