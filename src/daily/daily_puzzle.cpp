@@ -7,6 +7,7 @@
 #include "filler.h"
 #include "pattern.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_set>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int WEEKDAY_SIZE = 11;
 constexpr int SUNDAY_SIZE = 13;
 constexpr int SUNDAY = 6;
+constexpr int EASY_TIER = 2; // the hardest tier of an easy (mudah) day
 constexpr int MOST_PATTERNS = 60;      // patterns tried before the day is given up
 constexpr uint64_t FILL_STEPS = 3000; // per pattern: a step limit, not a clock, so every device agrees
 
@@ -89,8 +91,14 @@ MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
         for (size_t k = 0; k < fill.slots.size(); ++k) {
             const std::string& answer = fill.answers[k];
             made.answers.push_back(answer);
-            const std::vector<BookEntry>& pairs = *book.CluesOf(answer);
-            const BookEntry& entry = pairs[Hash(answer, seed) % pairs.size()];
+            // An easy day's answers are clued by everyday and adult entries only.
+            std::vector<const BookEntry*> pairs;
+            for (const BookEntry& pair : *book.CluesOf(answer)) {
+                if (StyleOf(weekday) != 0 || pair.tier <= EASY_TIER) {
+                    pairs.push_back(&pair);
+                }
+            }
+            const BookEntry& entry = *pairs[Hash(answer, seed) % pairs.size()];
             std::string primary = WithMark(entry.primary, entry.mark);
             std::string alternate = WithMark(entry.alternate, entry.mark);
             // One primary text stands for one answer in a puzzle.
@@ -113,14 +121,14 @@ MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
 
 } // namespace
 
-DailyBook::DailyBook(std::vector<BookEntry> entries, const std::function<bool(std::string_view clue)>& refused) {
+DailyBook::DailyBook(std::vector<BookEntry> entries, const std::function<bool(std::string_view text)>& refused) {
     for (BookEntry& entry : entries) {
         // The book's editors keep its clues fair; one that slips through is left out, not printed. The
         // region's mark is part of what the player reads, so it is held to the same rule.
         const std::string primary = WithMark(entry.primary, entry.mark);
         const std::string alternate = WithMark(entry.alternate, entry.mark);
         if (forge::ClueGivesAway(primary, entry.answer) || forge::ClueGivesAway(alternate, entry.answer) ||
-            (refused && (refused(primary) || refused(alternate)))) {
+            (refused && (refused(entry.answer) || refused(primary) || refused(alternate)))) {
             continue;
         }
         m_clues[entry.answer].push_back(std::move(entry));
@@ -139,8 +147,15 @@ const forge::Filler& DailyBook::FillerFor(int weekdayStyle) const {
     if (!filler) {
         std::vector<forge::FillWord> words;
         for (const auto& [answer, pairs] : m_clues) {
-            // Early in the week the everyday answers are tried first, later every tier alike.
-            const int tier = pairs.front().tier;
+            // Early in the week the everyday answers are tried first and the hardest left out, later
+            // every tier alike.
+            int tier = pairs.front().tier;
+            for (const BookEntry& pair : pairs) {
+                tier = std::min(tier, pair.tier);
+            }
+            if (weekdayStyle == 0 && tier > EASY_TIER) {
+                continue;
+            }
             words.push_back({answer, weekdayStyle == 2 ? 0 : weekdayStyle == 0 ? tier * 2 : tier});
         }
         filler = std::make_unique<forge::Filler>(std::move(words));

@@ -28,9 +28,10 @@ public:
 // (kept, so that opening another day of the calendar does not sort the book again).
 class DailyBook {
 public:
-    // `refused` (when given) names clue texts a family puzzle must not show; such pairs are left out.
+    // `refused` (when given) names answers and clue texts a family puzzle must not show; such entries are
+    // left out.
     explicit DailyBook(std::vector<BookEntry> entries,
-                       const std::function<bool(std::string_view clue)>& refused = nullptr);
+                       const std::function<bool(std::string_view text)>& refused = nullptr);
     ~DailyBook();
     DailyBook(const DailyBook&) = delete;
     DailyBook& operator=(const DailyBook&) = delete;

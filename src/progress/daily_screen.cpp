@@ -2,6 +2,7 @@
 #include "progress/daily_screen.h"
 
 #include "daily/daily_puzzle.h"
+#include "family_filter.h"
 #include "platform/application.h"
 #include "platform/asset_source.h"
 #include "platform/widgets.h"
@@ -61,7 +62,10 @@ const daily::DailyBook* ShippedBook(platform::Application& app) {
             entries = ReadBook(*BuildBookSource(), app.GetLog());
         }
         if (!entries.empty()) {
-            book = std::make_unique<daily::DailyBook>(std::move(entries));
+            // Held to the puzzle tool's family filter, as its check holds every magazine.
+            book = std::make_unique<daily::DailyBook>(std::move(entries), [](std::string_view clue) {
+                return forge::BlockList::Bundled().BlockedIn(clue).has_value();
+            });
         }
     }
     return book.get();

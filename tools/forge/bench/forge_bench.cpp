@@ -1,9 +1,8 @@
 // Benchmark of the grid filler on the team's 13×13 pattern against Debian's qxw filling it from the same
-// words.
+// words: the answers of the clue book.
+#include "clue_book_reader.h"
 #include "filler.h"
-#include "lexicon.h"
 #include "pattern.h"
-#include "word_sources.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,16 +53,14 @@ const Setup& Prepare() {
             if (made.patternText.empty()) {
                 throw std::runtime_error(std::string(TTS_SHARED_DIR) + "/bench/pattern-13.txt is missing");
             }
-            const forge::Lexicon lexicon =
-                forge::Lexicon::Build(forge::ReadThesaurus(std::string(forge::DEFAULT_THESAURUS)),
-                                      forge::ReadHunspellWords(std::string(forge::DEFAULT_DICTIONARY)));
+            const forge::ClueBook book = forge::ReadClueBook(forge::DefaultBookFolder());
             made.folder =
                 (std::filesystem::temp_directory_path() / ("forge-bench-" + std::to_string(::getpid())))
                     .string();
             std::filesystem::create_directories(made.folder);
             made.wordFile = made.folder + "/words.txt";
             std::ofstream words(made.wordFile);
-            for (const forge::LexiconEntry& entry : lexicon.Entries()) {
+            for (const forge::BookEntry& entry : book.Entries()) {
                 words << entry.answer << "\n";
             }
             // qxw's deck: one line per word, naming its cells.
@@ -104,7 +101,7 @@ const Setup* Ready(benchmark::State& state) {
     const Setup& setup = Prepare();
     if (!setup.problem.empty()) {
         state.SkipWithError(
-            ("needs the Debian packages mythes-id and hunspell-id: " + setup.problem).c_str());
+            ("cannot run: " + setup.problem).c_str());
         return nullptr;
     }
     return &setup;
@@ -139,22 +136,20 @@ void BM_ForgeFillPattern13(benchmark::State& state) {
 }
 BENCHMARK(BM_ForgeFillPattern13)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-// The whole tool's way: the thesaurus and the dictionary read and turned into clued answers, then the fill.
-void BM_ForgeFillPattern13FromSources(benchmark::State& state) {
+// The whole tool's way: the clue book's files read and parsed, then the fill.
+void BM_ForgeFillPattern13FromTheBook(benchmark::State& state) {
     if (const Setup* setup = Ready(state)) {
-        TimeFills(state, *setup, "forge from sources", [] {
-            const forge::Lexicon lexicon =
-                forge::Lexicon::Build(forge::ReadThesaurus(std::string(forge::DEFAULT_THESAURUS)),
-                                      forge::ReadHunspellWords(std::string(forge::DEFAULT_DICTIONARY)));
+        TimeFills(state, *setup, "forge from the book", [] {
+            const forge::ClueBook book = forge::ReadClueBook(forge::DefaultBookFolder());
             std::vector<forge::FillWord> words;
-            for (const forge::LexiconEntry& entry : lexicon.Entries()) {
-                words.push_back({entry.answer, entry.Tier()});
+            for (const forge::BookEntry& entry : book.Entries()) {
+                words.push_back({entry.answer, entry.LowestTier()});
             }
             return forge::Filler(std::move(words));
         });
     }
 }
-BENCHMARK(BM_ForgeFillPattern13FromSources)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ForgeFillPattern13FromTheBook)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Debian's qxw in batch mode on the same words and the same cells.
 void BM_QxwFillPattern13(benchmark::State& state) {

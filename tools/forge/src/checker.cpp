@@ -2,7 +2,7 @@
 #include "checker.h"
 
 #include "content_review.h"
-#include "lexicon.h"
+#include "clue_rules.h"
 #include "pattern.h"
 
 #include "platform/numbers.h"
@@ -323,18 +323,20 @@ private:
 
 } // namespace
 
-CheckReport CheckMagazines(const std::vector<MagazineText>& magazines) {
+CheckReport CheckMagazines(const std::vector<MagazineText>& magazines, const ClueBook* book) {
     CheckReport report;
     std::map<std::string, std::string> tagsSeen;
     MagazineChecker checker(tagsSeen, report.findings);
     for (const MagazineText& magazine : magazines) {
         report.files.push_back(checker.Check(magazine));
     }
-    AddContentFindings(magazines, report);
+    ContentRules rules;
+    rules.book = book;
+    AddContentFindings(magazines, rules, report);
     return report;
 }
 
-CheckReport CheckFiles(const std::vector<std::string>& paths) {
+CheckReport CheckFiles(const std::vector<std::string>& paths, const ClueBook* book) {
     std::vector<MagazineText> magazines;
     std::vector<Finding> unreadable;
     for (const std::string& path : paths) {
@@ -347,7 +349,7 @@ CheckReport CheckFiles(const std::vector<std::string>& paths) {
         }
         magazines.push_back({path, std::move(text)});
     }
-    CheckReport report = CheckMagazines(magazines);
+    CheckReport report = CheckMagazines(magazines, book);
     for (Finding& finding : unreadable) {
         report.files.push_back({finding.file, 0, 1});
         report.findings.push_back(std::move(finding));

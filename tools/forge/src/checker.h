@@ -31,10 +31,14 @@ struct MagazineText {
     std::string text;
 };
 
-// Checks the texts as one set: a tag may appear only once across all of them.
-CheckReport CheckMagazines(const std::vector<MagazineText>& magazines);
+class ClueBook;
+
+// Checks the texts as one set: a tag may appear only once across all of them, and the repeats are counted
+// over all of them. With the clue book, every clue pair must be one of its senses, at the tier the puzzle
+// allows, and a themed book must hold its share.
+CheckReport CheckMagazines(const std::vector<MagazineText>& magazines, const ClueBook* book = nullptr);
 
 // Reads and checks the files; an unreadable file is a finding of its own.
-CheckReport CheckFiles(const std::vector<std::string>& paths);
+CheckReport CheckFiles(const std::vector<std::string>& paths, const ClueBook* book = nullptr);
 
 } // namespace forge

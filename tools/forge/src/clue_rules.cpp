@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t MIN_STEM_LENGTH = 3;
 constexpr int MOST_EDITS = 2; // a clue word this close to the answer spells it for the player
+constexpr size_t SHORT_HOLDER = 4;
+constexpr size_t SHORT_WORD = 4; // letters of an answer that one edit is close to // letters of a word that spells a two-letter answer it holds
 
 bool IsLetterByte(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -84,6 +86,30 @@ std::string LowerText(std::string_view text) {
         }
     }
     return out;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t begin = 0;
+    while (begin < text.size()) {
+        size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(begin, end - begin);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        begin = end + 1;
+    }
+    return lines;
+}
+
+bool ClueNamesAnswer(std::string_view clue, std::string_view answer) {
+    const std::string lowerAnswer = LowerText(answer);
+    const std::vector<std::string> words = WordsOf(clue);
+    return std::find(words.begin(), words.end(), lowerAnswer) != words.end();
 }
 
 std::vector<std::string> WordsOf(std::string_view text) {
@@ -164,9 +190,23 @@ bool ShareStem(std::string_view a, std::string_view b) {
 bool WordGivesAway(std::string_view clueWord, std::string_view answer) {
     const std::string word = LowerText(clueWord);
     const std::string lowerAnswer = LowerText(answer);
+    if (lowerAnswer.size() <= 2) {
+        // Two letters stand in longer words by chance (AN in "tangan"): only a short word holding them
+        // (the answer itself, DI in "dia") spells it.
+        return word.size() <= SHORT_HOLDER && word.find(lowerAnswer) != std::string::npos;
+    }
+    // Two edits turn a word of three or four letters into almost any other (DAN into DI, AIR into ASI):
+    // there one edit spells it (Onta for UNTA).
+    const int edits = lowerAnswer.size() <= SHORT_WORD ? 1 : MOST_EDITS;
+    // A function word gives no answer away (DAN in GADANG, near SUDAN).
+    static const std::array<std::string_view, 12> FUNCTION_WORDS{"dan",  "yang", "atau", "dari", "dengan", "untuk",
+                                                                 "pada", "oleh", "itu",  "ini",  "ada",    "tak"};
+    if (std::find(FUNCTION_WORDS.begin(), FUNCTION_WORDS.end(), word) != FUNCTION_WORDS.end()) {
+        return false;
+    }
     return word.find(lowerAnswer) != std::string::npos ||
            (word.size() >= 3 && lowerAnswer.find(word) != std::string::npos) ||
-           EditDistance(word, lowerAnswer, MOST_EDITS) <= MOST_EDITS || ShareStem(word, lowerAnswer);
+           EditDistance(word, lowerAnswer, edits) <= edits || ShareStem(word, lowerAnswer);
 }
 
 bool ClueGivesAway(std::string_view clue, std::string_view answer) {

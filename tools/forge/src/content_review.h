@@ -1,19 +1,23 @@
-// The content rules of a family magazine, held to the files as the game reads them: blocked words, clues
-// that give the answer away, repeated answers and clues, grid shape and, given the word lists, commonness.
-// `check` adds their refusals to its findings; `report` prints them with each magazine's counts.
+// The content rules of the library, held to the files as the game reads them: blocked words, clues that
+// give the answer away, grids like a real TTS (every letter crossed, numbers close to the clues), and,
+// through the clue book, the clue pairs, tiers, themes and repeats. `check` adds their refusals to its
+// findings; `report` prints them with each magazine's counts.
 #pragma once
 
 #include "checker.h"
-#include "commonness.h"
+#include "clue_book.h"
 #include "family_filter.h"
+#include "magazine.h"
 
 #include <string>
 #include <vector>
 
 namespace forge {
 
-inline constexpr int MOST_USES_IN_COLLECTION = 3; // of one answer, over all the files checked together
-inline constexpr double MOST_SHORT_SHARE = 0.25;  // of a puzzle's answers with three letters
+inline constexpr double MOST_UNCROSSED_LETTERS = 0.05; // of a puzzle's letters in one word only
+inline constexpr double MOST_NUMBERS_PER_CLUE = 1.1; // numbers on the board per clue of the puzzle
+inline constexpr int MOST_EASY_TIER = 2;              // of the answers of an easy (mudah) puzzle
+inline constexpr double THEME_SHARE = 0.25;          // of a themed book's answers from its region's entries
 
 struct ReviewedWord {
     std::string answer;
@@ -35,6 +39,7 @@ struct ReviewedPuzzle {
 
 struct ReviewedMagazine {
     std::string file;
+    Theme theme = Theme::None;           // the root element's theme attribute
     std::vector<ReviewedPuzzle> puzzles; // those whose grid the board can build
 };
 
@@ -42,20 +47,22 @@ struct ReviewedMagazine {
 // names its fault).
 std::vector<ReviewedMagazine> ReadForReview(const std::vector<MagazineText>& magazines);
 
+// The answers a magazine printed, for the LibraryUse of the next one.
+std::vector<UsedAnswer> AnswersOf(const ReviewedMagazine& magazine);
+
 struct ContentRules {
     const BlockList* blocked = &BlockList::Bundled();
-    const Commonness* commonness = nullptr; // none: the commonness rules are not held
+    const ClueBook* book = nullptr; // none: the rules that need the book are not held
 };
 
 // Everything the rules refuse, as findings by file and line.
-std::vector<Finding> ContentRefusals(const std::vector<ReviewedMagazine>& magazines,
-                                     const ContentRules& rules);
+std::vector<Finding> ContentRefusals(const std::vector<ReviewedMagazine>& magazines, const ContentRules& rules);
 
-// Per magazine: answers by length and by commonness band, answers repeated across the collection, clue texts
-// used twice; then every refusal. Lines end in "\n".
+// Per magazine: answers by length, tier and kind, the grids' blocks, uncrossed letters and numbers, the
+// theme's share and the repeats; then every refusal. Lines end in "\n".
 std::string ContentReport(const std::vector<ReviewedMagazine>& magazines, const ContentRules& rules);
 
 // Adds the content refusals to a check of the same texts, each after the findings of its file.
-void AddContentFindings(const std::vector<MagazineText>& magazines, CheckReport& report);
+void AddContentFindings(const std::vector<MagazineText>& magazines, const ContentRules& rules, CheckReport& report);
 
 } // namespace forge

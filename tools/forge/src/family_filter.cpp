@@ -3,9 +3,6 @@
 #include "family_filter.h"
 
 #include "clue_rules.h"
-#include "word_sources.h"
-
-#include "platform/regular_file.h"
 
 #include <algorithm>
 
@@ -45,17 +42,6 @@ BlockList BlockList::Parse(std::string_view text, std::string_view name) {
         }
     }
     return list;
-}
-
-BlockList BlockList::Read(const std::string& path) {
-    // A regular file of bounded size only, as every file the tool reads: a FIFO or device given
-    // as the list gets an error instead of a hang.
-    std::string text;
-    std::string why;
-    if (!platform::ReadRegularFile(path, platform::MAX_TEXT_FILE_BYTES, text, why)) {
-        throw BlockListError(path + ": cannot use the blocked-word list: " + why);
-    }
-    return Parse(text, path);
 }
 
 const BlockList& BlockList::Bundled() {

@@ -20,7 +20,6 @@ public:
     // One entry a line, lower case; "#" starts a comment line. "word*" also blocks the word's affixed
     // forms (by StemsOf); an entry of several words blocks that phrase. `name` is used in messages.
     static BlockList Parse(std::string_view text, std::string_view name);
-    static BlockList Read(const std::string& path);
     // The list built into the tool from tools/forge/data/blocked-words.txt.
     static const BlockList& Bundled();
 

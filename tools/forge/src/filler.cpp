@@ -18,6 +18,7 @@ struct LengthTable {
     int length = 0;
     size_t blocks = 0; // 64-bit words per candidate set
     std::vector<const std::string*> words;
+    size_t preferred = 0;        // the first words are the preferred ones
     std::string letters;         // the words' letters side by side: word i at i * length
     std::vector<uint64_t> index; // ((position * 26 + letter) * blocks) ...
 
@@ -53,6 +54,7 @@ LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t s
     table.blocks = (ranked.size() + 63) / 64;
     table.index.assign(static_cast<size_t>(length) * LETTERS * table.blocks, 0);
     for (size_t i = 0; i < ranked.size(); ++i) {
+        table.preferred += (ranked[i].key >> 40) == 0 && request.preferred != nullptr ? 1 : 0;
         table.words.push_back(ranked[i].word);
         table.letters += *ranked[i].word;
         for (int p = 0; p < length; ++p) {
@@ -77,8 +79,8 @@ class Search {
 public:
     Search(const Pattern& pattern, const std::vector<Slot>& slots,
            const std::vector<const LengthTable*>& tables, std::chrono::steady_clock::time_point deadline,
-           uint64_t budget)
-        : m_slots(slots), m_tables(tables), m_deadline(deadline), m_budget(budget) {
+           uint64_t budget, int preferredFirst)
+        : m_slots(slots), m_tables(tables), m_deadline(deadline), m_budget(budget), m_preferredFirst(preferredFirst) {
         const size_t count = slots.size();
         m_offset.resize(count);
         m_count.resize(count);
@@ -149,6 +151,20 @@ public:
     }
 
     int Assigned(size_t slot) const { return m_assigned[slot]; }
+
+    // Whether the slot's candidates hold a preferred word.
+    bool CanTakePreferred(size_t slot) const {
+        const LengthTable& table = *m_tables[slot];
+        const uint64_t* domain = &m_domains[m_offset[slot]];
+        for (size_t b = 0; b * 64 < table.preferred; ++b) {
+            const size_t bits = std::min<size_t>(64, table.preferred - b * 64);
+            const uint64_t mask = bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
+            if (domain[b] & mask) {
+                return true;
+            }
+        }
+        return false;
+    }
     uint64_t Nodes() const { return m_nodes; }
 
 private:
@@ -337,8 +353,21 @@ private:
         return true;
     }
 
-    // The open slot with the fewest candidates; ties go to the slot with more open crossings.
+    // The open slot with the fewest candidates; ties go to the slot with more open crossings. While the
+    // preferred words placed are fewer than wanted, only slots that can take one are looked at.
     int PickSlot() const {
+        if (m_preferredPlaced < m_preferredFirst) {
+            int best = -1;
+            for (size_t s = 0; s < m_slots.size(); ++s) {
+                if (m_assigned[s] < 0 && CanTakePreferred(s) &&
+                    (best < 0 || m_count[s] < m_count[static_cast<size_t>(best)])) {
+                    best = static_cast<int>(s);
+                }
+            }
+            if (best >= 0) {
+                return best;
+            }
+        }
         int best = -1;
         size_t bestCount = 0;
         size_t bestCrossings = 0;
@@ -379,7 +408,9 @@ private:
                 }
                 const int word = static_cast<int>(b * 64 + static_cast<size_t>(std::countr_zero(bits)));
                 const size_t mark = m_trail.size();
+                const bool preferred = static_cast<size_t>(word) < m_tables[slot]->preferred;
                 m_assigned[slot] = word;
+                m_preferredPlaced += preferred ? 1 : 0;
                 if (Propagate(slot, word)) {
                     const Outcome outcome = Solve();
                     if (outcome != Outcome::Failed) {
@@ -388,6 +419,7 @@ private:
                 }
                 UndoTo(mark);
                 m_assigned[slot] = -1;
+                m_preferredPlaced -= preferred ? 1 : 0;
             }
         }
         return Outcome::Failed;
@@ -403,6 +435,8 @@ private:
     const std::vector<const LengthTable*>& m_tables;
     std::chrono::steady_clock::time_point m_deadline;
     uint64_t m_budget = 0;
+    int m_preferredFirst = 0;
+    int m_preferredPlaced = 0;
     uint64_t m_nodes = 0;
     std::vector<std::vector<Crossing>> m_crossings;
     std::vector<size_t> m_offset;
@@ -471,13 +505,15 @@ FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) cons
             }
             slotTables.push_back(&found->second);
         }
-        Search search(pattern, result.slots, slotTables, deadline, budget);
+        Search search(pattern, result.slots, slotTables, deadline, budget, request.preferredFirst);
         const Outcome outcome = search.Run();
         result.nodes += search.Nodes();
         if (outcome == Outcome::Solved) {
             for (size_t s = 0; s < result.slots.size(); ++s) {
                 const std::string& word = *slotTables[s]->words[static_cast<size_t>(search.Assigned(s))];
                 result.answers.push_back(word);
+                result.preferredPlaced +=
+                    static_cast<size_t>(search.Assigned(s)) < slotTables[s]->preferred ? 1 : 0;
                 for (size_t p = 0; p < word.size(); ++p) {
                     result.grid.cells[static_cast<size_t>(result.slots[s].cells[p])] = word[p];
                 }

@@ -29,6 +29,9 @@ struct FillRequest {
     const std::unordered_set<std::string>* excluded = nullptr;
     // Answers tried before every other candidate (the words of a magazine's theme).
     const std::unordered_set<std::string>* preferred = nullptr;
+    // How many preferred answers the search places first, each in the open slot with the fewest
+    // candidates among those that can still take one, before it fills the rest most-constrained first.
+    int preferredFirst = 0;
 };
 
 struct FillResult {
@@ -36,6 +39,7 @@ struct FillResult {
     Pattern grid;                     // the pattern with every open cell lettered, when filled
     std::vector<Slot> slots;          // as FindSlots gives them
     std::vector<std::string> answers; // one per slot, when filled
+    int preferredPlaced = 0;          // of the answers, those the request preferred
     std::string message;              // why not, otherwise
     uint64_t nodes = 0;               // search steps taken
 };

@@ -1,17 +1,13 @@
-// Building a magazine: one seeded pattern and fill per puzzle, the clues, the XML, and a safe file write.
+// Building a magazine: one seeded pattern and fill per puzzle, each answer clued by a sense of the book
+// that the library has not printed for it, the theme's share, and the repeats the library allows.
 #include "magazine.h"
 
-#include "content_review.h"
-
-#include "platform/xml_document.h"
+#include "clue_rules.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
+#include <cmath>
+#include <map>
 #include <ostream>
-#include <unordered_set>
-
-#include <unistd.h>
 
 namespace forge {
 
@@ -19,86 +15,181 @@ namespace {
 
 // Search steps one pattern gets before the next pattern is tried: a count, so that every machine makes
 // the same magazine from the same seed.
-constexpr uint64_t STEPS_PER_PATTERN = 60000;
-// Patterns a puzzle tries for its share of theme answers before it takes what it has.
+constexpr uint64_t STEPS_PER_PATTERN = 5000;
+// Fills, and patterns, a themed puzzle tries for its share of theme answers before it takes the best
+// fill it has.
+constexpr int THEME_FILLS = 4;
+// Patterns made at a time for a puzzle; they are tried those with the fewest short words first.
+constexpr int PATTERN_POOL = 24;
 constexpr int THEME_PATTERNS = 40;
-// Answers of this many letters or fewer come only from words in both commonness lists.
-constexpr size_t SHORT_ANSWER = 4;
 
 uint64_t Mix(uint64_t seed, uint64_t a, uint64_t b) {
     Random random(seed * 0x9E3779B97F4A7C15ULL + a * 0xC2B2AE3D27D4EB4FULL + b);
     return random.Next();
 }
 
-std::string Escaped(const std::string& text) {
-    return platform::EscapeXml(text);
-}
-
 std::string TwoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
-void WriteClues(std::string& xml, const char* list, const std::vector<PuzzleClue>& clues) {
-    xml += "    <" + std::string(list) + ">\n";
-    for (const PuzzleClue& clue : clues) {
-        xml += "      <clue number=\"" + std::to_string(clue.number) + "\"><primary>" +
-               Escaped(clue.primary) + "</primary><alternate>" + Escaped(clue.alternate) +
-               "</alternate></clue>\n";
+// What one magazine in the making has used, on top of the library's earlier magazines.
+class Usage {
+public:
+    Usage(const MagazinePlan& plan, const LibraryUse& library) : m_plan(plan), m_library(library) {}
+
+    // The senses of the entry the magazine may still print, in the book's order.
+    std::vector<const BookSense*> Usable(const BookEntry& entry) const {
+        std::vector<const BookSense*> usable;
+        const auto here = m_uses.find(entry.answer);
+        const int usesHere = here == m_uses.end() ? 0 : here->second;
+        if (entry.answer.size() >= LONG_ANSWER
+                ? usesHere >= MOST_USES_OF_LONG_IN_MAGAZINE || m_library.Magazines(entry.answer) >= MOST_MAGAZINES_OF_LONG
+                : usesHere >= MOST_USES_OF_SHORT_IN_MAGAZINE) {
+            return usable;
+        }
+        for (const BookSense& sense : entry.senses) {
+            const std::string primary = LowerText(sense.PrintedPrimary());
+            const bool spent = !PAIRS_AGAIN_IN_ANOTHER_MAGAZINE && m_library.PrimaryUsed(entry.answer, primary);
+            if (sense.tier > m_plan.maxTier || spent) {
+                continue;
+            }
+            const std::string* libraryAnswer = m_library.AnswerOfPrimary(primary);
+            const auto mine = m_answerOfPrimary.find(primary);
+            if ((libraryAnswer != nullptr && *libraryAnswer != entry.answer) ||
+                (mine != m_answerOfPrimary.end() && mine->second != entry.answer)) {
+                continue; // stands for another answer
+            }
+            usable.push_back(&sense);
+        }
+        return usable;
     }
-    xml += "    </" + std::string(list) + ">\n";
+
+    // The sense to print: a pair the magazine has not printed before one it has, the theme's where there
+    // is one, a pair the library has not printed before one it has, else the first of the book.
+    const BookSense* Choose(const BookEntry& entry) const {
+        const std::vector<const BookSense*> usable = Usable(entry);
+        if (usable.empty()) {
+            return nullptr;
+        }
+        const BookSense* chosen = nullptr;
+        int chosenRank = 0;
+        for (const BookSense* sense : usable) {
+            const std::string primary = LowerText(sense->PrintedPrimary());
+            const bool themed = m_plan.theme != Theme::None && sense->theme == m_plan.theme;
+            const bool fresh = !m_library.PrimaryUsed(entry.answer, primary);
+            const bool freshHere = m_answerOfPrimary.count(primary) == 0;
+            const int rank = (freshHere ? 4 : 0) + (themed ? 2 : 0) + (fresh ? 1 : 0);
+            if (chosen == nullptr || rank > chosenRank) {
+                chosen = sense;
+                chosenRank = rank;
+            }
+        }
+        return chosen;
+    }
+
+    void Print(const BookEntry& entry, const BookSense& sense) {
+        ++m_uses[entry.answer];
+        m_answerOfPrimary.emplace(LowerText(sense.PrintedPrimary()), entry.answer);
+    }
+
+private:
+    const MagazinePlan& m_plan;
+    const LibraryUse& m_library;
+    std::unordered_map<std::string, int> m_uses;
+    std::unordered_map<std::string, std::string> m_answerOfPrimary; // lower-case printed primary: answer
+};
+
+// The filler's order of preference: an easy magazine its everyday words first; the others their harder
+// words first, so that the everyday ones stay for the easy magazines.
+int FillTier(const BookEntry& entry, const MagazinePlan& plan) {
+    int lowest = 3;
+    for (const BookSense& sense : entry.senses) {
+        if (sense.tier <= plan.maxTier) {
+            lowest = std::min(lowest, sense.tier);
+        }
+    }
+    return plan.maxTier < 3 ? lowest - 1 : 3 - lowest;
+}
+
+// How hard the free answers make a pattern: each slot weighs one over the free answers of its length,
+// so that a pattern asks least of the lengths the magazine has used up most.
+double Demand(const Pattern& pattern, const std::map<size_t, size_t>& free) {
+    double demand = 0;
+    for (const Slot& slot : FindSlots(pattern)) {
+        const auto found = free.find(slot.cells.size());
+        demand += 1.0 / static_cast<double>(found == free.end() ? 1 : std::max<size_t>(1, found->second));
+    }
+    return demand;
+}
+
+// Patterns of a size from a seed, those that ask least of the free answers first.
+std::vector<Pattern> PatternPool(int size, uint64_t seed, const std::map<size_t, size_t>& free) {
+    std::vector<std::pair<double, Pattern>> ranked;
+    Random seeds(seed);
+    for (int k = 0; k < PATTERN_POOL; ++k) {
+        try {
+            Pattern pattern = GeneratePattern(ShapeForSize(size), seeds.Next());
+            ranked.emplace_back(Demand(pattern, free), std::move(pattern));
+        } catch (const PatternError&) {
+            // that seed makes none
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Pattern> pool;
+    for (auto& [demand, pattern] : ranked) {
+        pool.push_back(std::move(pattern));
+    }
+    return pool;
 }
 
 } // namespace
 
+void LibraryUse::AddMagazine(const std::vector<UsedAnswer>& answers) {
+    std::unordered_set<std::string> here;
+    for (const UsedAnswer& used : answers) {
+        Uses& uses = m_answers[used.answer];
+        if (here.insert(used.answer).second) {
+            ++uses.magazines;
+        }
+        const std::string primary = LowerText(used.primary);
+        uses.primaries.insert(primary);
+        m_answerOfPrimary.emplace(primary, used.answer);
+    }
+}
+
+int LibraryUse::Magazines(const std::string& answer) const {
+    const auto found = m_answers.find(answer);
+    return found == m_answers.end() ? 0 : found->second.magazines;
+}
+
+bool LibraryUse::PrimaryUsed(const std::string& answer, const std::string& lowerPrimary) const {
+    const auto found = m_answers.find(answer);
+    return found != m_answers.end() && found->second.primaries.count(lowerPrimary) > 0;
+}
+
+const std::string* LibraryUse::AnswerOfPrimary(const std::string& lowerPrimary) const {
+    const auto found = m_answerOfPrimary.find(lowerPrimary);
+    return found == m_answerOfPrimary.end() ? nullptr : &found->second;
+}
+
 PatternShape ShapeForSize(int size) {
     PatternShape shape;
     shape.size = size;
-    shape.minLength = 3;
-    // Longer words in the bigger (harder) grids: up to 13 letters in 15 x 15. Few three-letter words
-    // need long runs and room for blocks.
-    shape.maxLength = size <= 10 ? size - 1 : size - 2;
-    shape.minBlockShare = size <= 10 ? 0.10 : 0.14;
-    shape.maxBlockShare = size <= 10 ? 0.30 : 0.28;
-    shape.maxShortShare = MOST_SHORT_SHARE;
+    shape.minLength = 2;
+    // Words of up to six letters fill a grid with every letter crossed from a book of a few thousand
+    // entries; longer ones make the fill fail far more often than they make it better.
+    shape.maxLength = 7;
+    shape.minBlockShare = 0.20;
+    shape.maxBlockShare = 0.30;
+    shape.openSquare = 4;
+    shape.maxTwoLetterWords = size <= 12 ? 2 : 4;
     return shape;
-}
-
-PatternShape LatticeShapeForSize(int size) {
-    PatternShape shape = ShapeForSize(size);
-    shape.lattice = true;
-    shape.maxLength = size - 2;
-    shape.maxUncheckedShare = 0.75;
-    return shape;
-}
-
-std::unordered_set<std::string> UsedUp(const std::vector<std::string>& magazineTexts, int most) {
-    std::vector<MagazineText> texts;
-    for (const std::string& text : magazineTexts) {
-        texts.push_back({"earlier", text});
-    }
-    std::unordered_map<std::string, int> uses;
-    for (const ReviewedMagazine& magazine : ReadForReview(texts)) {
-        std::unordered_set<std::string> here;
-        for (const ReviewedPuzzle& puzzle : magazine.puzzles) {
-            for (const ReviewedWord& word : puzzle.words) {
-                here.insert(word.answer);
-            }
-        }
-        for (const std::string& answer : here) {
-            ++uses[answer];
-        }
-    }
-    std::unordered_set<std::string> usedUp;
-    for (const auto& [answer, count] : uses) {
-        if (count >= most) {
-            usedUp.insert(answer);
-        }
-    }
-    return usedUp;
 }
 
 std::string DifficultyForSize(int size) {
-    return size <= 10 ? "mudah" : size <= 12 ? "sedang" : "sulit";
+    // "mudah" is the easy magazines' own word, for answers of tiers 1 and 2 only: a plan says it.
+    return size <= 11 ? "sedang" : "sulit";
 }
 
 int SizeOfPuzzle(const MagazinePlan& plan, int index) {
@@ -106,56 +197,22 @@ int SizeOfPuzzle(const MagazinePlan& plan, int index) {
         return plan.pattern->size;
     }
     const int span = plan.maxSize - plan.minSize + 1;
-    const int size = plan.minSize + (plan.count <= 1 ? 0 : index * span / plan.count);
-    if (plan.lattice && size % 2 == 0) {
-        // A lattice has odd sizes only.
-        return size + 1 <= plan.maxSize ? size + 1 : size - 1;
-    }
-    return size;
+    return plan.minSize + (plan.count <= 1 ? 0 : index * span / plan.count);
 }
 
-ForgedPuzzle MakePuzzle(const FillResult& fill, const Lexicon& lexicon, int number, std::string tag,
-                        std::string title, std::unordered_map<std::string, std::string>* primaries) {
-    std::unordered_map<std::string, std::string> ownPrimaries;
-    if (primaries == nullptr) {
-        primaries = &ownPrimaries;
-    }
-    std::unordered_map<std::string, std::string> taken = *primaries; // committed once the puzzle is whole
-    ForgedPuzzle puzzle;
-    puzzle.number = number;
-    puzzle.size = fill.grid.size;
-    puzzle.difficulty = DifficultyForSize(puzzle.size);
-    puzzle.tag = std::move(tag);
-    puzzle.title = std::move(title);
-    puzzle.grid = fill.grid.cells;
-    for (size_t s = 0; s < fill.slots.size(); ++s) {
-        const std::string& answer = fill.answers[s];
-        const LexiconEntry* entry = lexicon.Find(answer);
-        const std::vector<CluePair> options = entry ? ClueOptions(*entry) : std::vector<CluePair>{};
-        if (options.empty()) {
-            throw MagazineError("answer " + answer + " has no clues in the word list");
-        }
-        const CluePair* chosen = nullptr;
-        for (const CluePair& option : options) {
-            const auto found = taken.find(LowerText(option.primary));
-            if (found == taken.end() || found->second == answer) {
-                chosen = &option;
-                break;
+std::vector<UsedAnswer> AnswersOf(const std::vector<ForgedPuzzle>& puzzles) {
+    std::vector<UsedAnswer> answers;
+    for (const ForgedPuzzle& puzzle : puzzles) {
+        for (const std::vector<PuzzleClue>* list : {&puzzle.across, &puzzle.down}) {
+            for (const PuzzleClue& clue : *list) {
+                answers.push_back({clue.answer, clue.primary});
             }
         }
-        if (chosen == nullptr) {
-            throw ClueSpentError(answer);
-        }
-        taken.emplace(LowerText(chosen->primary), answer);
-        PuzzleClue clue{fill.slots[s].number, chosen->primary, chosen->alternate};
-        (fill.slots[s].direction == Direction::Across ? puzzle.across : puzzle.down)
-            .push_back(std::move(clue));
     }
-    *primaries = std::move(taken);
-    return puzzle;
+    return answers;
 }
 
-std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon& lexicon,
+std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const ClueBook& book, const LibraryUse& library,
                                         std::ostream* progress) {
     if (plan.count < 1) {
         throw MagazineError("a magazine needs at least one puzzle");
@@ -168,153 +225,141 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon&
     }
     if (plan.pattern && progress) {
         // A pattern of one's own may leave cells unchecked or lose symmetry: the game copes, so only say so.
-        // Words the list cannot fill (two letters, say) make the fill itself fail.
-        for (const std::string& problem : PatternProblems(*plan.pattern, MIN_ANSWER_LENGTH)) {
+        for (const std::string& problem : PatternProblems(*plan.pattern, 2)) {
             *progress << "warning: pattern: " << problem << "\n";
         }
     }
     std::vector<FillWord> words;
-    for (const LexiconEntry& entry : lexicon.Entries()) {
-        // Short answers are where obscure words hide (UAI, LIK, NAT): with the commonness lists, they must
-        // be in both.
-        const bool shortAndRare = entry.commonnessKnown && entry.answer.size() <= SHORT_ANSWER &&
-                                  entry.band != CommonnessBand::Both;
-        if (entry.band >= plan.minBand && !shortAndRare && plan.excluded.count(entry.answer) == 0) {
-            words.push_back({entry.answer, entry.Tier()});
+    for (const BookEntry& entry : book.Entries()) {
+        if (entry.LowestTier() <= plan.maxTier) {
+            words.push_back({entry.answer, FillTier(entry, plan)});
         }
     }
     const Filler filler(std::move(words));
 
-    // Answers of this magazine never come back; nor do those whose every primary clue is spoken for.
-    std::unordered_set<std::string> usedInMagazine;
-    std::unordered_map<std::string, std::string> primaries;
+    Usage usage(plan, library);
     std::vector<ForgedPuzzle> puzzles;
+    size_t answersSoFar = 0;
+    size_t themedSoFar = 0;
     for (int index = 0; index < plan.count; ++index) {
         const int number = index + 1;
         const int size = SizeOfPuzzle(plan, index);
         const auto start = std::chrono::steady_clock::now();
         const auto deadline = start + plan.timeLimit;
-        std::optional<FillResult> filled;
+        // What this puzzle may take, and the theme's answers it takes first.
+        std::unordered_set<std::string> excluded;
+        std::unordered_set<std::string> themeAnswers;
+        for (const BookEntry& entry : book.Entries()) {
+            const std::vector<const BookSense*> usable = usage.Usable(entry);
+            if (usable.empty()) {
+                excluded.insert(entry.answer);
+            } else if (plan.theme != Theme::None &&
+                       std::any_of(usable.begin(), usable.end(),
+                                   [&](const BookSense* sense) { return sense->theme == plan.theme; })) {
+                themeAnswers.insert(entry.answer);
+            }
+        }
+        std::map<size_t, size_t> free; // answers of each length the puzzle may take
+        for (const BookEntry& entry : book.Entries()) {
+            if (excluded.count(entry.answer) == 0 && entry.LowestTier() <= plan.maxTier) {
+                ++free[entry.answer.size()];
+            }
+        }
+        std::vector<Pattern> pool;
+        std::optional<FillResult> best; // of the fills so far, the one with the most theme answers
+        long bestThemed = -1;
         uint64_t steps = 0;
         int attempt = 0;
-        std::optional<FillResult> best; // of the fills so far, the one with the most theme answers
-        long bestThemed = 0;
-        int themeTries = 0;
-        for (; !filled; ++attempt) {
+        int fills = 0;
+        for (;; ++attempt) {
             const auto now = std::chrono::steady_clock::now();
             if (now >= deadline) {
+                if (best) {
+                    break;
+                }
                 throw MagazineError("puzzle " + std::to_string(number) + ": the fill did not finish within " +
                                     std::to_string(plan.timeLimit.count() / 1000.0).substr(0, 5) + " s (" +
                                     std::to_string(attempt) + " patterns tried)");
             }
-            const uint64_t seed =
-                Mix(plan.seed, static_cast<uint64_t>(index), static_cast<uint64_t>(attempt));
-            PatternShape shape = plan.lattice ? LatticeShapeForSize(size) : ShapeForSize(size);
-            shape.minLength = std::max(shape.minLength, plan.minLength);
-            if (shape.minLength >= 4) {
-                // Longer shortest words need room: no open area of 5 x 5 instead of 4 x 4.
-                shape.openSquare = 5;
+            const uint64_t seed = Mix(plan.seed, static_cast<uint64_t>(index), static_cast<uint64_t>(attempt));
+            if (!plan.pattern && attempt % PATTERN_POOL == 0) {
+                pool = PatternPool(size, seed, free);
+                if (pool.empty()) {
+                    continue;
+                }
             }
-            const Pattern pattern = plan.pattern ? *plan.pattern : GeneratePattern(shape, seed);
+            const Pattern pattern =
+                plan.pattern ? *plan.pattern : pool[static_cast<size_t>(attempt % PATTERN_POOL) % pool.size()];
             FillRequest request;
             request.seed = seed;
             request.timeLimit = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
             request.stepLimit = STEPS_PER_PATTERN;
-            request.excluded = &usedInMagazine;
-            request.preferred = plan.theme.empty() ? nullptr : &plan.theme;
+            request.excluded = &excluded;
+            // The theme's answers go in first, while the grid is open enough to take them: a quarter of the
+            // slots at first, fewer after each pattern that did not fill, since forcing them in makes most
+            // fills fail; when none has filled for long, the theme is left to chance.
+            const bool themed = !themeAnswers.empty() && (best || attempt < THEME_PATTERNS / 4);
+            request.preferred = themed ? &themeAnswers : nullptr;
+            const int quarter = static_cast<int>(std::ceil(plan.themeShare * static_cast<double>(FindSlots(pattern).size())));
+            request.preferredFirst = themed ? std::max(0, quarter - 2 * (attempt - fills)) : 0;
             FillResult result = filler.Fill(pattern, request);
             steps += result.nodes;
-            switch (result.outcome) {
-            case FillOutcome::Filled: {
-                // The theme's share, where the word list allows it: the fill with the most theme answers of
-                // a few patterns is taken.
-                const auto themed =
-                    std::count_if(result.answers.begin(), result.answers.end(),
-                                  [&](const std::string& answer) { return plan.theme.count(answer); });
-                if (!best || themed > bestThemed) {
+            if (result.outcome == FillOutcome::Filled) {
+                ++fills;
+                const long themedHere = result.preferredPlaced;
+                if (themedHere > bestThemed) {
                     best = std::move(result);
-                    bestThemed = themed;
+                    bestThemed = themedHere;
                 }
-                if (bestThemed < plan.themePerPuzzle && ++themeTries < THEME_PATTERNS && !plan.pattern) {
+                // A themed book keeps its share puzzle by puzzle, where the book allows it.
+                const double wanted =
+                    std::ceil(plan.themeShare * static_cast<double>(answersSoFar + best->answers.size())) -
+                    static_cast<double>(themedSoFar);
+                if (plan.theme == Theme::None || static_cast<double>(bestThemed) >= wanted || plan.pattern ||
+                    fills >= THEME_FILLS || attempt >= THEME_PATTERNS) {
                     break;
                 }
-                try {
-                    std::string tag = plan.tagPrefix + TwoDigits(number);
-                    ForgedPuzzle puzzle =
-                        MakePuzzle(*best, lexicon, number, std::move(tag),
-                                   plan.puzzleTitle + " " + std::to_string(number), &primaries);
-                    puzzles.push_back(std::move(puzzle));
-                    filled = std::move(best);
-                } catch (const ClueSpentError& error) {
-                    usedInMagazine.insert(error.spent);
-                    best.reset();
-                    themeTries = 0;
+            } else if (best && attempt >= THEME_PATTERNS) {
+                break;
+            } else if (result.outcome == FillOutcome::TimedOut || (plan.pattern && result.outcome == FillOutcome::Impossible)) {
+                if (best) {
+                    break;
                 }
-                break;
-            }
-            case FillOutcome::Impossible:
-                if (plan.pattern) {
-                    throw MagazineError("puzzle " + std::to_string(number) + ": " + result.message);
-                }
-                break;
-            case FillOutcome::GaveUp:
-                break;
-            case FillOutcome::TimedOut:
                 throw MagazineError("puzzle " + std::to_string(number) + ": " + result.message);
             }
         }
-        for (const std::string& answer : filled->answers) {
-            usedInMagazine.insert(answer);
+        ForgedPuzzle puzzle;
+        puzzle.number = number;
+        puzzle.size = best->grid.size;
+        puzzle.difficulty = plan.difficulty.empty() ? DifficultyForSize(puzzle.size) : plan.difficulty;
+        puzzle.tag = plan.tagPrefix + TwoDigits(number);
+        puzzle.title = plan.puzzleTitle + " " + std::to_string(number);
+        puzzle.grid = best->grid.cells;
+        for (size_t s = 0; s < best->slots.size(); ++s) {
+            const BookEntry* entry = book.Find(best->answers[s]);
+            const BookSense* sense = entry ? usage.Choose(*entry) : nullptr;
+            if (sense == nullptr) {
+                throw MagazineError("answer " + best->answers[s] + " has no clue pair left"); // the filler excluded it
+            }
+            usage.Print(*entry, *sense);
+            puzzle.themed += plan.theme != Theme::None && sense->theme == plan.theme ? 1 : 0;
+            PuzzleClue clue{best->slots[s].number, entry->answer, sense->PrintedPrimary(), sense->PrintedAlternate()};
+            (best->slots[s].direction == Direction::Across ? puzzle.across : puzzle.down).push_back(std::move(clue));
         }
+        answersSoFar += best->answers.size();
+        themedSoFar += static_cast<size_t>(puzzle.themed);
         if (progress) {
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            *progress << puzzles.back().tag << ": " << size << "x" << size << ", " << filled->answers.size()
-                      << " words, " << attempt << (attempt == 1 ? " pattern, " : " patterns, ") << steps
-                      << " steps, " << std::to_string(seconds).substr(0, 5) << " s\n";
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            *progress << puzzle.tag << ": " << size << "x" << size << ", " << best->answers.size() << " words";
+            if (plan.theme != Theme::None) {
+                *progress << " (" << puzzle.themed << " of the theme)";
+            }
+            *progress << ", " << attempt + 1 << (attempt == 0 ? " pattern, " : " patterns, ") << steps << " steps, "
+                      << std::to_string(seconds).substr(0, 5) << " s\n";
         }
+        puzzles.push_back(std::move(puzzle));
     }
     return puzzles;
-}
-
-std::string MagazineXml(const std::string& name, const std::vector<ForgedPuzzle>& puzzles) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    xml += "<!-- Made by tts-forge from the mythes-id thesaurus and the hunspell-id dictionary; "
-           "see tools/forge/README.md. -->\n";
-    xml += "<crossword_magazine name=\"" + Escaped(name) + "\">\n";
-    for (const ForgedPuzzle& puzzle : puzzles) {
-        xml += "  <crossword_puzzle number=\"" + std::to_string(puzzle.number) + "\" difficulty=\"" +
-               Escaped(puzzle.difficulty) + "\" tag=\"" + Escaped(puzzle.tag) + "\">\n";
-        xml += "    <title>" + Escaped(puzzle.title) + "</title>\n";
-        xml += "    <grid size=\"" + std::to_string(puzzle.size) + "\" cutout=\"0\" solid=\"#\">" +
-               puzzle.grid + "</grid>\n";
-        WriteClues(xml, "across", puzzle.across);
-        WriteClues(xml, "down", puzzle.down);
-        xml += "  </crossword_puzzle>\n";
-    }
-    xml += "</crossword_magazine>\n";
-    return xml;
-}
-
-void WriteFileAtomically(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw MagazineError(path + ": cannot write the file (cannot create " + temporary + ")");
-        }
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            throw MagazineError(path + ": writing failed");
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw MagazineError(path + ": cannot replace the file");
-    }
 }
 
 } // namespace forge

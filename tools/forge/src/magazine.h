@@ -1,8 +1,10 @@
-// Building a magazine: patterns filled one puzzle after another, clued, and written as the game's XML.
+// Building a magazine from the clue book: patterns filled one puzzle after another, each answer clued by a
+// sense of the book the library has not used for it yet. Pure logic: the book and what the library used
+// come in, puzzles go out (the XML writer beside it writes them).
 #pragma once
 
+#include "clue_book.h"
 #include "filler.h"
-#include "lexicon.h"
 #include "pattern.h"
 
 #include <chrono>
@@ -22,8 +24,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How often an answer may come back: each time with a clue pair not printed for it before, where the
+// book has one. The book's 7,450 clue pairs are too few for the library's 5,000 and more answers in grids
+// with every letter crossed: magazine by magazine the fill ran dry (the deluxe collection alone stopped
+// at its 16th puzzle with every answer of five letters once). Until the book has about twice as many
+// pairs, a pair may come again in another magazine, and in the same one where the answer has no other,
+// and a long answer may come twice in a magazine and in three magazines; a fresh pair is always taken
+// first.
+inline constexpr size_t LONG_ANSWER = 5;                 // letters from which an answer is long
+inline constexpr int MOST_USES_OF_LONG_IN_MAGAZINE = 2;  // never twice in a puzzle
+inline constexpr int MOST_MAGAZINES_OF_LONG = 3;         // magazines a long answer may be in
+inline constexpr int MOST_USES_OF_SHORT_IN_MAGAZINE = 3; // a short one: never twice in a puzzle
+inline constexpr bool PAIRS_AGAIN_IN_ANOTHER_MAGAZINE = true;
+
 struct PuzzleClue {
     int number = 0;
+    std::string answer;
     std::string primary;
     std::string alternate;
 };
@@ -37,6 +53,7 @@ struct ForgedPuzzle {
     std::string grid; // N×N characters, '#' for blocks
     std::vector<PuzzleClue> across;
     std::vector<PuzzleClue> down;
+    int themed = 0; // answers clued by a sense of the magazine's theme
 };
 
 struct MagazinePlan {
@@ -49,56 +66,54 @@ struct MagazinePlan {
     uint64_t seed = 1;
     std::chrono::milliseconds timeLimit{60000}; // for each puzzle
     std::optional<Pattern> pattern;             // every puzzle on this pattern instead of new ones
-    int minLength = 3;                          // shortest answer of a new pattern (3 or 4)
-    bool lattice = true; // new patterns as lattices (odd sizes), else with every letter crossed
-    CommonnessBand minBand = CommonnessBand::Neither; // answers at least this common (with the lists)
-    std::unordered_set<std::string> excluded;         // answers used up in the rest of the collection
-    std::unordered_set<std::string> theme;            // answers tried first in every puzzle
-    int themePerPuzzle = 0;                           // theme answers each puzzle should hold, where it can
+    std::string difficulty;                     // of every puzzle; empty: by size
+    int maxTier = 3;                            // answers only by senses of this tier or lower
+    Theme theme = Theme::None; // a themed book takes themeShare of its answers from the region's senses
+    double themeShare = 0.25;
 };
 
-// The block-pattern shape used for a grid size: longest word, share of blocks; every letter crossed.
-PatternShape ShapeForSize(int size);
-// The lattice shape of an odd size: longest word two letters less than the size.
-PatternShape LatticeShapeForSize(int size);
+// One answer as a magazine printed it: the answer and its primary clue.
+struct UsedAnswer {
+    std::string answer;
+    std::string primary; // as printed, mark included
+};
 
-// The answers used in `magazines` at least `most` times (in that many magazines): what a new magazine of
-// the same collection may not use again.
-std::unordered_set<std::string> UsedUp(const std::vector<std::string>& magazineTexts, int most);
+// What the magazines made before took from the book: the primary clues each answer was printed with, in
+// how many magazines, and which answer each primary clue stands for.
+class LibraryUse {
+public:
+    void AddMagazine(const std::vector<UsedAnswer>& answers);
+
+    int Magazines(const std::string& answer) const;
+    bool PrimaryUsed(const std::string& answer, const std::string& lowerPrimary) const;
+    // The answer a lower-case primary clue stands for in the library, or nullptr.
+    const std::string* AnswerOfPrimary(const std::string& lowerPrimary) const;
+
+private:
+    struct Uses {
+        int magazines = 0;
+        std::unordered_set<std::string> primaries; // lower case
+    };
+    std::unordered_map<std::string, Uses> m_answers;
+    std::unordered_map<std::string, std::string> m_answerOfPrimary;
+};
+
+// The block-pattern shape used for a grid size: 180-degree symmetric, every letter crossed, two-letter
+// words allowed (a few), about a quarter of the cells black.
+PatternShape ShapeForSize(int size);
 
 // The size of puzzle `index` (from 0) of a plan.
 int SizeOfPuzzle(const MagazinePlan& plan, int index);
 
-// Numbers the filled grid as the game does and gives each word its two clues. `primaries` (may be null)
-// holds the primary clues (lower case) already given in the magazine with their answers: each answer takes
-// its first clue pair whose primary stands for no other answer, and adds it. Throws MagazineError naming
-// the answer when none is left.
-ForgedPuzzle MakePuzzle(const FillResult& fill, const Lexicon& lexicon, int number, std::string tag,
-                        std::string title, std::unordered_map<std::string, std::string>* primaries = nullptr);
-
-// An answer the magazine can no longer clue (every primary of its clue pairs stands for another answer).
-class ClueSpentError : public MagazineError {
-public:
-    ClueSpentError(const std::string& answer)
-        : MagazineError("answer " + answer +
-                        " has no primary clue left that no other answer of the "
-                        "magazine uses"),
-          spent(answer) {}
-    std::string spent;
-};
-
-// Fills and clues every puzzle of the plan; the same plan and word list give the same magazine.
+// Fills and clues every puzzle of the plan; the same plan, book and library give the same magazine.
 // `progress` (may be null) gets one line per puzzle.
-std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const Lexicon& lexicon,
+std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const ClueBook& book, const LibraryUse& library,
                                         std::ostream* progress);
 
-// The magazine as the game's XML, one element a line so that the checker's lines say something.
-std::string MagazineXml(const std::string& name, const std::vector<ForgedPuzzle>& puzzles);
+// The answers of puzzles as printed, for the next magazine's LibraryUse.
+std::vector<UsedAnswer> AnswersOf(const std::vector<ForgedPuzzle>& puzzles);
 
-// Writes beside the target and renames over it, so a failure never leaves a partial file.
-void WriteFileAtomically(const std::string& path, const std::string& text);
-
-// The difficulty word written for a grid size.
+// The difficulty word written for a grid size when the plan names none ("mudah" only when it does).
 std::string DifficultyForSize(int size);
 
 } // namespace forge

@@ -1,9 +1,10 @@
 // tts-forge: checks puzzle files the way the game reads them, and builds new Indonesian puzzles.
 #include "checker.h"
 #include "content_review.h"
-#include "lexicon.h"
+#include "book_rules.h"
+#include "clue_book_reader.h"
 #include "magazine.h"
-#include "word_sources.h"
+#include "magazine_xml.h"
 
 #include "platform/regular_file.h"
 
@@ -19,36 +20,27 @@
 namespace {
 
 constexpr const char* USAGE = R"(usage:
-  tts-forge check FILE...
+  tts-forge check FILE... [--book DIR]
       Reads each magazine file with the game's loader and lists, as FILE:LINE: message, everything
-      that would fail or misbehave in the game. Exit 0 when every file is clean.
+      that would fail or misbehave in the game, and what the content rules refuse: blocked words,
+      clues that give the answer away, letters in one word only, too many numbers, and through the
+      clue book (DIR, by default tools/forge/data/cluebook) clue pairs, tiers, themes and repeats
+      over all the files given. Exit 0 when every file is clean.
   tts-forge fill --out FILE --name NAME --title TITLE --tag-prefix PREFIX --count N
                  [--sizes MIN-MAX] [--seed S] [--pattern FILE] [--time-limit SECONDS]
-                 [--grid lattice|crossed] [--min-length 3|4] [--min-band both|one|neither]
-                 [--earlier FILE,FILE...]
-                 [--theme FILE --theme-per-puzzle N]
-                 [--thesaurus PATH] [--dictionary PATH] [word-list options]
-      Builds a magazine of N puzzles from the Indonesian thesaurus (Debian package mythes-id) and
-      dictionary (hunspell-id). Sizes rise from MIN to MAX (9..15); every puzzle gets a new
-      180-degree-symmetric pattern unless --pattern names one: a lattice (odd sizes, words crossing
-      at every other letter) or, with --grid crossed, one where every letter is crossed. The same
-      seed makes the same file.
-      No answer comes twice in a magazine, nor back when the --earlier magazines of the collection
-      use it 3 times; --min-band keeps answers to those in both or one commonness list; --theme
-      names words (one a line) each puzzle takes first, N of them where it can.
-  tts-forge words --out FILE [--clues yes|no] [--thesaurus PATH] [--dictionary PATH] [word-list options]
-      Writes the answer list the filler uses, one word a line (with its commonness band when known,
-      and with --clues yes its first clue pair, tab-separated, for an editor to read).
-  tts-forge report FILE... [--corpus-words PATH --glossary-words PATH] [--blocked PATH]
-      Per magazine: answers by length and by commonness band, repeats across the files given, clue
-      texts used twice, and every answer or clue the family filter, the giveaway rule or the grid rules
-      refuse. Exit 1 on a refusal.
-
-  Word-list options (fill, words, report): --blocked PATH replaces the built-in blocked-word list;
-  --corpus-words PATH and --glossary-words PATH name the commonness word lists that
-  tools/forge/regenerate.sh derives from tesseract-ocr-ind and dict-freedict-eng-ind;
-  --translation-groups PATH (fill, words) names the dictionary's translation groups, which the
-  same script writes: clues then lead with the sense they hold.
+                 [--difficulty mudah|sedang|sulit] [--tiers 1-2|1-3]
+                 [--theme sumatra|jawa|kalimantan|sulawesi] [--earlier FILE,FILE...] [--book DIR]
+      Builds a magazine of N puzzles from the clue book. Sizes rise from MIN to MAX (9..15); every
+      puzzle gets a new 180-degree-symmetric pattern with every letter crossed, unless --pattern
+      names one. --tiers keeps the answers to senses of those tiers; --theme makes a themed book,
+      a quarter of its answers from the region's entries; --earlier names the magazines of the
+      library made before, whose clue pairs are not used again. The same seed makes the same file.
+  tts-forge report FILE... [--book DIR]
+      Per magazine: answers by length, tier and kind, the theme's share, the grids' blocks,
+      uncrossed letters and numbers, the repeats; then every refusal. Exit 1 on a refusal.
+  tts-forge book [--book DIR]
+      The clue book's entries by length, tier, kind and theme, and every line its reader or its
+      rules refuse. Exit 1 when a line is refused.
 )";
 
 class UsageError : public std::runtime_error {
@@ -135,49 +127,50 @@ void NoneLeft(const std::map<std::string, std::string>& options) {
     }
 }
 
-// The family filter's list: the one built in, or --blocked FILE.
-struct WordFilters {
-    forge::BlockList blocked;
-    std::optional<forge::Commonness> commonness;
-    std::optional<forge::Translations> translations;
-};
-
-WordFilters LoadFilters(std::map<std::string, std::string>& options) {
-    WordFilters filters;
-    const std::string blocked = Take(options, "blocked", "");
-    filters.blocked = blocked.empty() ? forge::BlockList::Bundled() : forge::BlockList::Read(blocked);
-    const std::string corpus = Take(options, "corpus-words", "");
-    const std::string glossary = Take(options, "glossary-words", "");
-    if (corpus.empty() != glossary.empty()) {
-        throw UsageError("--corpus-words and --glossary-words go together");
+// The clue book of --book DIR, or of the source tree; its refused lines are told on standard error.
+forge::ClueBook LoadBook(std::map<std::string, std::string>& options, bool quiet = false) {
+    const std::string folder = Take(options, "book", forge::DefaultBookFolder());
+    forge::ClueBook book = forge::ReadClueBook(folder);
+    if (!quiet && !book.Problems().empty()) {
+        std::cerr << folder << ": " << book.Problems().size()
+                  << " lines of the clue book refused and left out (tts-forge book lists them)\n";
     }
-    if (!corpus.empty()) {
-        filters.commonness = forge::Commonness::Read(corpus, glossary);
-    }
-    if (const std::string groups = Take(options, "translation-groups", ""); !groups.empty()) {
-        filters.translations = forge::Translations::Read(groups);
-    }
-    return filters;
+    return book;
 }
 
-forge::Lexicon LoadLexicon(std::map<std::string, std::string>& options, const WordFilters& filters) {
-    const std::string thesaurus = Take(options, "thesaurus", std::string(forge::DEFAULT_THESAURUS));
-    const std::string dictionary = Take(options, "dictionary", std::string(forge::DEFAULT_DICTIONARY));
-    // The thesaurus first, then the dictionary: a bad thesaurus is reported as itself,
-    // whatever the dictionary's state (arguments of one call are read in no fixed order).
-    std::vector<forge::ThesaurusEntry> senses = forge::ReadThesaurus(thesaurus);
-    std::unordered_set<std::string> words = forge::ReadHunspellWords(dictionary);
-    return forge::Lexicon::Build(senses, words,
-                                 {&filters.blocked, filters.commonness ? &*filters.commonness : nullptr,
-                                  filters.translations ? &*filters.translations : nullptr});
+// Splits FILE... from --NAME VALUE options.
+std::map<std::string, std::string> FilesAndOptions(int argc, char** argv, std::vector<std::string>& paths) {
+    std::vector<char*> optionArguments{argv[0], argv[1]};
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]).rfind("--", 0) == 0) {
+            optionArguments.push_back(argv[i]);
+            if (i + 1 < argc) {
+                optionArguments.push_back(argv[++i]);
+            }
+        } else {
+            paths.push_back(argv[i]);
+        }
+    }
+    return ReadOptions(static_cast<int>(optionArguments.size()), optionArguments.data(), 2);
+}
+
+std::vector<forge::MagazineText> ReadMagazines(const std::vector<std::string>& paths) {
+    std::vector<forge::MagazineText> magazines;
+    for (const std::string& path : paths) {
+        magazines.push_back({path, ReadText(path, "magazine")});
+    }
+    return magazines;
 }
 
 int Check(int argc, char** argv) {
-    std::vector<std::string> paths(argv + 2, argv + argc);
+    std::vector<std::string> paths;
+    std::map<std::string, std::string> options = FilesAndOptions(argc, argv, paths);
     if (paths.empty()) {
         throw UsageError("check needs at least one file");
     }
-    const forge::CheckReport report = forge::CheckFiles(paths);
+    const forge::ClueBook book = LoadBook(options);
+    NoneLeft(options);
+    const forge::CheckReport report = forge::CheckFiles(paths, &book);
     for (const forge::Finding& finding : report.findings) {
         std::cout << finding.file << ":" << finding.line << ": " << finding.message << "\n";
     }
@@ -197,6 +190,14 @@ int Check(int argc, char** argv) {
     return 0;
 }
 
+// "1-2" as 2, "1-3" as 3: the highest tier a magazine's answers may have.
+int HighestTier(const std::string& text) {
+    if (text == "1-2" || text == "1-3" || text == "1") {
+        return text.back() - '0';
+    }
+    throw UsageError("--tiers wants 1, 1-2 or 1-3, not \"" + text + "\"");
+}
+
 int Fill(int argc, char** argv) {
     std::map<std::string, std::string> options = ReadOptions(argc, argv, 2);
     forge::MagazinePlan plan;
@@ -211,8 +212,7 @@ int Fill(int argc, char** argv) {
     plan.maxSize =
         dash == std::string::npos ? plan.minSize : static_cast<int>(Number(sizes.substr(dash + 1), "sizes"));
     plan.seed = static_cast<uint64_t>(Number(Take(options, "seed", "1"), "seed"));
-    plan.timeLimit =
-        std::chrono::milliseconds(1000 * Number(Take(options, "time-limit", "60"), "time-limit"));
+    plan.timeLimit = std::chrono::milliseconds(1000 * Number(Take(options, "time-limit", "60"), "time-limit"));
     const std::string patternPath = Take(options, "pattern", "");
     if (!patternPath.empty()) {
         std::string text;
@@ -226,51 +226,48 @@ int Fill(int argc, char** argv) {
             throw forge::MagazineError(patternPath + ": " + error.what());
         }
     }
-    plan.minLength = static_cast<int>(Number(Take(options, "min-length", "3"), "min-length"));
-    if (plan.minLength < forge::MIN_ANSWER_LENGTH || plan.minLength > 5) {
-        throw UsageError("--min-length wants 3, 4 or 5");
+    plan.difficulty = Take(options, "difficulty", "");
+    if (!plan.difficulty.empty() && plan.difficulty != "mudah" && plan.difficulty != "sedang" &&
+        plan.difficulty != "sulit") {
+        throw UsageError("--difficulty wants mudah, sedang or sulit, not \"" + plan.difficulty + "\"");
     }
-    const std::string band = Take(options, "min-band", "neither");
-    if (band == "both") {
-        plan.minBand = forge::CommonnessBand::Both;
-    } else if (band == "one") {
-        plan.minBand = forge::CommonnessBand::One;
-    } else if (band != "neither") {
-        throw UsageError("--min-band wants both, one or neither, not \"" + band + "\"");
+    plan.maxTier = HighestTier(Take(options, "tiers", plan.difficulty == "mudah" ? "1-2" : "1-3"));
+    if (plan.difficulty == "mudah" && plan.maxTier > forge::MOST_EASY_TIER) {
+        throw UsageError("an easy (mudah) magazine takes tiers 1-2 only");
     }
-    // Magazines of the same collection made before: an answer they use MOST_USES_IN_COLLECTION times
-    // is used up.
-    std::vector<std::string> earlier;
+    const std::string theme = Take(options, "theme", "-");
+    if (!forge::ParseTheme(theme, plan.theme)) {
+        throw UsageError("--theme wants sumatra, jawa, kalimantan or sulawesi, not \"" + theme + "\"");
+    }
+    // The magazines of the library made before: their clue pairs are spent.
+    forge::LibraryUse library;
+    std::vector<forge::MagazineText> earlier;
     for (const std::string& path : Split(Take(options, "earlier", ""), ',')) {
-        earlier.push_back(ReadText(path, "earlier magazine"));
+        earlier.push_back({path, ReadText(path, "earlier magazine")});
     }
-    plan.excluded = forge::UsedUp(earlier, forge::MOST_USES_IN_COLLECTION);
-    const std::string grid = Take(options, "grid", "lattice");
-    if (grid != "lattice" && grid != "crossed") {
-        throw UsageError("--grid wants lattice or crossed, not \"" + grid + "\"");
+    for (const forge::ReviewedMagazine& magazine : forge::ReadForReview(earlier)) {
+        library.AddMagazine(forge::AnswersOf(magazine));
     }
-    plan.lattice = grid == "lattice";
-    const std::string themePath = Take(options, "theme", "");
-    plan.themePerPuzzle =
-        static_cast<int>(Number(Take(options, "theme-per-puzzle", "0"), "theme-per-puzzle"));
-    const WordFilters filters = LoadFilters(options);
-    const forge::Lexicon lexicon = LoadLexicon(options, filters);
+    const forge::ClueBook wholeBook = LoadBook(options);
     NoneLeft(options);
-    if (!themePath.empty()) {
-        for (const std::string& word : forge::Commonness::ParseWordList(ReadText(themePath, "theme"))) {
-            const std::optional<std::string> answer = forge::AnswerForm(word);
-            if (answer && lexicon.Find(*answer) && plan.excluded.count(*answer) == 0) {
-                plan.theme.insert(*answer);
-            }
-        }
-        std::cerr << "theme: " << plan.theme.size() << " answers of " << themePath << " can be clued\n";
+    // Lines the book's rules refuse are left out too, as the reader leaves out malformed ones.
+    const forge::MalaySenses malay =
+        forge::MalaySenses::Parse(ReadText(forge::DefaultMalaySensesFile(), "Malay-sense"));
+    forge::BookRules bookRules;
+    bookRules.malay = &malay;
+    const std::vector<forge::BookProblem> refused = forge::BookRuleProblems(wholeBook, bookRules);
+    if (!refused.empty()) {
+        std::cerr << refused.size() << " lines of the clue book break its rules and are left out (tts-forge book lists them)\n";
     }
-    std::cerr << "word list: " << lexicon.Entries().size() << " answers\n";
+    const forge::ClueBook book = wholeBook.Without(refused);
+    std::cerr << "clue book: " << book.Entries().size() << " answers, " << book.SenseCount() << " clue pairs\n";
 
-    const std::vector<forge::ForgedPuzzle> puzzles = forge::BuildMagazine(plan, lexicon, &std::cerr);
-    const std::string xml = forge::MagazineXml(plan.name, puzzles);
-    // What the tool writes must pass its own check.
-    const forge::CheckReport report = forge::CheckMagazines({{out, xml}});
+    const std::vector<forge::ForgedPuzzle> puzzles = forge::BuildMagazine(plan, book, library, &std::cerr);
+    const std::string xml = forge::MagazineXml(plan.name, puzzles, plan.theme);
+    // What the tool writes must pass its own check, together with the magazines before it.
+    std::vector<forge::MagazineText> libraryTexts = earlier;
+    libraryTexts.push_back({out, xml});
+    const forge::CheckReport report = forge::CheckMagazines(libraryTexts, &book);
     if (!report.Clean()) {
         for (const forge::Finding& finding : report.findings) {
             std::cerr << finding.file << ":" << finding.line << ": " << finding.message << "\n";
@@ -284,65 +281,67 @@ int Fill(int argc, char** argv) {
 
 int Report(int argc, char** argv) {
     std::vector<std::string> paths;
-    std::vector<char*> optionArguments{argv[0], argv[1]};
-    for (int i = 2; i < argc; ++i) {
-        if (std::string(argv[i]).rfind("--", 0) == 0) {
-            optionArguments.push_back(argv[i]);
-            if (i + 1 < argc) {
-                optionArguments.push_back(argv[++i]);
-            }
-        } else {
-            paths.push_back(argv[i]);
-        }
-    }
-    std::map<std::string, std::string> options =
-        ReadOptions(static_cast<int>(optionArguments.size()), optionArguments.data(), 2);
-    const WordFilters filters = LoadFilters(options);
-    NoneLeft(options);
+    std::map<std::string, std::string> options = FilesAndOptions(argc, argv, paths);
     if (paths.empty()) {
         throw UsageError("report needs at least one file");
     }
-    std::vector<forge::MagazineText> magazines;
-    for (const std::string& path : paths) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            throw forge::MagazineError(path + ": cannot open the file");
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        magazines.push_back({path, text.str()});
-    }
-    const forge::ContentRules rules{&filters.blocked, filters.commonness ? &*filters.commonness : nullptr};
-    const std::vector<forge::ReviewedMagazine> reviewed = forge::ReadForReview(magazines);
+    const forge::ClueBook book = LoadBook(options);
+    NoneLeft(options);
+    forge::ContentRules rules;
+    rules.book = &book;
+    const std::vector<forge::ReviewedMagazine> reviewed = forge::ReadForReview(ReadMagazines(paths));
     std::cout << forge::ContentReport(reviewed, rules);
     return forge::ContentRefusals(reviewed, rules).empty() ? 0 : 1;
 }
 
-int Words(int argc, char** argv) {
+int Book(int argc, char** argv) {
     std::map<std::string, std::string> options = ReadOptions(argc, argv, 2);
-    const std::string out = Require(options, "out");
-    const WordFilters filters = LoadFilters(options);
-    const forge::Lexicon lexicon = LoadLexicon(options, filters);
-    const std::string clues = Take(options, "clues", "no");
-    if (clues != "yes" && clues != "no") {
-        throw UsageError("--clues takes yes or no");
-    }
+    const forge::ClueBook book = LoadBook(options, true);
     NoneLeft(options);
-    std::string text;
-    for (const forge::LexiconEntry& entry : lexicon.Entries()) {
-        text += entry.answer;
-        if (entry.commonnessKnown) {
-            text += std::string("\t") + forge::BandName(entry.band);
+    std::map<size_t, size_t> byLength;
+    std::map<int, size_t> byTier;
+    std::map<std::string, size_t> byKind;
+    std::map<std::string, size_t> byTheme;
+    std::map<size_t, size_t> pairsByLength;
+    for (const forge::BookEntry& entry : book.Entries()) {
+        ++byLength[entry.answer.size()];
+        pairsByLength[entry.answer.size()] += entry.senses.size();
+        for (const forge::BookSense& sense : entry.senses) {
+            ++byTier[sense.tier];
+            ++byKind[forge::KindName(sense.kind)];
+            ++byTheme[forge::ThemeName(sense.theme)];
         }
-        if (clues == "yes") {
-            const std::optional<forge::CluePair> pair = forge::MakeClues(entry);
-            text += "\t" + (pair ? pair->primary + "\t" + pair->alternate : std::string("\t"));
-        }
-        text += "\n";
     }
-    forge::WriteFileAtomically(out, text);
-    std::cerr << out << ": " << lexicon.Entries().size() << " words written\n";
-    return 0;
+    std::cout << "clue book: " << book.Entries().size() << " answers, " << book.SenseCount() << " clue pairs\n";
+    std::cout << "  answers (clue pairs) by length:";
+    for (const auto& [length, count] : byLength) {
+        std::cout << " " << length << ":" << count << " (" << pairsByLength[length] << ")";
+    }
+    std::cout << "\n  clue pairs by tier:";
+    for (const auto& [tier, count] : byTier) {
+        std::cout << " " << tier << ":" << count;
+    }
+    std::cout << "\n  by kind:";
+    for (const auto& [kind, count] : byKind) {
+        std::cout << " " << kind << ":" << count;
+    }
+    std::cout << "\n  by theme:";
+    for (const auto& [theme, count] : byTheme) {
+        std::cout << " " << theme << ":" << count;
+    }
+    std::cout << "\n";
+    std::vector<forge::BookProblem> problems = book.Problems();
+    const forge::MalaySenses malay = forge::MalaySenses::Parse(ReadText(forge::DefaultMalaySensesFile(), "Malay-sense"));
+    forge::BookRules rules;
+    rules.malay = &malay;
+    for (forge::BookProblem& problem : forge::BookRuleProblems(book, rules)) {
+        problems.push_back(std::move(problem));
+    }
+    for (const forge::BookProblem& problem : problems) {
+        std::cout << problem.Text() << "\n";
+    }
+    std::cout << problems.size() << (problems.size() == 1 ? " line refused\n" : " lines refused\n");
+    return problems.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -356,8 +355,8 @@ int main(int argc, char** argv) {
         if (command == "fill") {
             return Fill(argc, argv);
         }
-        if (command == "words") {
-            return Words(argc, argv);
+        if (command == "book") {
+            return Book(argc, argv);
         }
         if (command == "report") {
             return Report(argc, argv);

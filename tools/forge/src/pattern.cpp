@@ -2,7 +2,6 @@
 #include "pattern.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 
 namespace forge {
@@ -119,28 +118,6 @@ std::vector<Slot> FindSlots(const Pattern& pattern) {
 
 namespace {
 
-// Lengths of every maximal open run in rows (across) and columns (down), with their start cells.
-// A run of one cell (a letter in no word of that direction) counts as fine when `singles` is set.
-bool RunsWithin(const Pattern& pattern, int minLength, int maxLength, bool singles = false) {
-    const int n = pattern.size;
-    for (const bool across : {true, false}) {
-        for (int line = 0; line < n; ++line) {
-            int run = 0;
-            for (int k = 0; k <= n; ++k) {
-                const bool open = k < n && (across ? pattern.IsOpen(line, k) : pattern.IsOpen(k, line));
-                if (open) {
-                    ++run;
-                    continue;
-                }
-                if (run > 0 && !(singles && run == 1) && (run < minLength || run > maxLength)) {
-                    return false;
-                }
-                run = 0;
-            }
-        }
-    }
-    return true;
-}
 
 bool Connected(const Pattern& pattern) {
     const int n = pattern.size;
@@ -203,16 +180,6 @@ bool InOpenSquare(const Pattern& pattern, int cell, int k) {
     return false;
 }
 
-bool HasOpenSquare(const Pattern& pattern, int k) {
-    for (int r = 0; r + k <= pattern.size; ++r) {
-        for (int c = 0; c + k <= pattern.size; ++c) {
-            if (OpenSquareAt(pattern, r, c, k)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 bool HasSolidSquare(const Pattern& pattern, int k) {
     if (k <= 0) {
@@ -311,6 +278,11 @@ std::vector<std::string> ShapeProblems(const Pattern& pattern, const PatternShap
         problems.push_back(std::to_string(shortWords) + " of " + std::to_string(lengths.size()) +
                            " words have three letters");
     }
+    const auto twoLetterWords = std::count(lengths.begin(), lengths.end(), 2);
+    if (shape.maxTwoLetterWords >= 0 && twoLetterWords > shape.maxTwoLetterWords) {
+        problems.push_back(std::to_string(twoLetterWords) + " words of two letters (at most " +
+                           std::to_string(shape.maxTwoLetterWords) + ")");
+    }
     int unchecked = 0;
     int open = 0;
     for (int r = 0; r < pattern.size; ++r) {
@@ -341,165 +313,101 @@ std::vector<std::string> ShapeProblems(const Pattern& pattern, const PatternShap
 
 namespace {
 
-// The ways to break a line of n cells with blocks into runs of none, one letter (a letter the other
-// direction crosses) or minLength..maxLength letters; each way is a bit mask of its block positions.
-// `allowed` masks the positions that may take a block, `fixed` those that hold one already.
-std::vector<uint32_t> LineBreaks(int n, int minLength, int maxLength, uint32_t allowed, uint32_t fixed) {
-    std::vector<uint32_t> ways;
-    const uint32_t free = allowed & ~fixed;
-    // Every subset of the free positions, with the fixed ones added.
-    for (uint32_t subset = free;; subset = (subset - 1) & free) {
-        const uint32_t blocks = subset | fixed;
-        bool fine = true;
-        int run = 0;
-        for (int p = 0; p <= n && fine; ++p) {
-            if (p < n && !(blocks & (uint32_t{1} << p))) {
-                ++run;
-                continue;
-            }
-            fine = run <= 1 || (run >= minLength && run <= maxLength);
-            run = 0;
-        }
-        if (fine) {
-            ways.push_back(blocks);
-        }
-        if (subset == 0) {
-            break;
-        }
+// The length of the open run through (row, column) in one direction, the cell itself counted; 0 on a block.
+int RunThrough(const Pattern& pattern, int row, int column, bool across) {
+    if (!pattern.IsOpen(row, column)) {
+        return 0;
     }
-    return ways;
+    int length = 1;
+    for (int k = 1; across ? pattern.IsOpen(row, column - k) : pattern.IsOpen(row - k, column); ++k) {
+        ++length;
+    }
+    for (int k = 1; across ? pattern.IsOpen(row, column + k) : pattern.IsOpen(row + k, column); ++k) {
+        ++length;
+    }
+    return length;
 }
 
-uint32_t MirroredMask(uint32_t mask, int n) {
-    uint32_t mirrored = 0;
-    for (int p = 0; p < n; ++p) {
-        if (mask & (uint32_t{1} << p)) {
-            mirrored |= uint32_t{1} << (n - 1 - p);
-        }
+// How welcome a word of this length is in a grid of words of up to `longest` letters: the book has the
+// most answers of five to seven letters and fewest of two.
+double LengthWeight(int length, int longest) {
+    if (length == 0) {
+        return 0;
     }
-    return mirrored;
+    if (length > longest) {
+        return 0.5; // still to be broken
+    }
+    static constexpr double WEIGHTS[] = {0, -9, -4, -1.5, 0, 1, 1.2, 1, 0.8, 0.6, 0.4, 0.2, 0, 0, 0, 0};
+    return WEIGHTS[length];
 }
 
-// Every letter is in at least one word of `minLength` letters or more.
-bool EveryLetterInAWord(const Pattern& pattern, int minLength) {
-    const int n = pattern.size;
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            if (!pattern.IsOpen(r, c)) {
-                continue;
-            }
-            int across = 1;
-            int down = 1;
-            for (int k = 1; pattern.IsOpen(r, c - k); ++k) {
-                ++across;
-            }
-            for (int k = 1; pattern.IsOpen(r, c + k); ++k) {
-                ++across;
-            }
-            for (int k = 1; pattern.IsOpen(r - k, c); ++k) {
-                ++down;
-            }
-            for (int k = 1; pattern.IsOpen(r + k, c); ++k) {
-                ++down;
-            }
-            if (across < minLength && down < minLength) {
-                return false;
-            }
+// The runs a block at (row, column) cuts, across and down: fine when no piece is a single letter (a
+// letter in no word of that direction). The score says how welcome the pieces' lengths are.
+bool CutScore(const Pattern& pattern, int row, int column, int longest, double& score) {
+    score = 0;
+    for (const bool across : {true, false}) {
+        int before = 0;
+        for (int k = 1; across ? pattern.IsOpen(row, column - k) : pattern.IsOpen(row - k, column); ++k) {
+            ++before;
         }
+        int after = 0;
+        for (int k = 1; across ? pattern.IsOpen(row, column + k) : pattern.IsOpen(row + k, column); ++k) {
+            ++after;
+        }
+        if (before == 1 || after == 1) {
+            return false;
+        }
+        score += LengthWeight(before, longest) + LengthWeight(after, longest) - LengthWeight(before + after + 1, longest);
     }
     return true;
 }
 
-Pattern GenerateLattice(const PatternShape& shape, uint64_t seed) {
-    const int n = shape.size;
-    if (n % 2 == 0) {
-        throw PatternError("a lattice pattern needs an odd size, not " + std::to_string(n));
+void SetBlockPair(Pattern& pattern, int cell) {
+    pattern.cells[static_cast<size_t>(cell)] = BLOCK;
+    pattern.cells[pattern.cells.size() - 1 - static_cast<size_t>(cell)] = BLOCK;
+}
+
+// Whether a block pair at `cell` and its mirror leaves no letter alone in a run and no solid square.
+bool PairFits(const Pattern& pattern, int cell, const PatternShape& shape, double& score) {
+    const int n = pattern.size;
+    const int mirror = n * n - 1 - cell;
+    if (pattern.cells[static_cast<size_t>(cell)] == BLOCK) {
+        return false;
     }
-    const uint32_t everywhere = (uint32_t{1} << n) - 1;
-    uint32_t odd = 0;
-    for (int p = 1; p < n; p += 2) {
-        odd |= uint32_t{1} << p;
+    Pattern trial = pattern;
+    trial.cells[static_cast<size_t>(cell)] = BLOCK;
+    double first = 0;
+    if (!CutScore(pattern, cell / n, cell % n, shape.maxLength, first)) {
+        return false;
     }
-    Random random(seed);
-    // Ways with fewer blocks are likelier (long words, few letters left uncrossed); a way that also blocks
-    // crossed letters (even positions) gives the words of even length.
-    auto weight = [&](uint32_t way, uint32_t fixed) {
-        const int extra = std::popcount(way & ~fixed);
-        return uint64_t{1} << (2 * (8 - std::min(extra, 8)));
-    };
-    auto pick = [&](const std::vector<uint32_t>& ways, uint32_t fixed,
-                    bool symmetric) -> std::optional<uint32_t> {
-        uint64_t total = 0;
-        for (const uint32_t way : ways) {
-            if (!symmetric || MirroredMask(way, n) == way) {
-                total += weight(way, fixed);
-            }
+    double second = 0;
+    if (mirror != cell && !CutScore(trial, mirror / n, mirror % n, shape.maxLength, second)) {
+        return false;
+    }
+    trial.cells[static_cast<size_t>(mirror)] = BLOCK;
+    // No solid square around either block.
+    const int k = shape.solidSquare;
+    for (const int at : {cell, mirror}) {
+        if (k <= 0) {
+            break;
         }
-        if (total == 0) {
-            return std::nullopt;
-        }
-        uint64_t at = random.Below(total);
-        for (const uint32_t way : ways) {
-            if (symmetric && MirroredMask(way, n) != way) {
-                continue;
-            }
-            if (at < weight(way, fixed)) {
-                return way;
-            }
-            at -= weight(way, fixed);
-        }
-        return std::nullopt;
-    };
-    const std::vector<uint32_t> rowWays = LineBreaks(n, shape.minLength, shape.maxLength, everywhere, 0);
-    constexpr int ATTEMPTS = 2000;
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        Pattern pattern{n, std::string(static_cast<size_t>(n * n), OPEN)};
-        auto set = [&](int r, int c) { pattern.cells[static_cast<size_t>(r * n + c)] = BLOCK; };
-        for (int r = 1; r < n; r += 2) {
-            for (int c = 1; c < n; c += 2) {
-                set(r, c);
-            }
-        }
-        // Rows 0, 2, ... hold the across words: each row and its mirror break the same way, turned round.
-        bool fine = true;
-        for (int line = 0; line <= (n - 1) / 2 && fine; line += 2) {
-            const std::optional<uint32_t> way = pick(rowWays, 0, line == n - 1 - line);
-            fine = way.has_value();
-            for (int p = 0; fine && p < n; ++p) {
-                if (*way & (uint32_t{1} << p)) {
-                    set(line, p);
-                    set(n - 1 - line, n - 1 - p);
+        for (int top = at / n - k + 1; top <= at / n; ++top) {
+            for (int left = at % n - k + 1; left <= at % n; ++left) {
+                if (top < 0 || left < 0 || top + k > n || left + k > n) {
+                    continue;
+                }
+                bool solid = true;
+                for (int i = 0; i < k * k && solid; ++i) {
+                    solid = trial.IsBlock(top + i / k, left + i % k);
+                }
+                if (solid) {
+                    return false;
                 }
             }
         }
-        // Columns 0, 2, ... hold the down words, around the blocks the rows put in them; more blocks only
-        // between crossings.
-        for (int line = 0; line <= (n - 1) / 2 && fine; line += 2) {
-            uint32_t fixed = 0;
-            for (int p = 0; p < n; p += 2) {
-                if (pattern.IsBlock(p, line)) {
-                    fixed |= uint32_t{1} << p;
-                }
-            }
-            const std::optional<uint32_t> way =
-                pick(LineBreaks(n, shape.minLength, shape.maxLength, odd | fixed, fixed), fixed,
-                     line == n - 1 - line);
-            fine = way.has_value();
-            for (int p = 0; fine && p < n; ++p) {
-                if (*way & (uint32_t{1} << p)) {
-                    set(p, line);
-                    set(n - 1 - p, n - 1 - line);
-                }
-            }
-        }
-        if (fine && EveryLetterInAWord(pattern, shape.minLength) && Connected(pattern) &&
-            ShapeProblems(pattern, shape).empty()) {
-            return pattern;
-        }
     }
-    throw PatternError("no " + std::to_string(n) + "x" + std::to_string(n) +
-                       " lattice pattern with words of " + std::to_string(shape.minLength) + ".." +
-                       std::to_string(shape.maxLength) + " letters was found");
+    score = first + second;
+    return true;
 }
 
 } // namespace
@@ -509,119 +417,79 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
         throw PatternError("pattern size " + std::to_string(shape.size) + " is outside " +
                            std::to_string(MIN_PATTERN_SIZE) + ".." + std::to_string(MAX_PATTERN_SIZE));
     }
-    if (shape.minLength < 2 || shape.maxLength < shape.minLength || shape.maxLength > MAX_PATTERN_SIZE) {
+    if (shape.minLength != 2 || shape.maxLength < 3 || shape.maxLength > MAX_PATTERN_SIZE) {
         throw PatternError("word lengths " + std::to_string(shape.minLength) + ".." +
-                           std::to_string(shape.maxLength) + " cannot be made");
-    }
-    if (shape.lattice) {
-        return GenerateLattice(shape, seed);
+                           std::to_string(shape.maxLength) + " cannot be made (patterns have words of 2 to 3 or more)");
     }
     const int n = shape.size;
     const int cellCount = n * n;
     Random random(seed);
-    constexpr int ATTEMPTS = 5000;
+    constexpr int ATTEMPTS = 40;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         Pattern pattern{n, std::string(static_cast<size_t>(cellCount), OPEN)};
-        bool stuck = false;
         // Break every run that is too long, and every open square, with a symmetric pair of blocks that
-        // leaves no short word.
-        const bool singles = shape.maxUncheckedShare > 0;
-        while (!stuck && (!RunsWithin(pattern, shape.minLength, shape.maxLength, singles) ||
-                          HasOpenSquare(pattern, shape.openSquare))) {
-            std::vector<int> candidates;
+        // leaves no letter alone; the cut that leaves the most welcome lengths, with some chance.
+        bool stuck = false;
+        for (;;) {
+            std::vector<int> needing;
             for (int cell = 0; cell < cellCount; ++cell) {
-                if (pattern.cells[static_cast<size_t>(cell)] == BLOCK) {
-                    continue;
-                }
-                Pattern trial = pattern;
-                trial.cells[static_cast<size_t>(cell)] = BLOCK;
-                trial.cells[static_cast<size_t>(Mirror(trial, cell))] = BLOCK;
-                if (RunsWithin(trial, shape.minLength, MAX_PATTERN_SIZE, singles)) {
-                    candidates.push_back(cell);
-                }
-            }
-            // Prefer cells on a run that is too long.
-            std::vector<int> useful;
-            for (const int cell : candidates) {
                 const int r = cell / n;
                 const int c = cell % n;
-                int across = 1;
-                int down = 1;
-                for (int k = 1; pattern.IsOpen(r, c - k); ++k) {
-                    ++across;
-                }
-                for (int k = 1; pattern.IsOpen(r, c + k); ++k) {
-                    ++across;
-                }
-                for (int k = 1; pattern.IsOpen(r - k, c); ++k) {
-                    ++down;
-                }
-                for (int k = 1; pattern.IsOpen(r + k, c); ++k) {
-                    ++down;
-                }
-                if (across > shape.maxLength || down > shape.maxLength ||
-                    InOpenSquare(pattern, cell, shape.openSquare)) {
-                    useful.push_back(cell);
+                if (pattern.IsOpen(r, c) &&
+                    (RunThrough(pattern, r, c, true) > shape.maxLength || RunThrough(pattern, r, c, false) > shape.maxLength ||
+                     InOpenSquare(pattern, cell, shape.openSquare))) {
+                    needing.push_back(cell);
                 }
             }
-            if (useful.empty()) {
+            if (needing.empty()) {
+                break;
+            }
+            int best = -1;
+            double bestScore = 0;
+            for (const int cell : needing) {
+                double score = 0;
+                if (PairFits(pattern, cell, shape, score)) {
+                    score += static_cast<double>(random.Below(1000)) / 400.0; // chance
+                    if (best < 0 || score > bestScore) {
+                        best = cell;
+                        bestScore = score;
+                    }
+                }
+            }
+            if (best < 0) {
                 stuck = true;
                 break;
             }
-            // Among them, the cells that leave the fewest three-letter words: short words are what a
-            // family word list has fewest of.
-            if (shape.maxShortShare < 1.0) {
-                std::vector<int> shortest;
-                long fewest = 0;
-                for (const int cell : useful) {
-                    Pattern trial = pattern;
-                    trial.cells[static_cast<size_t>(cell)] = BLOCK;
-                    trial.cells[static_cast<size_t>(Mirror(trial, cell))] = BLOCK;
-                    const std::vector<int> lengths = WordLengths(trial);
-                    const long shortWords = std::count(lengths.begin(), lengths.end(), 3);
-                    if (shortest.empty() || shortWords < fewest) {
-                        shortest.clear();
-                        fewest = shortWords;
-                    }
-                    if (shortWords == fewest) {
-                        shortest.push_back(cell);
-                    }
-                }
-                useful = std::move(shortest);
-            }
-            const int cell = useful[random.Below(useful.size())];
-            pattern.cells[static_cast<size_t>(cell)] = BLOCK;
-            pattern.cells[static_cast<size_t>(Mirror(pattern, cell))] = BLOCK;
+            SetBlockPair(pattern, best);
         }
         if (stuck) {
             continue;
         }
-        // Add pairs at random until the grid has enough blocks.
+        // Then pairs at random, where they cut welcome lengths, until the grid has enough blocks.
         int blocks = static_cast<int>(std::count(pattern.cells.begin(), pattern.cells.end(), BLOCK));
         for (int tries = 0; blocks < shape.minBlockShare * cellCount && tries < 4 * cellCount; ++tries) {
             const int cell = static_cast<int>(random.Below(static_cast<uint64_t>(cellCount)));
-            if (pattern.cells[static_cast<size_t>(cell)] == BLOCK) {
-                continue;
-            }
-            Pattern trial = pattern;
-            trial.cells[static_cast<size_t>(cell)] = BLOCK;
-            trial.cells[static_cast<size_t>(Mirror(trial, cell))] = BLOCK;
-            if (RunsWithin(trial, shape.minLength, shape.maxLength, singles) &&
-                !HasOpenSquare(trial, shape.openSquare) && ShapeProblems(trial, shape).empty() &&
-                Connected(trial)) {
-                pattern = std::move(trial);
+            double score = 0;
+            if (PairFits(pattern, cell, shape, score) && score > -1.0) {
+                SetBlockPair(pattern, cell);
                 blocks = static_cast<int>(std::count(pattern.cells.begin(), pattern.cells.end(), BLOCK));
             }
         }
-        if (blocks < shape.minBlockShare * cellCount || blocks > shape.maxBlockShare * cellCount ||
+        bool isolated = false;
+        for (int cell = 0; cell < cellCount && !isolated; ++cell) {
+            const int r = cell / n;
+            const int c = cell % n;
+            isolated = pattern.IsOpen(r, c) && RunThrough(pattern, r, c, true) < 2 && RunThrough(pattern, r, c, false) < 2;
+        }
+        if (isolated || blocks < shape.minBlockShare * cellCount || blocks > shape.maxBlockShare * cellCount ||
             !Connected(pattern) || !ShapeProblems(pattern, shape).empty()) {
             continue;
         }
         return pattern;
     }
     throw PatternError("no " + std::to_string(n) + "x" + std::to_string(n) + " pattern with words of " +
-                       std::to_string(shape.minLength) + ".." + std::to_string(shape.maxLength) +
-                       " letters and " + std::to_string(static_cast<int>(shape.minBlockShare * 100)) + "-" +
+                       std::to_string(shape.minLength) + ".." + std::to_string(shape.maxLength) + " letters and " +
+                       std::to_string(static_cast<int>(shape.minBlockShare * 100)) + "-" +
                        std::to_string(static_cast<int>(shape.maxBlockShare * 100)) + "% blocks was found");
 }
 

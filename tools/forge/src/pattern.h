@@ -73,17 +73,14 @@ struct PatternShape {
     int openSquare = 4;         // no openSquare × openSquare area without a block
     int solidSquare = 3;        // no solidSquare × solidSquare area of blocks (0: allowed)
     double maxShortShare = 1.0; // most of the words that may have three letters
+    int maxTwoLetterWords = -1; // most words of two letters (-1: no limit); the book has few of them
     int longest = 0;            // at least one word of this many letters (0: no such wish)
     // Most of the letters that may be in one word only (0: every letter in an across and a down word).
     double maxUncheckedShare = 0.0;
-    // A lattice grid (odd sizes): blocks on every odd row and odd column crossing, words on the even rows
-    // and columns crossing at every other letter, broken into minLength..maxLength by blocks between.
-    // Easier to fill from a small list of common words than a grid where every letter is crossed.
-    bool lattice = false;
 };
 
 // What keeps a pattern from the shape rules of the collections: more than `maxShortShare` of its words of
-// three letters, more than `maxUncheckedShare` of its letters in one word only, a solidSquare × solidSquare
+// three letters, more than `maxTwoLetterWords` of two, more than `maxUncheckedShare` of its letters in one word only, a solidSquare × solidSquare
 // area of blocks, or no word of `longest` letters. Empty when it is fine.
 std::vector<std::string> ShapeProblems(const Pattern& pattern, const PatternShape& shape);
 

@@ -1,5 +1,6 @@
 // Tests of the puzzle checker: one small broken file per fault, and every magazine the game ships.
 #include "checker.h"
+#include "clue_book_reader.h"
 #include "forge_command.h"
 
 #include "platform/xml_document.h"
@@ -98,10 +99,10 @@ TEST(Checker, FindsMoreThanOneFaultAndDuplicateTagsAcrossFiles) {
 }
 
 TEST(Checker, CommandLineReportsAndExits) {
-    const testing::CommandResult clean = testing::RunForge("check " + Fixture("clean.xml"));
+    const testing::CommandResult clean = testing::RunForge("check " + Fixture("clean.xml") + " --book " + Fixture("book"));
     EXPECT_EQ(clean.status, 0);
     EXPECT_NE(clean.output.find("1 file, 2 puzzles, all clean"), std::string::npos) << clean.output;
-    const testing::CommandResult broken = testing::RunForge("check " + Fixture("short-grid.xml"));
+    const testing::CommandResult broken = testing::RunForge("check " + Fixture("short-grid.xml") + " --book " + Fixture("book"));
     EXPECT_NE(broken.status, 0);
     EXPECT_NE(broken.output.find(Fixture("short-grid.xml") + ":5: puzzle FX01: grid text has 8"),
               std::string::npos)
@@ -152,14 +153,18 @@ TEST(Bundled, EveryShippedMagazineIsClean) {
     }
     std::sort(paths.begin(), paths.end());
     ASSERT_FALSE(paths.empty());
-    const CheckReport report = CheckFiles(paths);
+    // Together, as the library they are: the repeats count over all of them, and through the committed
+    // clue book every pair, tier and kind.
+    const ClueBook book = ReadClueBook(DefaultBookFolder());
+    const CheckReport report = CheckFiles(paths, &book);
     EXPECT_TRUE(report.Clean()) << Joined(report);
 }
 
 TEST(Bundled, CatalogueListsTheCollections) {
     const std::vector<CatalogueEntry> entries = ReadCatalogue();
-    auto puzzlesIn = [](const std::string& file) {
-        const CheckReport report = CheckFiles({std::string(FORGE_RESOURCES_DIR) + "/" + file});
+    const ClueBook book = ReadClueBook(DefaultBookFolder());
+    auto puzzlesIn = [&](const std::string& file) {
+        const CheckReport report = CheckFiles({std::string(FORGE_RESOURCES_DIR) + "/" + file}, &book);
         EXPECT_TRUE(report.Clean()) << file << "\n" << Joined(report);
         return report.files.at(0).puzzles;
     };

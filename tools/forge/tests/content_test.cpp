@@ -1,5 +1,6 @@
 // Tests of the family content rules: the blocked-word list, fair clues, and what check and report refuse.
 #include "checker.h"
+#include "clue_book.h"
 #include "clue_rules.h"
 #include "content_review.h"
 #include "family_filter.h"
@@ -73,6 +74,10 @@ TEST(ClueRules, GiveawaysAreRefused) {
         {"Kekal, langgeng", "ABADI", false},
         {"Kediaman, wisma", "RUMAH", false},
         {"Kendaraan beroda dua", "SEPEDA", false},
+        {"Tek", "TEH", true},          // one edit is close to a short answer
+        {"Es ... manis", "TEH", false}, // two are not
+        {"Dia pergi", "DI", true},      // a short word holding a two-letter answer
+        {"Kendaraan umum", "AN", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ClueGivesAway(c.clue, c.answer), c.givesAway) << c.clue << " for " << c.answer;
@@ -94,7 +99,6 @@ TEST(FamilyFilter, WordsFormsAndPhrases) {
     EXPECT_FALSE(list.BlockedIn("Hubungan baik, intim sekali"));
     EXPECT_THROW(BlockList::Parse("ok\n***\n", "bad.txt"), BlockListError);
     EXPECT_THROW(BlockList::Parse("dua kata*\n", "bad.txt"), BlockListError);
-    EXPECT_THROW(BlockList::Read("/nonexistent/blocked.txt"), BlockListError);
 }
 
 TEST(FamilyFilter, TheDataFileIsWhatTheToolUsesAndEveryGroupSaysWhereItCameFrom) {
@@ -141,10 +145,10 @@ TEST(FamilyFilter, EveryBundledAnswerAndClueIsClean) {
     EXPECT_GT(words, 2000u);
 }
 
-// A one-puzzle magazine on a grid of rows, every word clued from `clues` (answer: primary, alternate), one
-// clue a line: the across clues from line 6 on.
-std::string Magazine(const std::string& tag, const std::string& difficulty, const std::string& rows,
-                     const std::map<std::string, std::pair<std::string, std::string>>& clues) {
+// One puzzle element on a grid of rows, every word clued from `clues` (answer: primary, alternate), one
+// clue a line.
+std::string Puzzle(const std::string& tag, const std::string& difficulty, const std::string& rows,
+                   const std::map<std::string, std::pair<std::string, std::string>>& clues) {
     const Pattern pattern = ParsePattern(rows);
     std::string across;
     std::string down;
@@ -155,16 +159,22 @@ std::string Magazine(const std::string& tag, const std::string& difficulty, cons
         }
         const auto found = clues.find(answer);
         const std::pair<std::string, std::string> texts =
-            found != clues.end() ? found->second
-                                 : std::pair<std::string, std::string>{"Kata " + answer, "Sesuatu"};
-        (slot.direction == Direction::Across ? across : down) +=
-            "<clue number=\"" + std::to_string(slot.number) + "\"><primary>" + texts.first +
-            "</primary><alternate>" + texts.second + "</alternate></clue>\n";
+            found != clues.end() ? found->second : std::pair<std::string, std::string>{"Kata " + answer, "Sesuatu"};
+        (slot.direction == Direction::Across ? across : down) += "<clue number=\"" + std::to_string(slot.number) +
+                                                                  "\"><primary>" + texts.first + "</primary><alternate>" +
+                                                                  texts.second + "</alternate></clue>\n";
     }
-    return "<m>\n<crossword_puzzle number=\"1\" difficulty=\"" + difficulty + "\" tag=\"" + tag +
-           "\">\n<title>T</title>\n<grid size=\"" + std::to_string(pattern.size) +
-           "\" cutout=\"0\" solid=\"#\">" + pattern.cells + "</grid>\n<across>\n" + across +
-           "</across>\n<down>\n" + down + "</down>\n</crossword_puzzle>\n</m>\n";
+    return "<crossword_puzzle number=\"1\" difficulty=\"" + difficulty + "\" tag=\"" + tag +
+           "\">\n<title>T</title>\n<grid size=\"" + std::to_string(pattern.size) + "\" cutout=\"0\" solid=\"#\">" +
+           pattern.cells + "</grid>\n<across>\n" + across + "</across>\n<down>\n" + down + "</down>\n</crossword_puzzle>\n";
+}
+
+std::string Magazine(const std::vector<std::string>& puzzles, const std::string& theme = "") {
+    std::string text = "<m" + (theme.empty() ? std::string() : " theme=\"" + theme + "\"") + ">\n";
+    for (const std::string& puzzle : puzzles) {
+        text += puzzle;
+    }
+    return text + "</m>\n";
 }
 
 std::string Joined(const std::vector<Finding>& findings) {
@@ -175,96 +185,127 @@ std::string Joined(const std::vector<Finding>& findings) {
     return all;
 }
 
-TEST(ContentReview, EachRuleIsRefusedOnItsLine) {
-    // Across: ITIL (line 6), RUMAH twice, SERUTU, ABCDEFGHI; nothing down.
-    const std::string rows = "ITIL#####\n#########\nRUMAH####\n#########\nRUMAH####\n"
-                             "#########\nSERUTU###\n#########\nABCDEFGHI\n";
-    std::string text = Magazine("R01", "mudah", rows,
-                                {{"ITIL", {"Bagian tubuh", "Kelentit"}},
-                                 {"RUMAH", {"Kediaman, wisma", "Tempat tinggal, mencabuli"}},
-                                 {"SERUTU", {"Cerutu", "Rokok besar"}}});
-    const std::string all = Joined(ContentRefusals(ReadForReview({{"r.xml", text}}), ContentRules{}));
-    for (const char* expected : {
-             "r.xml:2: puzzle R01: a 3x3 block of solid cells from 1-6",
-             "r.xml:6: puzzle R01: 1 across (ITIL): the answer is a blocked word (\"itil\")",
-             "r.xml:7: puzzle R01: 5 across (RUMAH): the alternate clue shows the blocked word \"mencabuli\"",
-             "r.xml:8: puzzle R01: 10 across (RUMAH): the answer is used already in this magazine, in puzzle "
-             "R01",
-             "r.xml:9: puzzle R01: 15 across (SERUTU): the primary clue word \"cerutu\" gives the answer "
-             "away",
-         }) {
-        EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+void ExpectAll(const std::string& all, std::initializer_list<const char*> expected) {
+    for (const char* each : expected) {
+        EXPECT_NE(all.find(each), std::string::npos) << each << "\n" << all;
     }
-    EXPECT_EQ(all.find("ABCDEFGHI"), std::string::npos) << all; // small boards skip no rule, fine words pass
+}
 
-    // An answer in a fourth magazine, too many three-letter answers, easy answers not in both lists.
-    const std::string shortRows = "ASA#IBUKU\n#########\nAPI#MEJAS\n#########\nUAI#KURSI\n"
-                                  "#########\nRUMAHKITA\n#########\nMEJAKURSI\n";
-    const Commonness commonness =
-        Commonness::FromSets({"asa", "ibuku", "api", "rumahkita"}, {"ibuku", "api"});
-    std::vector<MagazineText> four;
-    for (const char* tag : {"A1", "B1", "C1", "D1"}) {
-        four.push_back({std::string(tag) + ".xml", Magazine(tag, "mudah", shortRows, {})});
-    }
-    const std::string many =
-        Joined(ContentRefusals(ReadForReview(four), {&BlockList::Bundled(), &commonness}));
-    for (const char* expected : {
-             "D1.xml:6: puzzle D1: 1 across (ASA): the answer's 4th magazine in the collection (at most 3)",
-             "A1.xml:2: puzzle A1: 3 of its 8 answers have three letters (at most a quarter)",
-             "A1.xml:6: puzzle A1: 1 across (ASA): an easy (mudah) puzzle's answer must be in both "
-             "commonness",
-             "A1.xml:10: puzzle A1: 17 across (UAI): the answer is in neither commonness word list",
-         }) {
-        EXPECT_NE(many.find(expected), std::string::npos) << expected << "\n" << many;
-    }
-    // One primary for two answers of a magazine.
-    const std::string twice = Magazine("P1", "sulit", "AGO\nPEA\nELK\n",
-                                       {{"PEA", {"Kacang", "Kapri"}}, {"ELK", {"Kacang", "Rusa"}}});
-    EXPECT_EQ(
-        Joined(ContentRefusals(ReadForReview({{"t.xml", twice}}), ContentRules{})),
-        "t.xml:8: puzzle P1: 5 across (ELK): the primary clue \"Kacang\" stands for PEA already in this "
-        "magazine\n");
+TEST(ContentReview, GridsAndWordsAreRefusedOnTheirLines) {
+    // Across words only: every letter in one word, far more numbers than clues.
+    const std::string rows = "ITIL#####\n#########\nRUMAH####\n#########\nSAPI#####\n"
+                             "#########\nSERUTU###\n#########\nABCDEFGHI\n";
+    const std::string text = Magazine({Puzzle("R01", "mudah", rows,
+                                              {{"ITIL", {"Bagian tubuh", "Kelentit"}},
+                                               {"RUMAH", {"Kediaman, wisma", "Tempat tinggal, mencabuli"}},
+                                               {"SERUTU", {"Cerutu", "Rokok besar"}}})});
+    const std::string all = Joined(ContentRefusals(ReadForReview({{"r.xml", text}}), ContentRules{}));
+    ExpectAll(all, {
+                       "r.xml:2: puzzle R01: a 3x3 block of solid cells from 1-6",
+                       "r.xml:2: puzzle R01: 28 of its 28 letters are in one word only (at most 5%)",
+                       "r.xml:2: puzzle R01: the board numbers 28 cells for 5 clues (at most 1.1 numbers a clue)",
+                       "r.xml:6: puzzle R01: 1 across (ITIL): the answer is a blocked word (\"itil\")",
+                       "r.xml:7: puzzle R01: 5 across (RUMAH): the alternate clue shows the blocked word \"mencabuli\"",
+                       "r.xml:9: puzzle R01: 14 across (SERUTU): the primary clue word \"cerutu\" gives the answer away",
+                   });
+    EXPECT_EQ(all.find("ABCDEFGHI"), std::string::npos) << all;
+    // A letter in no word at all, in a grid otherwise crossed.
+    const std::string lonely = Magazine({Puzzle("L01", "sulit", "AB#######\nCD#######\n#########\n#########\n"
+                                                                "####E####\n#########\n#########\n#######FG\n#######HI\n",
+                                                {})});
+    ExpectAll(Joined(ContentRefusals(ReadForReview({{"l.xml", lonely}}), ContentRules{})),
+              {"l.xml:2: puzzle L01: 1 letters in no word at all, the first at 5-5"});
+}
+
+TEST(ContentReview, RepeatsAreCountedOverTheLibrary) {
+    const std::string rumah = "RUMAH\n#####\n#####\n#####\n#####\n";
+    auto house = [&](const char* tag, const char* primary) {
+        return Puzzle(tag, "sulit", rumah, {{"RUMAH", {primary, "Griya"}}});
+    };
+    const std::string api = "API\n###\n###\n";
+    auto fire = [&](const char* tag, const char* primary) { return Puzzle(tag, "sulit", api, {{"API", {primary, "Bara"}}}); };
+    const std::vector<MagazineText> library{
+        {"a.xml", Magazine({house("A1", "Tempat tinggal"), house("A2", "Tempat bernaung"), fire("A3", "Nyala panas"),
+                            fire("A4", "Nyala merah"), fire("A5", "Nyala kuning"), fire("A6", "Nyala biru"),
+                            Puzzle("A7", "sulit", "API\n###\nAPI\n", {}), house("A8", "Tempat bermukim")})},
+        {"b.xml", Magazine({house("B1", "Tempat tinggal"), fire("B2", "Nyala panas"),
+                            Puzzle("B3", "sulit", "WISMA\n#####\n#####\n#####\n#####\n", {{"WISMA", {"Tempat tinggal", "Griya"}}})})},
+        {"c.xml", Magazine({house("C1", "Tempat keluarga")})},
+        {"d.xml", Magazine({house("D1", "Tempat pulang")})},
+    };
+    const std::string all = Joined(ContentRefusals(ReadForReview(library), ContentRules{}));
+    // A pair may come again in another magazine (the book has too few for the library), never twice in one.
+    EXPECT_EQ(all.find("puzzle B1"), std::string::npos) << all;
+    EXPECT_EQ(all.find("puzzle B2"), std::string::npos) << all;
+    ExpectAll(all,
+              {
+                  "puzzle A8: 1 across (RUMAH): an answer of 5 letters or more comes at most 2 times in a magazine; it "
+                  "is in puzzles A1 and A2 already",
+                  "a.xml:51: puzzle A6: 1 across (API): the answer's 4th time in this magazine (at most 3)",
+                  "a.xml:61: puzzle A7: 4 across (API): the answer is in this puzzle already",
+                  "b.xml:24: puzzle B3: 1 across (WISMA): the primary clue \"Tempat tinggal\" stands for RUMAH already, "
+                  "at a.xml:6",
+                  "d.xml:6: puzzle D1: 1 across (RUMAH): the answer is in 3 other magazines already (a.xml, b.xml, c.xml)",
+              });
+}
+
+TEST(ContentReview, TheBookHoldsPairsTiersAndTheTheme) {
+    ClueBook book;
+    book.Add("RUMAH", {1, EntryKind::Kata, "", Theme::None, "Tempat tinggal", "Griya", "b.tsv", 1});
+    book.Add("OMAH", {3, EntryKind::Daerah, "Jw.", Theme::Jawa, "Tempat tinggal keluarga", "Griya", "b.tsv", 2});
+    const std::string grid = "RUMAH\n#####\nOMAH#\n#####\nSAPI#\n";
+    const std::string text =
+        Magazine({Puzzle("T1", "mudah", grid,
+                         {{"RUMAH", {"Tempat tinggal", "Griya"}},
+                          {"OMAH", {"Tempat tinggal keluarga (Jw.)", "Griya (Jw.)"}},
+                          {"SAPI", {"Hewan ternak", "Lembu"}}}),
+                  Puzzle("T2", "sulit", "RUMAH\n#####\n#####\n#####\n#####\n", {{"RUMAH", {"Tempat tinggal", "Wisma"}}})},
+                 "jawa");
+    const std::vector<ReviewedMagazine> reviewed = ReadForReview({{"t.xml", text}});
+    ASSERT_EQ(reviewed.at(0).theme, Theme::Jawa);
+    ContentRules rules;
+    rules.book = &book;
+    ExpectAll(Joined(ContentRefusals(reviewed, rules)),
+              {
+                  "t.xml:7: puzzle T1: 6 across (OMAH): an easy (mudah) puzzle's answer clued by a tier 3 entry (b.tsv:2; "
+                  "tiers 1 and 2 only)",
+                  "t.xml:8: puzzle T1: 10 across (SAPI): the answer is not in the clue book",
+                  "t.xml:17: puzzle T2: 1 across (RUMAH): the clue pair is none of the clue book's for it",
+              });
+    ExpectAll(ContentReport(reviewed, rules),
+              {"t.xml: 2 puzzles, 4 answers, 3 different", "by length: 4:2 5:2", "by tier: none:2 1:1 3:1",
+               "by kind: daerah:1 kata:1 not in the book:2", "theme jawa: 1 answers clued by the region's entries (25%)",
+               "grids: blocks"});
 }
 
 TEST(ContentReview, CheckAndReportCommands) {
     const std::string folder = ::testing::TempDir() + "forge-report/";
     std::filesystem::create_directories(folder);
-    const std::string bad = folder + "bad.xml";
-    std::ofstream(bad) << ReadFile(std::string(FORGE_FIXTURES_DIR) + "/clean.xml")
-                              .replace(ReadFile(std::string(FORGE_FIXTURES_DIR) + "/clean.xml").find("Murka"),
-                                       5, "Mencabuli");
-    const testing::CommandResult checked = testing::RunForge("check " + bad);
-    EXPECT_EQ(checked.status, 1);
-    EXPECT_NE(checked.output.find("2 down (IRE): the alternate clue shows the blocked word \"mencabuli\""),
-              std::string::npos)
-        << checked.output;
-
-    const std::string corpus = folder + "corpus.txt";
-    const std::string glossary = folder + "glossary.txt";
-    const char* answers = "bit\nare\nden\nbad\nire\nten\nago\npea\nelk\nape\ngel\noak\n";
-    std::ofstream(corpus) << answers;
-    std::ofstream(glossary) << answers;
     const std::string clean = std::string(FORGE_FIXTURES_DIR) + "/clean.xml";
-    const testing::CommandResult report =
-        testing::RunForge("report " + clean + " --corpus-words " + corpus + " --glossary-words " + glossary);
+    const std::string book = " --book " + std::string(FORGE_FIXTURES_DIR) + "/book";
+    const std::string bad = folder + "bad.xml";
+    std::string text = ReadFile(clean);
+    std::ofstream(bad) << text.replace(text.find("Murka"), 5, "Mencabuli");
+    const testing::CommandResult checked = testing::RunForge("check " + bad + book);
+    EXPECT_EQ(checked.status, 1);
+    ExpectAll(checked.output, {"2 down (IRE): the alternate clue shows the blocked word \"mencabuli\"",
+                               "2 down (IRE): the clue pair is none of the clue book's for it"});
+    const testing::CommandResult report = testing::RunForge("report " + clean + book);
     EXPECT_EQ(report.status, 0) << report.output;
-    for (const char* expected :
-         {"2 puzzles, 12 answers, 12 different", "by length: 3:12 (three letters: 100%)",
-          "by commonness: both:12 (100%) one:0 (0%) neither:0 (0%)", "0 refusals"}) {
-        EXPECT_NE(report.output.find(expected), std::string::npos) << expected << "\n" << report.output;
-    }
-    const testing::CommandResult refused = testing::RunForge("report " + bad);
+    ExpectAll(report.output, {"2 puzzles, 12 answers, 12 different", "by length: 3:12", "by tier: 1:12",
+                              "by kind: kata:12", "0 refusals"});
+    const testing::CommandResult refused = testing::RunForge("report " + bad + book);
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.output.find("by commonness: not known"), std::string::npos) << refused.output;
-    EXPECT_NE(refused.output.find("1 refusal\n"), std::string::npos) << refused.output;
-    const testing::CommandResult lonely = testing::RunForge("report " + clean + " --corpus-words " + corpus);
-    EXPECT_EQ(lonely.status, 2);
-    const testing::CommandResult missing =
-        testing::RunForge("report " + clean + " --corpus-words /nonexistent --glossary-words " + glossary);
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.output.find("regenerate.sh makes it from the Debian package tesseract-ocr-ind"),
-              std::string::npos)
-        << missing.output;
+    EXPECT_NE(refused.output.find("2 refusals\n"), std::string::npos) << refused.output;
+    // The book of the source tree knows none of these English answers.
+    const testing::CommandResult ownBook = testing::RunForge("check " + clean);
+    EXPECT_EQ(ownBook.status, 1);
+    EXPECT_NE(ownBook.output.find("1 down (BAD): the answer is not in the clue book"), std::string::npos)
+        << ownBook.output;
+    const testing::CommandResult noBook = testing::RunForge("check " + clean + " --book /nonexistent");
+    EXPECT_EQ(noBook.status, 1);
+    EXPECT_NE(noBook.output.find("/nonexistent: cannot read the clue book's folder"), std::string::npos)
+        << noBook.output;
 }
 
 } // namespace

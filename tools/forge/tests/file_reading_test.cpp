@@ -41,18 +41,18 @@ TEST(ForgeFiles, ADeviceOrAFifoIsRefusedAtOnce) {
                           Case{fifo.string(), "is a FIFO (named pipe), not a regular file"},
                           Case{"/tmp", "is a folder, not a regular file"}}) {
         SCOPED_TRACE(c.path);
-        const auto [status, output] = RunForgeWithin("check " + c.path);
+        const auto [status, output] =
+            RunForgeWithin("check " + c.path + " --book " + std::string(FORGE_FIXTURES_DIR) + "/book");
         EXPECT_EQ(status, 1) << "124 means it hung until the time limit";
         EXPECT_NE(output.find(c.path + ":1: cannot open the file: it " + c.why), std::string::npos) << output;
     }
     std::filesystem::remove(fifo);
 
-    // The word sources and a pattern file are read the same way.
+    // The clue book and a pattern file are read the same way.
     const std::string out = ::testing::TempDir() + "forge-words.txt";
-    const auto [wordsStatus, words] = RunForgeWithin("words --out " + out + " --thesaurus /dev/zero");
-    EXPECT_NE(wordsStatus, 0);
-    EXPECT_NE(words.find("/dev/zero: cannot open the file (it is a character device"), std::string::npos)
-        << words;
+    const auto [bookStatus, book] = RunForgeWithin("book --book /dev/zero");
+    EXPECT_NE(bookStatus, 0);
+    EXPECT_NE(book.find("/dev/zero: cannot read the clue book's folder"), std::string::npos) << book;
     const auto [fillStatus, fill] = RunForgeWithin(
         "fill --out " + out + " --name x --title x --tag-prefix X --count 1 --pattern /dev/zero");
     EXPECT_NE(fillStatus, 0);

@@ -1,5 +1,6 @@
 // Tests of the grid filler and the pattern maker: known answers, repeats, determinism, limits, symmetry.
 #include "filler.h"
+#include "magazine.h"
 #include "pattern.h"
 #include "synthetic_words.h"
 
@@ -68,10 +69,7 @@ TEST(Filler, ImpossiblePatternsSayWhy) {
 TEST(Filler, SameSeedSameFillAndSeedsDiffer) {
     const std::vector<std::string> list = testing::SyntheticWords(6000);
     const Filler filler(Words(list));
-    PatternShape shape;
-    shape.size = 11;
-    shape.maxLength = 7;
-    const Pattern pattern = GeneratePattern(shape, 3);
+    const Pattern pattern = GeneratePattern(ShapeForSize(10), 3);
     std::set<std::string> grids;
     for (const uint64_t seed : {1, 2, 3}) {
         FillRequest request;
@@ -96,15 +94,22 @@ TEST(Filler, PrefersLowerTiersAndAvoidsDiscouragedWords) {
     FillRequest request;
     request.discouraged = &used;
     EXPECT_EQ(filler.Fill(strip, request).answers, std::vector<std::string>{"KUDA"});
+    // A preferred word (the theme's) goes before every tier, and is counted.
+    const Filler themed({{"KUDA", 0}, {"SAPI", 0}, {"RUSA", 2}});
+    const std::unordered_set<std::string> theme = {"RUSA"};
+    FillRequest preferring;
+    preferring.preferred = &theme;
+    preferring.preferredFirst = 1;
+    const FillResult result = themed.Fill(ParsePattern("....\n####\n....\n####\n"), preferring);
+    ASSERT_EQ(result.outcome, FillOutcome::Filled);
+    EXPECT_EQ(result.answers.at(0), "RUSA");
+    EXPECT_EQ(result.preferredPlaced, 1);
 }
 
 TEST(Filler, StopsAtItsLimits) {
     const std::vector<std::string> list = testing::SyntheticWords(3000);
     const Filler filler(Words(list));
-    PatternShape shape;
-    shape.size = 15;
-    shape.maxLength = 7;
-    const Pattern pattern = GeneratePattern(shape, 5);
+    const Pattern pattern = GeneratePattern(ShapeForSize(15), 5);
     FillRequest request;
     request.timeLimit = std::chrono::milliseconds(0);
     const FillResult timedOut = filler.Fill(pattern, request);
@@ -116,63 +121,48 @@ TEST(Filler, StopsAtItsLimits) {
     EXPECT_EQ(filler.Fill(pattern, request).outcome, FillOutcome::GaveUp);
 }
 
-TEST(Pattern, GeneratedPatternsAreSymmetricFullyCheckedAndSeeded) {
+TEST(Pattern, GeneratedPatternsAreLikeARealTts) {
     for (int size = MIN_PATTERN_SIZE; size <= MAX_PATTERN_SIZE; ++size) {
-        PatternShape shape;
-        shape.size = size;
-        shape.maxLength = std::min(size, 9);
-        const Pattern pattern = GeneratePattern(shape, 11);
-        EXPECT_EQ(PatternProblems(pattern, 3), std::vector<std::string>{}) << PatternText(pattern);
-        for (const Slot& slot : FindSlots(pattern)) {
-            EXPECT_LE(slot.cells.size(), 9u);
+        const PatternShape shape = ShapeForSize(size);
+        // Not every seed makes a pattern (the magazine tries the next): one of a few does.
+        uint64_t seed = 11;
+        while (seed < 40) {
+            try {
+                GeneratePattern(shape, seed);
+                break;
+            } catch (const PatternError&) {
+                ++seed;
+            }
         }
-        EXPECT_EQ(pattern.cells, GeneratePattern(shape, 11).cells);
-    }
-}
-
-TEST(Pattern, LatticesKeepTheShapeRules) {
-    for (int size = MIN_PATTERN_SIZE; size <= MAX_PATTERN_SIZE; size += 2) {
-        PatternShape shape;
-        shape.size = size;
-        shape.lattice = true;
-        shape.maxLength = size - 2;
-        shape.maxShortShare = 0.25;
-        shape.maxUncheckedShare = 0.75;
-        const Pattern pattern = GeneratePattern(shape, 3);
+        const Pattern pattern = GeneratePattern(shape, seed);
+        // 180-degree symmetric, connected, every letter crossed (in an across and a down word of two or more).
+        EXPECT_EQ(PatternProblems(pattern, 2), std::vector<std::string>{}) << PatternText(pattern);
         EXPECT_EQ(ShapeProblems(pattern, shape), std::vector<std::string>{}) << PatternText(pattern);
-        EXPECT_EQ(pattern.cells, GeneratePattern(shape, 3).cells);
-        // Symmetric, connected, no two-letter word, and words of even length too.
-        std::vector<std::string> problems = PatternProblems(pattern, 3);
-        problems.erase(std::remove_if(problems.begin(), problems.end(),
-                                      [](const std::string& problem) {
-                                          return problem.find(" is in no ") != std::string::npos;
-                                      }),
-                       problems.end());
-        EXPECT_EQ(problems, std::vector<std::string>{}) << PatternText(pattern);
-        std::set<size_t> lengths;
+        const auto blocks = static_cast<double>(std::count(pattern.cells.begin(), pattern.cells.end(), BLOCK));
+        EXPECT_GE(blocks, 0.2 * size * size) << PatternText(pattern);
+        EXPECT_LE(blocks, 0.3 * size * size) << PatternText(pattern);
+        int twoLetters = 0;
         for (const Slot& slot : FindSlots(pattern)) {
-            EXPECT_GE(slot.cells.size(), 3u);
-            EXPECT_LE(slot.cells.size(), static_cast<size_t>(size - 2));
-            lengths.insert(slot.cells.size());
+            EXPECT_LE(slot.cells.size(), static_cast<size_t>(shape.maxLength));
+            twoLetters += slot.cells.size() == 2 ? 1 : 0;
         }
-        EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(), [](size_t length) {
-            return length % 2 == 0;
-        })) << PatternText(pattern);
+        EXPECT_LE(twoLetters, shape.maxTwoLetterWords);
+        EXPECT_EQ(pattern.cells, GeneratePattern(shape, seed).cells);
     }
-    PatternShape even;
-    even.size = 10;
-    even.lattice = true;
-    EXPECT_THROW(GeneratePattern(even, 1), PatternError);
     // The shape rules name what they refuse.
     PatternShape rules;
-    rules.maxShortShare = 0.25;
+    rules.maxTwoLetterWords = 0;
     rules.maxUncheckedShare = 1.0;
     const std::vector<std::string> problems =
-        ShapeProblems(ParsePattern("...#####.\n...#####.\n...#####.\n.........\n.........\n.........\n"
+        ShapeProblems(ParsePattern("..######.\n..######.\n..######.\n.........\n.........\n.........\n"
                                    ".........\n.........\n.........\n"),
                       rules);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("a 3x3 area of blocks"), std::string::npos);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("3 words of two letters (at most 0)"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("a 3x3 area of blocks"), std::string::npos) << problems[1];
+    PatternShape threeLetters = ShapeForSize(9);
+    threeLetters.minLength = 3;
+    EXPECT_THROW(GeneratePattern(threeLetters, 1), PatternError);
 }
 
 TEST(Pattern, ProblemsAreNamed) {

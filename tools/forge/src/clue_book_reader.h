@@ -1,0 +1,26 @@
+// Reads the clue book from its folder: every .tsv file in it, in name order.
+#pragma once
+
+#include "clue_book.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace forge {
+
+class BookReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where the book is kept in the source tree (tools/forge/data/cluebook).
+std::string DefaultBookFolder();
+
+// The list of Malay-sense words beside the book (tools/forge/data/malay-senses.txt).
+std::string DefaultMalaySensesFile();
+
+// Every .tsv of the folder, parsed; bad lines are in Problems(). Throws BookReadError when the folder
+// cannot be read or holds no .tsv file.
+ClueBook ReadClueBook(const std::string& folder);
+
+} // namespace forge
