@@ -8,6 +8,8 @@
 #include "platform/application.h"
 #include "platform/numbers.h"
 #include "platform/widgets.h"
+#include "progress/daily_tag.h"
+#include "progress/share_text.h"
 #include "puzzle/settings_keys.h"
 #include "puzzle/xml_parser.h"
 
@@ -138,8 +140,10 @@ platform::Sequence GridManager::DoCompleteSequence() {
             continue;
         }
         // The first completion of this puzzle: level, win count, coins, and the mark that stops
-        // every later run from paying again.
-        if (levelReached >=
+        // every later run from paying again. The day's puzzle pays its coins but leaves the level,
+        // which is the library's own progression.
+        const bool daily = progress::DailyDateOfTag(tag).has_value();
+        if (!daily && levelReached >=
             platform::ParseDecimalInt(currentPuzzle.number, "number of puzzle \"" + tag + "\"")) {
             // The level only rises: a level another copy of the game reached meanwhile stands.
             levelReached = store.RaiseIntTo(puzzle::KEY_LEVEL_REACHED, platform::SaturatingAdd(levelReached, 1));
@@ -150,6 +154,7 @@ platform::Sequence GridManager::DoCompleteSequence() {
         m_coinsEarned += COMPLETION_AWARD;
         UpdateKeyOpen();
         store.SetInt(puzzle::CompletionKey(tag), 1);
+        RecordTheSolve();
     }
     if (completionSummaryDisplay != nullptr) {
         completionSummaryDisplay->SetText(CompletionSummaryText());
@@ -161,13 +166,7 @@ std::string GridManager::CompletionSummaryText() const {
     if (m_openedSolved && m_coinsEarned == 0 && m_undoSteps.empty() && m_redoSteps.empty()) {
         return "TTS ini sudah Anda selesaikan. Pilih TTS lain di perpustakaan.";
     }
-    const auto taken = static_cast<int32_t>(std::max(0.0, std::trunc(App().GetTime().time - m_visitStart)));
-    auto twoDigits = [](int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
-    std::string time = twoDigits(taken / 60 % 60) + ":" + twoDigits(taken % 60);
-    if (taken >= 3600) {
-        time = std::to_string(taken / 3600) + ":" + time;
-    }
-    return "Waktu " + time + " · Bantuan " + std::to_string(currentStatistics.hintUsed) + " · Periksa " +
+    return "Waktu " + progress::PlayTime(SecondsTaken()) + " · Bantuan " + std::to_string(currentStatistics.hintUsed) + " · Periksa " +
            std::to_string(checksUsed) + " · Koin +" + std::to_string(m_coinsEarned) + " · Petunjuk lain " +
            std::to_string(currentStatistics.altUsed);
 }

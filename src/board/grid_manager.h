@@ -184,6 +184,12 @@ public:
     void RestoreTheCell();
     // The completion summary of this visit so far.
     std::string CompletionSummaryText() const;
+    // Whole seconds since this visit to the puzzle began.
+    int32_t SecondsTaken() const;
+    // Counts a first completion in the player's statistics (and the day's streak).
+    void RecordTheSolve();
+    // The spoiler-free line the completion panel's share button gives.
+    std::string ShareText() const;
     // The text beside the clue line for the selected word.
     std::string WordInfoText() const;
 

@@ -92,6 +92,15 @@ public:
         }
     }
 
+    // The desktop has no share sheet: the line goes to the clipboard, ready to paste.
+    void Share(std::string_view text) override {
+        if (SDL_SetClipboardText(std::string(text).c_str()) != 0) {
+            m_log.Warning(std::string("cannot copy the line to the clipboard: ") + SDL_GetError());
+        } else {
+            m_log.Info("copied to the clipboard: " + std::string(text));
+        }
+    }
+
 private:
     platform::Log& m_log;
 };

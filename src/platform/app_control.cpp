@@ -22,4 +22,13 @@ void Application::OpenUrl(std::string_view address) {
     GetLog().Info("no system handler to open address " + std::string(address));
 }
 
+void Application::Share(std::string_view text) {
+    m_lastShared = std::string(text);
+    if (m_control == nullptr) {
+        m_services.log.Info("shared: " + m_lastShared);
+        return;
+    }
+    m_control->Share(text);
+}
+
 } // namespace platform

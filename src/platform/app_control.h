@@ -1,4 +1,4 @@
-// Application control: ending the app and opening an address with the system's own handler.
+// Application control: ending the app, opening an address with the system's own handler, sharing a line.
 #pragma once
 
 #include <string_view>
@@ -13,6 +13,8 @@ public:
     virtual void OpenUrl(std::string_view address) = 0;
     // Whether the game can end itself here (a browser page cannot close its own tab).
     virtual bool CanQuit() const { return true; }
+    // Hands a line to the system's share sheet, or to the clipboard where there is none.
+    virtual void Share(std::string_view text) = 0;
 };
 
 } // namespace platform

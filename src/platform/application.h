@@ -6,6 +6,7 @@
 #include "platform/app_control.h"
 #include "platform/asset_source.h"
 #include "platform/camera.h"
+#include "platform/clock.h"
 #include "platform/device_info.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -86,6 +87,10 @@ public:
     // What assistive technology hears (nullptr: nothing listens).
     Announcer* GetAnnouncer() const { return m_announcer; }
     void SetAnnouncer(Announcer* announcer) { m_announcer = announcer; }
+
+    // The local date (the device's unless a test or a script chose another clock).
+    const Clock& GetClock() const { return m_clock != nullptr ? *m_clock : m_systemClock; }
+    void SetClock(const Clock* clock) { m_clock = clock; }
 
     // Screen position of any object's position, in its own space.
     Vec2 ToScreen(const GameObject& object, const Vec3& point) const;
@@ -171,6 +176,9 @@ public:
     bool QuitRequested() const { return m_quitRequested; }
     // Whether a quit button would end anything here: the back end says, else (headless) yes.
     bool CanQuit() const;
+    // Shares a line through the back end (headless: only logged); the last one is kept for tests.
+    void Share(std::string_view text);
+    const std::string& LastShared() const { return m_lastShared; }
 
     // Internal: components register for start, sequences run.
     void RegisterComponent(Component& component);
@@ -199,6 +207,8 @@ private:
     float m_bottomInset = 0;
     AdNetwork* m_adNetwork = nullptr;
     Announcer* m_announcer = nullptr;
+    SystemClock m_systemClock;
+    const Clock* m_clock = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_pendingStart;
     std::map<std::string, ScreenBuilder, std::less<>> m_screens;
@@ -209,6 +219,7 @@ private:
     std::function<void()> m_storeWatcher;
     AppControl* m_control = nullptr;
     bool m_quitRequested = false;
+    std::string m_lastShared;
 
     struct Press {
         GameObject* target = nullptr;

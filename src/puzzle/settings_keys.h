@@ -27,6 +27,9 @@ inline constexpr std::string_view KEY_LAST_SCREEN = "tts.last.screen";
 inline constexpr std::string_view KEY_LAST_TAG = "tts.last.tag";
 inline constexpr std::string_view KEY_LAST_CELL = "tts.last.cell";
 inline constexpr std::string_view KEY_LAST_ACROSS = "tts.last.across";
+// Statistics and the daily streak: every key below starts with one of these.
+inline constexpr std::string_view STATS_PREFIX = "tts.stats.";
+inline constexpr std::string_view STREAK_PREFIX = "tts.streak.";
 
 // A cell whose letter went down in pencil: 1 under this prefix and the cell's key
 // ("tts.pencil.T01 ** 3-10"), 0 once it holds an ink letter or none.

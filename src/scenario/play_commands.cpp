@@ -1,5 +1,6 @@
 // The scenario commands that play the game screen: key, type, clear, dump state, dump stats.
 #include "scenario/play_commands.h"
+#include "scenario/daily_commands.h"
 
 #include "board/grid_manager.h"
 #include "input/input_keyboard.h"
@@ -119,8 +120,12 @@ void AddPlayCommands(ScenarioRunner& runner) {
     });
     runner.AddCommand("dump stats",
                       [](ScenarioRunner& r, const std::vector<std::string>& words, std::string& why) {
+                          if (words.size() == 3 && words[2] == "all") {
+                              DumpAllStatistics(r.App(), r.Out());
+                              return true;
+                          }
                           if (words.size() != 2) {
-                              why = "usage: dump stats";
+                              why = "usage: dump stats [all]";
                               return false;
                           }
                           const board::GridManager* grid = board::GridManager::Instance;

@@ -8,6 +8,7 @@
 #include "platform/widgets.h"
 #include "puzzle/xml_parser.h"
 #include "scenario/ad_commands.h"
+#include "scenario/daily_commands.h"
 #include "scenario/debug_commands.h"
 #include "scenario/library_commands.h"
 #include "scenario/play_commands.h"
@@ -170,6 +171,7 @@ ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out
     AddDebugCommands(*this);
     AddLibraryCommands(*this);
     AddAdCommands(*this);
+    AddDailyCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;

@@ -223,6 +223,9 @@ void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
                    grid.ShowCompletionInterstitial();
                    grid.OnGoBackToLibrary();
                });
+    // "Bagikan" hangs under the banner's right end: a spoiler-free line to the share sheet or clipboard.
+    MakeButton(Place(banner, "ShareButton", {1, 0}, {1, 1}, {-30, -10, 0}, {260, 90}), "Bagikan", BUTTON_FONT + 4,
+               [&grid] { grid.App().Share(grid.ShareText()); });
     banner.SetActive(false);
     grid.completionGroup = {&banner};
 }

@@ -23,6 +23,7 @@ void RegisterGameScreens(platform::Application& app) {
     app.RegisterScreen(std::string(GAME_SCREEN), InChosenLook<BuildGameScreen>);
     app.RegisterScreen(std::string(DELUXE_GAME_SCREEN), InChosenLook<BuildGameScreen>);
     app.RegisterScreen(std::string(HOME_SCREEN), InChosenLook<BuildHomeScreen>);
+    app.RegisterScreen(std::string(DAILY_SCREEN), InChosenLook<BuildDailyScreen>);
     app.RegisterScreen(std::string(LIBRARY_SCREEN), InChosenLook<BuildLibraryScreen>);
     app.RegisterScreen(std::string(LIBRARY_RETURN_SCREEN), InChosenLook<BuildLibraryReturnScreen>);
 }

@@ -14,6 +14,8 @@ inline constexpr std::string_view DELUXE_GAME_SCREEN = "InGame";
 inline constexpr std::string_view HOME_SCREEN = "home";
 inline constexpr std::string_view LIBRARY_SCREEN = "library";
 inline constexpr std::string_view LIBRARY_RETURN_SCREEN = "library1";
+// The day's puzzle with the calendar of the last 30 days.
+inline constexpr std::string_view DAILY_SCREEN = "daily";
 
 // Registers every screen builder the game has.
 void RegisterGameScreens(platform::Application& app);
@@ -25,6 +27,7 @@ void CreatePersistentObjects(platform::Application& app, const AdSettings& ads =
 // Screen builders.
 void BuildGameScreen(platform::Application& app);
 void BuildHomeScreen(platform::Application& app);
+void BuildDailyScreen(platform::Application& app);
 // The library opening on its row of entries, and ("library1", the way back from a game) on the
 // list the game was opened from.
 void BuildLibraryScreen(platform::Application& app);

@@ -1,6 +1,7 @@
 // The home screen's design: the game's logo drawn as a little crossword, and the buttons to the
 // library, the store page and out of the game.
 #include "library/home_screen.h"
+#include "screens/daily_parts.h"
 #include "screens/debug_overlay.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
@@ -61,13 +62,19 @@ void BuildHomeScreen(platform::Application& app) {
     home.continueButton = &continueButton;
     MakeButton(Place(ui, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -460, 0}, {640, 130}), "Main", 56,
                theme::BUTTON_GOLD, [&home] { home.OnLoadLibrary(); });
-    MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -620, 0}, {640, 120}), "Beri Nilai", 46,
-               theme::BUTTON, [&home] { home.LikeUpdate(); });
-    // Where the game cannot end itself (a browser tab), there is no button that would not.
+    // Where the game cannot end itself (a browser tab), there is no button that would not: the
+    // store's button takes the whole row.
     if (app.CanQuit()) {
-        MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -770, 0}, {640, 120}), "Keluar", 46,
+        MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {-165, -770, 0}, {310, 120}), "Beri Nilai",
+                   46, theme::BUTTON, [&home] { home.LikeUpdate(); });
+        MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {165, -770, 0}, {310, 120}), "Keluar", 46,
                    theme::BUTTON_QUIET, [&home] { home.Quit(); });
+    } else {
+        MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -770, 0}, {640, 120}), "Beri Nilai", 46,
+                   theme::BUTTON, [&home] { home.LikeUpdate(); });
     }
+    // After the other buttons, so the statistics panel's shade lies over them all.
+    BuildDailyAndStatistics(app, ui);
     // In debug mode only: the bottom-left corner is free on the home screen.
     PlaceDebugOverlay(app);
 }

@@ -3,6 +3,7 @@
 #include "web/web_control.h"
 
 #include "screens/back_navigation.h"
+#include "web/web_share.h"
 
 #include <emscripten.h>
 
@@ -55,6 +56,8 @@ bool g_holding = false;
 namespace web {
 
 void PageControl::OpenUrl(std::string_view address) { tts_open_tab(std::string(address).c_str()); }
+
+void PageControl::Share(std::string_view text) { ShareText(text); }
 
 void InstallPageControl(platform::Application& app, void (*wake)()) {
     g_app = &app;

@@ -13,6 +13,7 @@ public:
     void Quit() override {}
     void OpenUrl(std::string_view address) override;
     bool CanQuit() const override { return false; }
+    void Share(std::string_view text) override;
 };
 
 // Puts the page's control into `app` and takes the back button; `wake` asks for frames once the

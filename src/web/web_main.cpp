@@ -2,6 +2,7 @@
 // the browser's animation frames, drawn only when something changed; idle, it wakes twice a
 // second so the play timer's text stays current.
 #include "board/grid_manager.h"
+#include "daily/daily_puzzle.h"
 #include "input/physical_keys.h"
 #include "platform/application.h"
 #include "platform/asset_source.h"
@@ -10,6 +11,8 @@
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/open_magazine.h"
+#include "progress/daily_screen.h"
+#include "puzzle/puzzle_writer.h"
 #include "render/scene_renderer.h"
 #include "screens/accessible_controls.h"
 #include "screens/game_screens.h"
@@ -410,6 +413,23 @@ EMSCRIPTEN_KEEPALIVE void tts_wheel(float steps, float x, float y) {
         g_game->app->GetInput().QueueZoom(steps, {x, y});
         Wake();
     }
+}
+
+// For the page's tests: the day's puzzle of a date (YYYY-MM-DD) as a magazine file, exactly as the
+// runner's `dump puzzle` writes it natively; the empty text when it cannot be made. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* tts_daily_puzzle(const char* dateText) {
+    std::string text;
+    const std::optional<platform::LocalDate> date = platform::ParseDate(dateText != nullptr ? dateText : "");
+    const daily::DailyBook* book = g_game != nullptr ? progress::ShippedBook(*g_game->app) : nullptr;
+    if (date && book != nullptr) {
+        g_game->app->Guard("the day's puzzle", [&] {
+            const puzzle::aPuzzle record = daily::MakeDailyPuzzle(*date, *book);
+            text = puzzle::MagazineText(record.title.value_or(""), {record});
+        });
+    }
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
 }
 
 } // extern "C"

@@ -291,6 +291,30 @@ try {
     expect(cell.text === 'A', `cell 1-1 shows "${cell.text}" after a reload`);
   });
 
+  // The native runner beside the browser build (scripts/web builds both) writes the same dates' puzzles.
+  const nativeRunner = process.env.TTS_NATIVE_RUNNER || path.resolve(buildDir, '..', 'build', 'bin', 'tts-scenario');
+  await check('the day\'s puzzle is byte for byte the native one', async () => {
+    expect(fs.existsSync(nativeRunner), `no native runner at ${nativeRunner}`);
+    for (const date of ['2026-12-21', '2026-12-25', '2026-12-27']) {
+      const file = path.join(shots, `daily-${date}.xml`);
+      execFileSync(nativeRunner, ['-'], {
+        input: `date ${date}\nload daily\ntap day-${date}\ndump puzzle ${file}\n`,
+        env: {...process.env, SDL_VIDEODRIVER: 'offscreen'},
+      });
+      const native = fs.readFileSync(file, 'utf8');
+      const started = Date.now();
+      const browserText = await page.evaluate((date) => {
+        const pointer = Module.ccall('tts_daily_puzzle', 'number', ['string'], [date]);
+        const text = UTF8ToString(pointer);
+        Module._free(pointer);
+        return text;
+      }, date);
+      figures.push([`the day's puzzle of ${date} made in the browser (its week first)`, `${Date.now() - started} ms`]);
+      expect(native.length > 0 && browserText === native,
+             `${date}: the browser made ${browserText.length} bytes, the native runner ${native.length}`);
+    }
+  });
+
   await check('the phone screen shows the whole board and keyboard', async () => {
     const first = await waitForObject(page, '1-1');
     let last = null;

@@ -1,0 +1,77 @@
+// Cost of making the day's puzzle from the clue book: a Monday (the week's first, nothing to leave out),
+// a Saturday with the five days before it made first (a fresh book each time, as on a first open), the
+// same Saturday once its week is kept, and a Sunday's 13×13 Jumbo Minggu from a fresh book.
+#include "daily/daily_puzzle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::vector<daily::BookEntry> ShippedEntries() {
+    std::vector<daily::BookEntry> entries;
+    std::vector<std::string> problems;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(TTS_CLUE_BOOK_DIR, error)) {
+        if (file.path().extension() == ".tsv") {
+            std::ifstream in(file.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            daily::ReadBookText(text.str(), file.path().filename().string(), entries, problems);
+        }
+    }
+    return entries;
+}
+
+void MakeFromAFreshBook(benchmark::State& state, platform::LocalDate date) {
+    const std::vector<daily::BookEntry> entries = ShippedEntries();
+    if (entries.empty()) {
+        state.SkipWithError("no clue book in " TTS_CLUE_BOOK_DIR);
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto book = std::make_unique<daily::DailyBook>(entries);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(daily::MakeDailyPuzzle(date, *book));
+        state.PauseTiming();
+        book.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_DailyMonday(benchmark::State& state) { MakeFromAFreshBook(state, {2026, 12, 21}); }
+void BM_DailySaturdayWithItsWeek(benchmark::State& state) { MakeFromAFreshBook(state, {2026, 12, 26}); }
+void BM_DailySundayJumboWithItsWeek(benchmark::State& state) { MakeFromAFreshBook(state, {2026, 12, 27}); }
+
+void BM_DailyBookPrepared(benchmark::State& state) {
+    const std::vector<daily::BookEntry> entries = ShippedEntries();
+    for (auto _ : state) {
+        daily::DailyBook book(entries);
+        benchmark::DoNotOptimize(book.AnswerCount());
+    }
+}
+
+void BM_DailySaturdayWeekKept(benchmark::State& state) {
+    const std::vector<daily::BookEntry> entries = ShippedEntries();
+    if (entries.empty()) {
+        state.SkipWithError("no clue book in " TTS_CLUE_BOOK_DIR);
+        return;
+    }
+    daily::DailyBook book(entries);
+    daily::MakeDailyPuzzle({2026, 12, 26}, book);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(daily::MakeDailyPuzzle({2026, 12, 26}, book));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_DailyMonday)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailySaturdayWithItsWeek)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailySundayJumboWithItsWeek)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyBookPrepared)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailySaturdayWeekKept)->Unit(benchmark::kMicrosecond);

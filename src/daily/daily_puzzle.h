@@ -1,0 +1,64 @@
+// The day's puzzle, made on the device from the clue book and the date alone: the same date gives the
+// same puzzle on every player's device, offline.
+#pragma once
+
+#include "daily/clue_book.h"
+#include "platform/clock.h"
+#include "puzzle/puzzle_records.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace forge {
+class Filler;
+}
+
+namespace daily {
+
+class DailyPuzzleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The book prepared for the maker: its answers with their clue pairs, and the fillers made from them
+// (kept, so that opening another day of the calendar does not sort the book again).
+class DailyBook {
+public:
+    // `refused` (when given) names answers and clue texts a family puzzle must not show; such entries are
+    // left out.
+    explicit DailyBook(std::vector<BookEntry> entries,
+                       const std::function<bool(std::string_view text)>& refused = nullptr);
+    ~DailyBook();
+    DailyBook(const DailyBook&) = delete;
+    DailyBook& operator=(const DailyBook&) = delete;
+
+    bool Empty() const { return m_clues.empty(); }
+    size_t AnswerCount() const { return m_clues.size(); }
+    // The clue pairs of an answer, in book order (a fair pair only: no clue gives its answer away).
+    const std::vector<BookEntry>* CluesOf(const std::string& answer) const;
+    // A filler over the book at one difficulty of the week.
+    const forge::Filler& FillerFor(int weekdayStyle) const;
+
+    // The days made so far, by day number: a week's later days need its earlier days' answers.
+    struct MadeDay {
+        puzzle::aPuzzle puzzle;
+        std::vector<std::string> answers;
+    };
+    const MadeDay* Made(int64_t day) const;
+    void Keep(int64_t day, MadeDay made) const;
+
+private:
+    std::map<std::string, std::vector<BookEntry>> m_clues; // ordered: the same on every platform
+    mutable std::map<int64_t, MadeDay> m_made;
+    mutable std::map<int, std::unique_ptr<forge::Filler>> m_fillers;
+};
+
+// Monday to Saturday 11×11 from easier to harder answers, Sunday a 13×13 "Jumbo Minggu". No answer of three
+// letters or more of an earlier day of the same week (from Monday) comes back. Throws DailyPuzzleError when the book cannot make it.
+puzzle::aPuzzle MakeDailyPuzzle(const platform::LocalDate& date, const DailyBook& book);
+
+} // namespace daily

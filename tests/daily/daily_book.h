@@ -1,0 +1,45 @@
+// The clue book the game ships, read for the day's puzzle tests.
+#pragma once
+
+#include "daily/daily_puzzle.h"
+#include "family_filter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace daily_test {
+
+inline std::filesystem::path BookFolder() { return TTS_CLUE_BOOK_DIR; }
+
+// The book's entries; none when the folder holds no book.
+inline std::vector<daily::BookEntry> ShippedEntries() {
+    std::vector<daily::BookEntry> entries;
+    std::vector<std::string> problems;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(BookFolder(), error)) {
+        if (file.path().extension() != ".tsv") {
+            continue;
+        }
+        std::ifstream in(file.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        daily::ReadBookText(text.str(), file.path().filename().string(), entries, problems);
+    }
+    return entries;
+}
+
+// Held to the puzzle tool's own family filter, as its check will hold the puzzles.
+inline bool Refused(std::string_view clue) { return forge::BlockList::Bundled().BlockedIn(clue).has_value(); }
+
+// Read once for the tests; nullptr when the folder holds no book.
+inline const daily::DailyBook* ShippedBook() {
+    static const std::unique_ptr<daily::DailyBook> book = [] {
+        std::vector<daily::BookEntry> entries = ShippedEntries();
+        return entries.empty() ? nullptr : std::make_unique<daily::DailyBook>(std::move(entries), Refused);
+    }();
+    return book.get();
+}
+
+} // namespace daily_test

@@ -1,0 +1,108 @@
+// The day's puzzle: a year of dates each passing the puzzle tool's check, the week's sizes, no answer twice
+// in a week, and the same puzzle for the same date.
+#include "checker.h"
+#include "daily/daily_puzzle.h"
+#include "puzzle/puzzle_writer.h"
+#include "daily/daily_book.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using platform::DateOfDay;
+using platform::DayNumber;
+
+std::set<std::string> AnswersOf(const puzzle::aPuzzle& record) {
+    // Read back from the grid, as a player would fill it.
+    const int n = std::stoi(*record.puzzleSize);
+    const std::string& cells = *record.puzzleData;
+    std::set<std::string> answers;
+    for (const bool across : {true, false}) {
+        for (int line = 0; line < n; ++line) {
+            std::string word;
+            for (int k = 0; k <= n; ++k) {
+                const char c = k < n ? cells[static_cast<size_t>(across ? line * n + k : k * n + line)] : '#';
+                if (c == '#') {
+                    if (word.size() >= 2) {
+                        answers.insert(word);
+                    }
+                    word.clear();
+                } else {
+                    word += c;
+                }
+            }
+        }
+    }
+    return answers;
+}
+
+TEST(DailyPuzzle, AYearOfDatesPassesTheCheckWithNoAnswerTwiceInAWeek) {
+    const daily::DailyBook* book = daily_test::ShippedBook();
+    if (book == nullptr) {
+        GTEST_SKIP() << "no clue book in " << daily_test::BookFolder();
+    }
+    const int64_t first = DayNumber({2026, 12, 21}); // a Monday
+    std::map<int64_t, std::set<std::string>> answersOfDay;
+    std::vector<forge::MagazineText> magazines;
+    for (int64_t day = first; day < first + 365; ++day) {
+        const platform::LocalDate date = DateOfDay(day);
+        const puzzle::aPuzzle record = daily::MakeDailyPuzzle(date, *book);
+        const bool sunday = platform::Weekday(date) == 6;
+        EXPECT_EQ(*record.puzzleSize, sunday ? "13" : "11") << platform::DateText(date);
+        EXPECT_EQ(record.title->starts_with(sunday ? "Jumbo Minggu" : "TTS Harian"), true) << *record.title;
+        answersOfDay[day] = AnswersOf(record);
+        // Within the week from Monday, answers of three letters or more rest.
+        for (int64_t back = 1; back <= platform::Weekday(date); ++back) {
+            for (const std::string& answer : answersOfDay[day - back]) {
+                EXPECT_TRUE(answer.size() <= 2 || answersOfDay[day].count(answer) == 0)
+                    << answer << " on " << platform::DateText(date) << " and " << back << " days before";
+            }
+        }
+        // Each checked on its own, as the game opens them: one puzzle a magazine.
+        const forge::CheckReport report =
+            forge::CheckMagazines({{platform::DateText(date), puzzle::MagazineText("TTS Harian", {record})}});
+        for (const forge::Finding& finding : report.findings) {
+            ADD_FAILURE() << finding.file << ":" << finding.line << ": " << finding.message;
+        }
+    }
+}
+
+TEST(DailyPuzzle, TheSameDateMakesTheSamePuzzle) {
+    const daily::DailyBook* book = daily_test::ShippedBook();
+    if (book == nullptr) {
+        GTEST_SKIP() << "no clue book in " << daily_test::BookFolder();
+    }
+    // A second device: a book read afresh, with none of the first one's days kept.
+    const daily::DailyBook other(daily_test::ShippedEntries(), daily_test::Refused);
+    const platform::LocalDate date{2026, 12, 25};
+    const std::string once = puzzle::MagazineText("TTS Harian", {daily::MakeDailyPuzzle(date, *book)});
+    const std::string again = puzzle::MagazineText("TTS Harian", {daily::MakeDailyPuzzle(date, other)});
+    EXPECT_EQ(once, again);
+    EXPECT_NE(once, puzzle::MagazineText("TTS Harian", {daily::MakeDailyPuzzle({2026, 12, 24}, *book)}));
+}
+
+TEST(DailyPuzzle, AnEmptyBookSaysSo) {
+    const daily::DailyBook empty({});
+    EXPECT_THROW(daily::MakeDailyPuzzle({2026, 12, 25}, empty), daily::DailyPuzzleError);
+}
+
+TEST(ClueBook, ABadLineIsNamedAndSkipped) {
+    std::vector<daily::BookEntry> entries;
+    std::vector<std::string> problems;
+    daily::ReadBookText("# header\nABU\t1\tkata\t-\t-\tSerbuk sisa pembakaran\t... gosok\n"
+                        "abu\t1\tkata\t-\t-\tA\tB\nKAKI\t4\tkata\t-\t-\tA\tB\nMATA\t1\tkata\n"
+                        "LAWANG\t2\tdaerah\tJw.\tjawa\tPintu\tJalan masuk rumah\r\n",
+                        "t.tsv", entries, problems);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].answer, "LAWANG");
+    EXPECT_EQ(entries[1].mark, "Jw.");
+    EXPECT_EQ(entries[1].alternate, "Jalan masuk rumah");
+    const std::vector<std::string> expected = {"t.tsv:3: answer \"abu\" is not 2 to 13 letters A-Z",
+                                               "t.tsv:4: tier \"4\" is not 1, 2 or 3", "t.tsv:5: 3 fields, 7 needed"};
+    EXPECT_EQ(problems, expected);
+}
+
+} // namespace
