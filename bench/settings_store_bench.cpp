@@ -188,6 +188,25 @@ std::unique_ptr<platform::SettingsStore> FilledStore() {
     return store;
 }
 
+// Opening a player's store: a file of 1,200 saved letters, recognised by its mark, checked and
+// read into memory (the start-up's share of the store; the goal is under 5 ms).
+void BM_StoreOpen(benchmark::State& state) {
+    platform::StderrLog log;
+    const fs::path file = Scratch().NewFile("open");
+    {
+        auto store = platform::OpenSqliteSettingsStore(file, log);
+        for (int i = 0; i < 1200; ++i) {
+            store->SetString("T" + std::to_string(i % 40) + " ** " + std::to_string(i), "A");
+        }
+        store->SetInt("keyOpen", 50);
+    }
+    for (auto _ : state) {
+        auto store = platform::OpenSqliteSettingsStore(file, log);
+        benchmark::DoNotOptimize(store->GetInt("keyOpen"));
+    }
+}
+BENCHMARK(BM_StoreOpen)->Unit(benchmark::kMillisecond);
+
 void BM_StoreGetInt(benchmark::State& state) {
     const auto store = FilledStore();
     for (auto _ : state) {
