@@ -24,17 +24,8 @@ std::string GridManager::SelectionAnnouncement() const {
     std::string text = std::to_string(selectedWordPuzzleIndex) + (acrossSelecion ? " Mendatar, " : " Menurun, ") +
                        std::to_string(selectedWordCells.size()) + " huruf, " + WordSoFar();
     // The clue the clue line shows: the same word number, direction and clue kind.
-    for (const FoundPuzzle& record : FoundPuzzles) {
-        if (record.puzzleIndex != selectedWordPuzzleIndex) {
-            continue;
-        }
-        const std::optional<std::string>& clue =
-            acrossSelecion ? (originalClue ? record.acrossPrimaryClue : record.acrossAlternateClue)
-                           : (originalClue ? record.downPrimaryClue : record.downAlternateClue);
-        if (clue && !clue->empty()) {
-            text += ": " + *clue;
-        }
-        break;
+    if (const std::optional<std::string>* clue = SelectedClue(); clue != nullptr && *clue && !(*clue)->empty()) {
+        text += ": " + **clue;
     }
     return text;
 }

@@ -39,15 +39,22 @@ void GridManager::OnUpdateTheClue(bool isAnimated) {
     if (keyboard == nullptr || keyboard->clueDisplay == nullptr) {
         return;
     }
-    for (const FoundPuzzle& record : FoundPuzzles) {
-        if (record.puzzleIndex != selectedWordPuzzleIndex) {
-            continue;
-        }
-        const std::optional<std::string>& clue =
-            acrossSelecion ? (originalClue ? record.acrossPrimaryClue : record.acrossAlternateClue)
-                           : (originalClue ? record.downPrimaryClue : record.downAlternateClue);
-        keyboard->clueDisplay->SetText(std::to_string(selectedWordPuzzleIndex) + ". " + clue.value_or(""));
+    if (const std::optional<std::string>* clue = SelectedClue()) {
+        keyboard->clueDisplay->SetText(std::to_string(selectedWordPuzzleIndex) + ". " + clue->value_or(""));
     }
+}
+
+const std::optional<std::string>* GridManager::SelectedClue() const {
+    // The record of the selected word's number (the last, should a file give one twice), and of
+    // it the clue of the selection's direction and kind.
+    const std::optional<std::string>* clue = nullptr;
+    for (const FoundPuzzle& record : FoundPuzzles) {
+        if (record.puzzleIndex == selectedWordPuzzleIndex) {
+            clue = acrossSelecion ? (originalClue ? &record.acrossPrimaryClue : &record.acrossAlternateClue)
+                                  : (originalClue ? &record.downPrimaryClue : &record.downAlternateClue);
+        }
+    }
+    return clue;
 }
 
 platform::Sequence GridManager::DisplayTheClue() {

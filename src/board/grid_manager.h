@@ -196,6 +196,8 @@ public:
     // What a screen reader hears of the board. The selected word: "3 Menurun, 5 huruf, R kosong M
     // kosong H: Tempat tinggal"; its letters alone ("R kosong M kosong H").
     std::string SelectionAnnouncement() const;
+    // The clue of the selected word as the clue line shows it (none when no record has its number).
+    const std::optional<std::string>* SelectedClue() const;
     std::string WordSoFar() const;
     // Keeps `text` to be said at the next frame: of what one action causes (a letter moves the
     // cursor, which selects), only the weightiest kind is said, the latest of that kind.
