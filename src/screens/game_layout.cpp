@@ -84,6 +84,20 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     stacked.board = CentredSquare(margin, stackTop + margin, overlayWidth - 2 * margin,
                                   underTopBar - margin - (stackTop + margin));
     stacked.boardArea = {0, stackTop, overlayWidth, std::max(0.0f, underTopBar - stackTop)};
+    // A wide screen (a tablet) uses its width: the board at the left, the lists at its right,
+    // across above down.
+    const float besideBoard = overlayWidth - stacked.board.width - 3 * margin;
+    if (besideBoard >= theme::CLUE_LIST_LEAST_WIDTH) {
+        const float listsWidth = std::min(besideBoard, theme::CLUE_LIST_MOST_WIDTH);
+        stacked.board.left = margin;
+        const float listsLeft = stacked.board.Right() + margin;
+        const float bottom = stackTop + margin;
+        const float half = (underTopBar - margin - bottom - margin) / 2;
+        stacked.clueListsBeside = true;
+        stacked.acrossList = {listsLeft, bottom + half + margin, listsWidth, half};
+        stacked.downList = {listsLeft, bottom, listsWidth, half};
+        stacked.boardArea.width = listsLeft;
+    }
 
     // Side by side: the board as tall as the screen allows at the left, the controls in a column
     // at the right, grown into the width the board leaves (up to half as big again).

@@ -14,7 +14,7 @@ namespace screens::game_parts {
 
 namespace {
 
-constexpr int BUTTON_FONT = 28;
+constexpr int BUTTON_FONT = theme::SMALLEST_TEXT;
 constexpr int MENU_FONT = 40;
 constexpr int OPTION_FONT = 34;
 constexpr platform::Vec2 MENU_BUTTON{700, 110};
@@ -35,7 +35,8 @@ public:
 
 platform::Button& HistoryButton(platform::GameObject& topBar, std::string name, float left, std::string_view caption,
                                 std::function<void()> onClick) {
-    platform::GameObject& object = Place(topBar, std::move(name), {0, 0.5f}, {0, 0.5f}, {left, 0, 0}, {130, 100});
+    platform::GameObject& object =
+        Place(topBar, std::move(name), {0, 0.5f}, {0, 0.5f}, {left, 0, 0}, {146, theme::SMALLEST_TARGET});
     platform::Button& button = MakeButton(object, caption, BUTTON_FONT, std::move(onClick));
     // Nothing to undo or redo yet: the buttons wake with the first letter.
     button.interactable = false;
@@ -214,17 +215,18 @@ void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
     platform::GameObject& summary =
         Place(banner, "CompletionSummary", {0.5f, 1}, {0.5f, 1}, {0, -165, 0}, {LINE_WIDTH + 40, 60});
     grid.completionSummaryDisplay = &AddLabel(summary, "", theme::SMALLEST_TEXT, theme::PANEL_TEXT);
-    MakeButton(Place(banner, "BackToGameButton", {0.5f, 0}, {1, 0}, {-15, 30, 0}, {400, 120}), "Lihat Papan",
-               BUTTON_FONT + 4, [&grid] { grid.OnGoBackToGame(); });
-    MakeButton(Place(banner, "CompletionLibraryButton", {0.5f, 0}, {0, 0}, {15, 30, 0}, {400, 120}),
-               "Ke Perpustakaan", BUTTON_FONT + 4, [&grid] {
+    MakeButton(Place(banner, "BackToGameButton", {0.5f, 0}, {1, 0}, {-15, 30, 0}, {470, theme::SMALLEST_TARGET}),
+               "Lihat Papan", BUTTON_FONT, [&grid] { grid.OnGoBackToGame(); });
+    MakeButton(Place(banner, "CompletionLibraryButton", {0.5f, 0}, {0, 0}, {15, 30, 0}, {470, theme::SMALLEST_TARGET}),
+               "Ke Perpustakaan", BUTTON_FONT, [&grid] {
                    // Leaving a solved puzzle is the moment for the interstitial (once in a few
                    // completions); it shows over the library.
                    grid.ShowCompletionInterstitial();
                    grid.OnGoBackToLibrary();
                });
     // "Bagikan" hangs under the banner's right end: a spoiler-free line to the share sheet or clipboard.
-    MakeButton(Place(banner, "ShareButton", {1, 0}, {1, 1}, {-30, -10, 0}, {260, 90}), "Bagikan", BUTTON_FONT + 4,
+    MakeButton(Place(banner, "ShareButton", {1, 0}, {1, 1}, {-30, -10, 0}, {260, theme::SMALLEST_TARGET}), "Bagikan",
+               BUTTON_FONT,
                [&grid] { grid.App().Share(grid.ShareText()); });
     banner.SetActive(false);
     grid.completionGroup = {&banner};
@@ -249,12 +251,12 @@ void BuildUnplayableNotice(platform::GameObject& ui, board::GridManager& grid) {
 } // namespace
 
 void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
-    // Seven buttons share the controls' width, each in proportion to its longest caption; the
-    // layout places the bar for the screen's shape.
+    // Five buttons share the controls' width, each in proportion to its longest caption; the
+    // layout places the bar for the screen's shape. The word buttons stand at the clue line's ends.
     platform::GameObject& bar = Place(ui, "PlayToolbar", {0.5f, 0}, {0.5f, 0}, {0, theme::TOOLBAR_BOTTOM, 0},
                                       {theme::CONTROLS_WIDTH, theme::TOOLBAR_HEIGHT});
     constexpr float GAP = 8;
-    constexpr std::array<float, 7> SHARES = {168, 112, 120, 112, 112, 148, 134};
+    constexpr std::array<float, 5> SHARES = {212, 140, 150, 186, 168};
     float total = 0;
     for (const float share : SHARES) {
         total += share;
@@ -275,19 +277,17 @@ void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
                                           [&grid] { grid.OnChangeFontType(); });
     grid.clueTypeToggle = &MakeToggle(slot("ClueToggle"), grid.originalClue, "Utama", "Lain", BUTTON_FONT,
                                       [&grid] { grid.OnChangeClueType(); });
-    MakeButton(slot("PrevWordButton"), "< Kata", BUTTON_FONT, [&grid] { grid.OnMoveToThePreviousWord(); });
-    MakeButton(slot("NextWordButton"), "Kata >", BUTTON_FONT, [&grid] { grid.OnMoveToTheNextWord(); });
     MakeButton(slot("HintButton"), "Bantuan", BUTTON_FONT, [&grid] { grid.OnHintMenuDisplay(true); });
     MakeButton(slot("CheckButton"), "Periksa", BUTTON_FONT, [&grid] { grid.OnCheckTTS(); });
 }
 
 void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid) {
-    MakeButton(Place(topBar, "OptionsButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {140, 100}), "Menu",
+    MakeButton(Place(topBar, "OptionsButton", {0, 0.5f}, {0, 0.5f}, {16, 0, 0}, {132, theme::SMALLEST_TARGET}), "Menu",
                BUTTON_FONT, [&grid] { grid.OnOptionsMenuDisplay(true); });
-    MakeButton(Place(topBar, "InfoButton", {0, 0.5f}, {0, 0.5f}, {180, 0, 0}, {130, 100}), "Info",
+    MakeButton(Place(topBar, "InfoButton", {0, 0.5f}, {0, 0.5f}, {156, 0, 0}, {132, theme::SMALLEST_TARGET}), "Info",
                BUTTON_FONT, [&grid] { grid.OnDisplayInfoScreen(true); });
-    grid.undoButton = &HistoryButton(topBar, "UndoButton", 320, "Urung", [&grid] { grid.OnUndo(); });
-    grid.redoButton = &HistoryButton(topBar, "RedoButton", 460, "Ulang", [&grid] { grid.OnRedo(); });
+    grid.undoButton = &HistoryButton(topBar, "UndoButton", 296, "Urung", [&grid] { grid.OnUndo(); });
+    grid.redoButton = &HistoryButton(topBar, "RedoButton", 450, "Ulang", [&grid] { grid.OnRedo(); });
     BuildHintMenu(ui, grid);
     BuildCheckMenu(ui, grid);
     BuildOptionsMenu(ui, grid);

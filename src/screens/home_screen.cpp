@@ -60,17 +60,17 @@ void BuildHomeScreen(platform::Application& app) {
         Place(ui, "ContinueButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -290, 0}, {640, 150});
     MakeButton(continueButton, "Lanjutkan", 64, theme::BUTTON_GOLD, [&home] { home.OnContinue(); });
     home.continueButton = &continueButton;
-    MakeButton(Place(ui, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -460, 0}, {640, 130}), "Main", 56,
+    MakeButton(Place(ui, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -460, 0}, {640, 140}), "Main", 56,
                theme::BUTTON_GOLD, [&home] { home.OnLoadLibrary(); });
     // Where the game cannot end itself (a browser tab), there is no button that would not: the
     // store's button takes the whole row.
     if (app.CanQuit()) {
-        MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {-165, -770, 0}, {310, 120}), "Beri Nilai",
+        MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {-165, -770, 0}, {310, 136}), "Beri Nilai",
                    46, theme::BUTTON, [&home] { home.LikeUpdate(); });
-        MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {165, -770, 0}, {310, 120}), "Keluar", 46,
+        MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {165, -770, 0}, {310, 136}), "Keluar", 46,
                    theme::BUTTON_QUIET, [&home] { home.Quit(); });
     } else {
-        MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -770, 0}, {640, 120}), "Beri Nilai", 46,
+        MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -770, 0}, {640, 136}), "Beri Nilai", 46,
                    theme::BUTTON, [&home] { home.LikeUpdate(); });
     }
     // After the other buttons, so the statistics panel's shade lies over them all.

@@ -12,6 +12,7 @@
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
 #include "screens/library_theme.h"
+#include "screens/theme.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,6 +27,9 @@ using library::PuzzleLibrary;
 using library::ScrollList;
 
 constexpr platform::Vec2 TOP_LEFT{0, 1};
+// The game screen's minimums hold here too.
+constexpr float SMALLEST_TARGET = screens::theme::SMALLEST_TARGET;
+constexpr int SMALLEST_TEXT = screens::theme::SMALLEST_TEXT;
 
 // The world objects the screen fits to the window.
 struct Lists {
@@ -220,16 +224,19 @@ void BuildTopBar(platform::GameObject& ui, PuzzleLibrary& library) {
     platform::GameObject& bar =
         Place(ui, "TopBar", {0.5f, 1}, {0.5f, 1}, {}, {ui.size.x, theme::TOP_BAR_HEIGHT});
     AddPicture(bar, theme::TOP_BAR, "bar");
-    MakeButton(Place(bar, "HomeButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {200, 100}), "Beranda", 34,
+    MakeButton(Place(bar, "HomeButton", {0, 0.5f}, {0, 0.5f}, {24, 0, 0}, {210, SMALLEST_TARGET}), "Beranda",
+               SMALLEST_TEXT,
                theme::BUTTON, [&library] { library.OnLoadHome(); });
-    platform::GameObject& title = Place(bar, "LibraryTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 0, 0}, {420, 100});
+    platform::GameObject& title = Place(bar, "LibraryTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {-70, 0, 0}, {380, 100});
     AddLabel(title, "Perpustakaan", 50, theme::TEXT_LIGHT, true);
-    platform::GameObject& coin = Place(bar, "CoinIcon", {1, 0.5f}, {1, 0.5f}, {-300, 0, 0}, {64, 64});
+    platform::GameObject& coin = Place(bar, "CoinIcon", {1, 0.5f}, {1, 0.5f}, {-334, 0, 0}, {64, 64});
     AddPicture(coin, theme::COIN, "coin").raycastTarget = false;
     // Clear of the "+" even at five digits: a longer balance shrinks inside the box.
-    platform::GameObject& coinLabel = Place(bar, "CoinLabel", {1, 0.5f}, {1, 0.5f}, {-145, 0, 0}, {150, 80});
+    platform::GameObject& coinLabel = Place(bar, "CoinLabel", {1, 0.5f}, {1, 0.5f}, {-170, 0, 0}, {150, 80});
     library.coinsText = &AddLabel(coinLabel, "", 52, theme::TEXT_LIGHT, true, platform::TextAlignment::Left);
-    MakeButton(Place(bar, "AddCoinsButton", {1, 0.5f}, {1, 0.5f}, {-30, 0, 0}, {90, 90}), "+", 56,
+    MakeButton(Place(bar, "AddCoinsButton", {1, 0.5f}, {1, 0.5f}, {-24, 0, 0},
+                     {SMALLEST_TARGET, SMALLEST_TARGET}),
+               "+", 56,
                theme::BUTTON_GOLD, [&library] { library.OnOptionMenuDisplay(true); });
 }
 
@@ -238,15 +245,17 @@ Header BuildHeader(platform::GameObject& ui, PuzzleLibrary& library) {
                                          {ui.size.x, theme::HEADER_HEIGHT});
     AddPicture(header, theme::HEADER, "bar");
     Header parts;
-    platform::GameObject& entriesBack = Place(header, "EntriesBackButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {250, 84});
-    MakeButton(entriesBack, "< Semua", 32, theme::BUTTON, [&library] { library.OnLoadLibraryMagazinesList(); });
-    platform::GameObject& stackBack = Place(header, "StackBackButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {250, 84});
-    MakeButton(stackBack, "< Tumpukan", 32, theme::BUTTON, [&library] { library.OnLoadStackMagazinesList(); });
-    platform::GameObject& title = Place(header, "ViewTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 0, 0}, {560, 90});
+    platform::GameObject& entriesBack = Place(header, "EntriesBackButton", {0, 0.5f}, {0, 0.5f}, {24, 0, 0},
+                                        {290, SMALLEST_TARGET});
+    MakeButton(entriesBack, "< Semua", SMALLEST_TEXT, theme::BUTTON, [&library] { library.OnLoadLibraryMagazinesList(); });
+    platform::GameObject& stackBack = Place(header, "StackBackButton", {0, 0.5f}, {0, 0.5f}, {24, 0, 0},
+                                      {290, SMALLEST_TARGET});
+    MakeButton(stackBack, "< Tumpukan", SMALLEST_TEXT, theme::BUTTON, [&library] { library.OnLoadStackMagazinesList(); });
+    platform::GameObject& title = Place(header, "ViewTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 0, 0}, {520, 140});
     parts.title = &AddLabel(title, "", 38, theme::TEXT_DARK, true);
     platform::GameObject& level = Place(header, "LevelLabel", {1, 0.5f}, {1, 0.5f}, {-30, 0, 0}, {170, 80});
     auto& status = header.AddComponent<HeaderStatus>();
-    status.levelText = &AddLabel(level, "", 34, theme::TEXT_MUTED, true, platform::TextAlignment::Right);
+    status.levelText = &AddLabel(level, "", SMALLEST_TEXT, theme::TEXT_MUTED, true, platform::TextAlignment::Right);
     parts.entriesBack = &entriesBack;
     parts.stackBack = &stackBack;
     entriesBack.SetActive(false);
