@@ -2,6 +2,7 @@
 // menus, options, the how-to-play panel, the info panel and the completion display.
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
+#include "screens/ad_settings.h"
 #include "screens/game_screen_parts.h"
 #include "screens/prefabs.h"
 #include "screens/theme.h"
@@ -48,13 +49,20 @@ platform::Button& HistoryButton(platform::GameObject& topBar, std::string name, 
 }
 
 // A menu panel, grown by the large-text option as far as a portrait phone's width and height
-// (the smallest overlay there is) leave room for.
+// leave room for, and shrunk where the screen is lower than it.
 platform::GameObject& MenuPanel(platform::GameObject& ui, std::string name, platform::Vec2 size) {
     platform::GameObject& panel = MakePanel(ui, std::move(name), size);
     constexpr float ROOM = 2 * 20;
     const float fits = std::min((platform::Application::REFERENCE_WIDTH - ROOM) / size.x,
                                 (platform::Application::REFERENCE_HEIGHT - 2 * theme::TOP_BAR_HEIGHT) / size.y);
-    const float scale = std::max(1.0f, std::min(TextScale(), fits));
+    float scale = std::max(1.0f, std::min(TextScale(), fits));
+    // A screen held sideways is lower than the tallest menus: they are drawn smaller there, so
+    // that every button of theirs stays on the screen (80 above the middle of what the banner's
+    // strip leaves).
+    const float room = ui.size.y - HouseAds().bannerHeight - 2 * 80 - ROOM;
+    if (room > 0 && size.y > room) {
+        scale = room / size.y;
+    }
     panel.localScale = {scale, scale, 1};
     return panel;
 }

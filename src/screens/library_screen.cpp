@@ -90,8 +90,13 @@ void FitLists(platform::Application& app, const Lists& lists) {
     const float margin = theme::LIST_MARGIN * scale;
     const float topPixels = (theme::TOP_BAR_HEIGHT + theme::HEADER_HEIGHT) * scale + margin;
     const float bottomPixels = ListsBottom(app) - margin;
-    const float pixelsPerUnit =
-        std::max(1.0f, std::min(width / theme::VISIBLE_WIDTH, (bottomPixels - topPixels) / theme::VISIBLE_HEIGHT));
+    // The shelves fill the window's width, or its height where that is shorter; but never smaller
+    // than on a phone held upright (a reference pixel's size), so a phone held sideways shows
+    // fewer of them, as large, and scrolls.
+    const float uprightSize = scale * platform::Application::REFERENCE_WIDTH / theme::VISIBLE_WIDTH;
+    const float pixelsPerUnit = std::max(
+        {1.0f, std::min(width / theme::VISIBLE_WIDTH, (bottomPixels - topPixels) / theme::VISIBLE_HEIGHT),
+         std::min(uprightSize, width / theme::VISIBLE_WIDTH)});
     platform::Camera& camera = app.MainCamera();
     camera.SetOrthographicSize(height / (2.0f * pixelsPerUnit));
     camera.SetPosition({0, 0, -10});

@@ -78,6 +78,11 @@ inline Color CLUE_LIST_SELECTED_TEXT = CLUE_TEXT;
 // Reference pixels of the overlay (1080 × 1920 and every shape around it). The controls stand in
 // a column, measured from its bottom edge: keyboard, word strip, clue line, toolbar.
 inline constexpr float TOP_BAR_HEIGHT = 150;
+// The top bar's buttons end here (Menu to Ulang, and with the clue list's button); its right end
+// keeps this much for the coins.
+inline constexpr float TOP_BAR_BUTTONS_RIGHT = 596;
+inline constexpr float TOP_BAR_LIST_BUTTON_RIGHT = 764;
+inline constexpr float TOP_BAR_COIN_ROOM = 290;
 inline constexpr float CONTROLS_COLUMN_WIDTH = 1080;
 inline constexpr float CONTROLS_WIDTH = 1040;
 inline constexpr float BOARD_MARGIN = 24;

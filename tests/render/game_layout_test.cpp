@@ -77,10 +77,23 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
             if (scenario::FindShown(game.App(), "AdBanner") != nullptr) {
                 parts.emplace_back("AdBanner", game.RectOf("AdBanner"));
             }
+            // Held sideways, the toolbar may stand in the top bar: inside it, clear of its buttons.
+            const bool toolbarInTopBar = Inside(parts[2].second, parts[1].second);
+            if (toolbarInTopBar) {
+                for (const char* button : {"OptionsButton", "InfoButton", "UndoButton", "RedoButton", "CoinLabel",
+                                           "CoinIcon", "ClueListButton"}) {
+                    if (scenario::FindShown(game.App(), button) != nullptr) {
+                        EXPECT_FALSE(Overlap(game.RectOf(button), parts[2].second)) << button;
+                    }
+                }
+            }
             for (size_t i = 0; i < parts.size(); ++i) {
                 EXPECT_TRUE(Inside(parts[i].second, screen))
                     << parts[i].first << " " << Show(parts[i].second);
                 for (size_t j = i + 1; j < parts.size(); ++j) {
+                    if (toolbarInTopBar && i == 1 && j == 2) {
+                        continue;
+                    }
                     EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
                         << parts[i].first << " " << Show(parts[i].second) << " overlaps " << parts[j].first
                         << " " << Show(parts[j].second);
