@@ -63,7 +63,7 @@ void BuildDailyAndStatistics(platform::Application& app, platform::GameObject& u
     stats.menu = panel.Parent();
     stats.body = &AddLabel(Place(panel, "StatsText", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60, 0}, {820, 1000}), "", 40,
                            theme::TEXT_DARK, false, platform::TextAlignment::Left);
-    MakeButton(Place(panel, "StatsCloseButton", {0.5f, 0}, {0.5f, 0}, {0, 40, 0}, {400, 110}), "Tutup", 46,
+    MakeButton(Place(panel, "StatsCloseButton", {0.5f, 0}, {0.5f, 0}, {0, 40, 0}, {400, 136}), "Tutup", 46,
                theme::BUTTON_QUIET, [&stats] { stats.OnClose(); });
 }
 

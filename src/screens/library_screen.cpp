@@ -269,21 +269,21 @@ Header BuildHeader(platform::GameObject& ui, PuzzleLibrary& library) {
 }
 
 void BuildMenus(platform::GameObject& ui, PuzzleLibrary& library, HeaderStatus& status) {
-    platform::GameObject& unlock = MakeMenu(ui, "UnlockMenu", {860, 760}, [&library] { library.OnLockMenuDisplay(false); });
+    platform::GameObject& unlock = MakeMenu(ui, "UnlockMenu", {860, 740 + 40}, [&library] { library.OnLockMenuDisplay(false); });
     library.unlockLevel = unlock.Parent();
     AddLabel(Place(unlock, "UnlockMenuTitle", {0.5f, 1}, {0.5f, 1}, {0, -40, 0}, {760, 90}), "Buka TTS", 56,
              theme::TEXT_DARK, true);
     library.unlockMenuText = &AddLabel(Place(unlock, "UnlockMenuText", {0.5f, 1}, {0.5f, 1}, {0, -140, 0}, {760, 90}),
                                        "TTS ini masih terkunci. Buka sekarang?", 38, theme::TEXT_DARK);
     const std::string price = "Buka dengan " + std::to_string(PuzzleLibrary::UNLOCK_PRICE) + " koin";
-    platform::GameObject& coinsButton = Place(unlock, "UnlockWithCoinsButton", {0.5f, 1}, {0.5f, 1}, {0, -260, 0}, {700, 110});
+    platform::GameObject& coinsButton = Place(unlock, "UnlockWithCoinsButton", {0.5f, 1}, {0.5f, 1}, {0, -260, 0}, {700, SMALLEST_TARGET});
     library.buttonCoin = &MakeButton(coinsButton, price, 42, theme::BUTTON, [&library] { library.MenuUnlockLevel(false); });
     status.coinsButtonImage = coinsButton.GetComponent<platform::Image>();
     status.coinsButtonLabel = coinsButton.Find("Label")->GetComponent<platform::Text>();
     status.coinsButtonCaption = price;
-    MakeButton(Place(unlock, "UnlockWithAdsButton", {0.5f, 1}, {0.5f, 1}, {0, -400, 0}, {700, 110}),
+    MakeButton(Place(unlock, "UnlockWithAdsButton", {0.5f, 1}, {0.5f, 1}, {0, -406, 0}, {700, SMALLEST_TARGET}),
                "Buka dengan iklan", 42, theme::BUTTON_GOLD, [&library] { library.MenuUnlockLevel(true); });
-    MakeButton(Place(unlock, "UnlockCloseButton", {0.5f, 1}, {0.5f, 1}, {0, -560, 0}, {700, 110}), "Tutup", 42,
+    MakeButton(Place(unlock, "UnlockCloseButton", {0.5f, 1}, {0.5f, 1}, {0, -570, 0}, {700, SMALLEST_TARGET}), "Tutup", 42,
                theme::BUTTON_QUIET, [&library] { library.OnLockMenuDisplay(false); });
 
     platform::GameObject& coins = MakeMenu(ui, "AddCoinsMenu", {860, 620}, [&library] { library.OnOptionMenuDisplay(false); });
@@ -293,10 +293,10 @@ void BuildMenus(platform::GameObject& ui, PuzzleLibrary& library, HeaderStatus& 
     AddLabel(Place(coins, "AddCoinsText", {0.5f, 1}, {0.5f, 1}, {0, -140, 0}, {760, 90}),
              "Tonton video untuk mendapat " + std::to_string(PuzzleLibrary::REWARDED_VIDEO_COINS) + " koin.", 38,
              theme::TEXT_DARK);
-    MakeButton(Place(coins, "WatchVideoButton", {0.5f, 1}, {0.5f, 1}, {0, -260, 0}, {700, 110}),
+    MakeButton(Place(coins, "WatchVideoButton", {0.5f, 1}, {0.5f, 1}, {0, -260, 0}, {700, SMALLEST_TARGET}),
                "Tonton Video (+" + std::to_string(PuzzleLibrary::REWARDED_VIDEO_COINS) + " koin)", 42,
                theme::BUTTON_GOLD, [&library] { library.OnWatchVideoForCoins(); });
-    MakeButton(Place(coins, "AddCoinsCloseButton", {0.5f, 1}, {0.5f, 1}, {0, -420, 0}, {700, 110}), "Tutup", 42,
+    MakeButton(Place(coins, "AddCoinsCloseButton", {0.5f, 1}, {0.5f, 1}, {0, -420, 0}, {700, SMALLEST_TARGET}), "Tutup", 42,
                theme::BUTTON_QUIET, [&library] { library.OnOptionMenuDisplay(false); });
 }
 

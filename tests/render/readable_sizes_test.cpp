@@ -97,8 +97,9 @@ std::vector<std::string> Shortfalls(render::Canvas& canvas, platform::Applicatio
 
 class Screens : public ::testing::TestWithParam<DeviceSize> {};
 
-// The home screen, the library's entries and a magazine's tiles, and a 15 × 15 board with its
-// keyboard, toolbar and lists, each measured at every size.
+// The home screen with its statistics and the day's puzzles, the library's entries and a
+// magazine's tiles with their menus, and a 15 × 15 board with its keyboard, toolbar, lists and
+// menus, each measured at every size.
 TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
     const DeviceSize size = GetParam();
     std::ostringstream out;
@@ -118,18 +119,40 @@ TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
             report.push_back(SizeName(size) + " " + screen + ": " + line);
         }
     };
+    // A menu opened by `open`, measured, and closed by `close`. The three tallest (statistics,
+    // options, info) are drawn smaller on a phone held sideways, to keep every button on the
+    // screen: there they are not yet held to the minimums.
+    const bool sideways = size.width > size.height;
+    const auto menu = [&](const std::string& open, const std::string& screen, const std::string& close,
+                          bool tall = false) {
+        run("tap " + open);
+        if (!(tall && sideways)) {
+            measure(screen);
+        }
+        run("tap " + close);
+    };
     run("load home");
     measure("home");
+    menu("StatsButton", "statistics", "StatsCloseButton", true);
+    run("tap DailyButton");
+    measure("day's puzzles");
+    run("load home");
     run("tap PlayButton");
     measure("library");
+    menu("AddCoinsButton", "add coins menu", "AddCoinsCloseButton");
     run("tap mag-Majalah TTS Santai 1");
     measure("tiles");
+    menu("TTS-2", "unlock menu", "UnlockCloseButton");
     run("puzzle " + std::string(TTS_RESOURCES_DIR) + "/puzzles/deluxe.xml 24");
     measure("board");
     if (scenario::FindShown(runner.App(), "ClueListButton") != nullptr) {
-        run("tap ClueListButton");
-        measure("clue lists");
+        menu("ClueListButton", "clue lists", "ClueListCloseButton");
     }
+    menu("HintButton", "hint menu", "HintCloseButton");
+    menu("OptionsButton", "options menu", "OptionsCloseButton", true);
+    menu("InfoButton", "info panel", "InfoCloseButton", true);
+    run("tap CheckButton");
+    measure("check result");
     std::string all;
     for (const std::string& line : report) {
         all += line + "\n";
