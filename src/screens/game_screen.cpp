@@ -72,7 +72,7 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
     platform::GameObject& coin = topBar.CreateChild("CoinIcon");
     coin.anchor = {1, 0.5f};
     coin.pivot = {1, 0.5f};
-    coin.localPosition = {-230, 0, 0};
+    coin.localPosition = {-200, 0, 0};
     coin.size = {64, 64};
     auto& coinImage = coin.AddComponent<platform::Image>();
     coinImage.SetColor(theme::COIN);
@@ -82,7 +82,7 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
     platform::GameObject& coinLabel = topBar.CreateChild("CoinLabel");
     coinLabel.anchor = {1, 0.5f};
     coinLabel.pivot = {1, 0.5f};
-    coinLabel.localPosition = {-40, 0, 0};
+    coinLabel.localPosition = {-16, 0, 0};
     coinLabel.size = {180, 80};
     auto& coinText = coinLabel.AddComponent<platform::Text>();
     coinText.SetColor(theme::TOP_BAR_TEXT);

@@ -43,7 +43,7 @@ inline Color HOME_SUBTITLE{0.85f, 0.91f, 1.0f, 1.0f};
 // Overlay, in reference pixels (1080 wide): the bars at the top, and the strip kept free at the
 // bottom (the ad banner's room, once there is one).
 inline constexpr float TOP_BAR_HEIGHT = 150;
-inline constexpr float HEADER_HEIGHT = 120;
+inline constexpr float HEADER_HEIGHT = 150;
 inline constexpr float BOTTOM_INSET = 0;
 inline constexpr float LIST_MARGIN = 30;
 

@@ -78,40 +78,52 @@ inline Color CLUE_LIST_SELECTED_TEXT = CLUE_TEXT;
 // Reference pixels of the overlay (1080 × 1920 and every shape around it). The controls stand in
 // a column, measured from its bottom edge: keyboard, word strip, clue line, toolbar.
 inline constexpr float TOP_BAR_HEIGHT = 150;
+// The top bar's buttons end here (Menu to Ulang, and with the clue list's button); its right end
+// keeps this much for the coins.
+inline constexpr float TOP_BAR_BUTTONS_RIGHT = 596;
+inline constexpr float TOP_BAR_LIST_BUTTON_RIGHT = 764;
+inline constexpr float TOP_BAR_COIN_ROOM = 290;
 inline constexpr float CONTROLS_COLUMN_WIDTH = 1080;
 inline constexpr float CONTROLS_WIDTH = 1040;
 inline constexpr float BOARD_MARGIN = 24;
 inline constexpr float LARGEST_CONTROLS_SCALE = 1.5f;
 // Beside the controls, the board keeps clear of the screen's bottom-left corner by this much.
 inline constexpr float CORNER_CONTROL_ROOM = 100;
-inline constexpr float KEY_WIDTH = 96;
+// A key is drawn KEY_WIDTH × KEY_HEIGHT; its touch area is the whole pitch, so the keys of a row
+// meet edge to edge (ten of them fill a 1080-pixel row) and the rows meet too.
+inline constexpr float KEY_WIDTH = 98;
 inline constexpr float KEY_HEIGHT = 120;
-inline constexpr float KEY_PITCH = 104;
+inline constexpr float KEY_PITCH = 108;
+inline constexpr float KEY_ROW_PITCH = 136;
 inline constexpr float KEYBOARD_BOTTOM = 20;
-inline constexpr float KEYBOARD_HEIGHT = 420;
-inline constexpr float STRIP_BOTTOM = 452;
+inline constexpr float KEYBOARD_HEIGHT = 440;
+inline constexpr float STRIP_BOTTOM = 472;
 inline constexpr float STRIP_HEIGHT = 84;
 // Strip cells are as big as the word leaves room for, up to about two thirds of a key's height.
 inline constexpr float STRIP_CELL_LARGEST = 80;
 inline constexpr float STRIP_GAP_SHARE = 0.08f;
-inline constexpr float CLUE_BOTTOM = 548;
-inline constexpr float CLUE_HEIGHT = 100;
-inline constexpr float TOOLBAR_BOTTOM = 660;
-inline constexpr float TOOLBAR_HEIGHT = 100;
+// The clue line: the word's direction and length above its clue, the word buttons at its ends.
+inline constexpr float CLUE_BOTTOM = 568;
+inline constexpr float CLUE_HEIGHT = 160;
+inline constexpr float TOOLBAR_BOTTOM = 740;
+inline constexpr float TOOLBAR_HEIGHT = 132;
 // The clue lists: beside the board when a column of at least the least width fits next to it (or
 // a band of the least height above the controls), else in a panel a button opens.
 inline constexpr float CLUE_LIST_LEAST_WIDTH = 480;
 inline constexpr float CLUE_LIST_MOST_WIDTH = 1100;
 inline constexpr float CLUE_LIST_LEAST_HEIGHT = 420;
 inline constexpr float CLUE_LIST_TITLE_HEIGHT = 70;
-inline constexpr float CLUE_LIST_ROW_HEIGHT = 88;
+// A row takes a thumb and a clue of two lines.
+inline constexpr float CLUE_LIST_ROW_HEIGHT = 132;
 inline constexpr int CLUE_LIST_ROWS = 28;
-inline constexpr float CLUE_PANEL_CLOSE_HEIGHT = 110;
+inline constexpr float CLUE_PANEL_CLOSE_HEIGHT = 132;
 // Room left between a button's caption and its edges, on each side.
 inline constexpr float CAPTION_PADDING = 8;
 // The smallest text of the game screen's furniture: 12 CSS pixels on a 360-pixel-wide phone,
 // where a reference pixel is a third of a CSS pixel.
 inline constexpr int SMALLEST_TEXT = 36;
+// The smallest side of anything a finger presses: 44 CSS pixels on that phone.
+inline constexpr float SMALLEST_TARGET = 132;
 // The large-text option: the clue line, word strip, clue lists and menus at this many times
 // their size (the widest menu still fits a portrait phone's width).
 inline constexpr float LARGE_TEXT_SCALE = 1.3f;

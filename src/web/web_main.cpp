@@ -13,6 +13,7 @@
 #include "puzzle/open_magazine.h"
 #include "progress/daily_screen.h"
 #include "puzzle/puzzle_writer.h"
+#include "render/scene_measure.h"
 #include "render/scene_renderer.h"
 #include "screens/accessible_controls.h"
 #include "screens/game_screens.h"
@@ -327,6 +328,44 @@ EMSCRIPTEN_KEEPALIVE char* tts_locate(const char* name) {
                    ",\"bottom\":" + std::to_string(box.bottom / ratio) + ",\"text\":\"" + web::JsonEscaped(text) + "\"}";
         }
     }
+    char* copy = static_cast<char*>(std::malloc(json.size() + 1));
+    std::memcpy(copy, json.c_str(), json.size() + 1);
+    return copy;
+}
+
+// For the page's own tests: every text on show at the size it is drawn and every control a finger
+// can press, in CSS pixels, as JSON ({"texts": [...], "targets": [...]}). The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* tts_measure() {
+    std::string json = "{\"texts\":[";
+    if (g_game != nullptr) {
+        const float ratio = tts_device_pixel_ratio();
+        const render::SceneMeasure measure = render::MeasureScene(g_game->canvas, *g_game->app);
+        const auto box = [ratio](const render::Rect& rect) {
+            return "\"left\":" + std::to_string(rect.x / ratio) + ",\"top\":" + std::to_string(rect.y / ratio) +
+                   ",\"right\":" + std::to_string(rect.Right() / ratio) +
+                   ",\"bottom\":" + std::to_string(rect.Bottom() / ratio);
+        };
+        const char* comma = "";
+        for (const render::MeasuredText& text : measure.texts) {
+            json += comma;
+            comma = ",";
+            json += "{\"object\":\"" + web::JsonEscaped(text.object) + "\",\"parent\":\"" +
+                    web::JsonEscaped(text.parent) + "\",\"text\":\"" + web::JsonEscaped(text.text) + "\"," +
+                    box(text.rect) + ",\"size\":" + std::to_string(text.fit.pixelSize / ratio) +
+                    ",\"lines\":" + std::to_string(text.fit.lines) +
+                    ",\"parentSide\":" + std::to_string(text.parentSide / ratio) + "}";
+        }
+        json += "],\"targets\":[";
+        comma = "";
+        for (const render::MeasuredTarget& target : measure.targets) {
+            json += comma;
+            comma = ",";
+            json += "{\"object\":\"" + web::JsonEscaped(target.object) + "\"," + box(target.rect) + "}";
+        }
+    } else {
+        json += "],\"targets\":[";
+    }
+    json += "]}";
     char* copy = static_cast<char*>(std::malloc(json.size() + 1));
     std::memcpy(copy, json.c_str(), json.size() + 1);
     return copy;

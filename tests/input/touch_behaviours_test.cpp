@@ -294,14 +294,16 @@ TEST(GivenUpPresses, APanFromACellSelectsNothingAndATapWhileZoomedStillDoes) {
     EXPECT_EQ(screen.Grid().selectedCell, &screen.Cell("2-3"));
 }
 
-TEST(GivenUpPresses, ZoomedInTheKeyboardPanelStopsTouchesBetweenKeys) {
+TEST(GivenUpPresses, ZoomedInTheKeyboardPanelStopsTouchesBesideTheKeys) {
     Screen screen;
     input::ZoomPanView::Instance->SetOrthographicSize(2);
     screen.App().Frame(FRAME);
-    // Between the K and L keys, where a cell of the zoomed board lies behind the panel.
+    // Left of the Z key (the keys of a row meet edge to edge), where a cell of the zoomed board
+    // lies behind the panel.
+    const Vec2 z = screen.Centre("KeyZ");
     const Vec2 k = screen.Centre("KeyK");
     const Vec2 l = screen.Centre("KeyL");
-    const Vec2 gap{(k.x + l.x) / 2, k.y};
+    const Vec2 gap{z.x - (l.x - k.x) * 0.9f, z.y};
     ASSERT_NE(screen.App().HitTest(gap), nullptr);
     EXPECT_EQ(screen.App().HitTest(gap)->name, "KeyboardPanel");
     EXPECT_EQ(screen.App().PointerTargetAt(gap), nullptr);
