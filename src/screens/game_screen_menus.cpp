@@ -278,7 +278,7 @@ void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
     platform::GameObject& bar = Place(ui, "PlayToolbar", {0.5f, 0}, {0.5f, 0}, {0, theme::TOOLBAR_BOTTOM, 0},
                                       {theme::CONTROLS_WIDTH, theme::TOOLBAR_HEIGHT});
     constexpr float GAP = 8;
-    constexpr std::array<float, 5> SHARES = {212, 140, 150, 186, 168};
+    constexpr std::array<float, 5> SHARES = {212, 150, 212, 186, 168};
     float total = 0;
     for (const float share : SHARES) {
         total += share;
@@ -295,10 +295,12 @@ void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
     };
     grid.acrossSelectionToggle = &MakeToggle(slot("AcrossToggle"), grid.acrossSelecion, "Mendatar", "Menurun",
                                              BUTTON_FONT, [&grid] { grid.OnChangeSelectionType(); });
-    grid.penSelectionToggle = &MakeToggle(slot("PenToggle"), grid.penFont, "Pena", "Pensil", BUTTON_FONT,
-                                          [&grid] { grid.OnChangeFontType(); });
-    grid.clueTypeToggle = &MakeToggle(slot("ClueToggle"), grid.originalClue, "Utama", "Lain", BUTTON_FONT,
-                                      [&grid] { grid.OnChangeClueType(); });
+    // The pen and the primary clues are the usual way to play; these two name the other way and light
+    // up while it is on (the toggles' own state stays pen and primary: lit means off).
+    grid.penSelectionToggle = &MakeToggle(slot("PenToggle"), grid.penFont, PENCIL_CAPTION, PENCIL_CAPTION,
+                                          BUTTON_FONT, [&grid] { grid.OnChangeFontType(); });
+    grid.clueTypeToggle = &MakeToggle(slot("ClueToggle"), grid.originalClue, ALTERNATE_CLUE_CAPTION,
+                                      ALTERNATE_CLUE_CAPTION, BUTTON_FONT, [&grid] { grid.OnChangeClueType(); });
     MakeButton(slot("HintButton"), "Bantuan", BUTTON_FONT, [&grid] { grid.OnHintMenuDisplay(true); });
     MakeButton(slot("CheckButton"), "Periksa", BUTTON_FONT, [&grid] { grid.OnCheckTTS(); });
 }

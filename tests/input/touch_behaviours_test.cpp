@@ -234,13 +234,15 @@ TEST(ToggleTint, TheToggleImageTakesTheColourOfItsState) {
 TEST(ToggleTint, TheScreensToggleTintsFollowTheirState) {
     Screen screen;
     auto tintOf = [&](const char* name) { return screen.App().Find(name)->GetComponent<platform::Image>()->color(); };
-    // Across, ink and the primary clue are the screen's opening choices.
+    // Across, ink and the primary clue are the screen's opening choices; "Pensil" and "Alternatif"
+    // light up while the pencil and the alternate clues are on.
     EXPECT_EQ(tintOf("AcrossToggle"), theme::TOGGLE_ON);
+    EXPECT_EQ(tintOf("PenToggle"), theme::TOGGLE_OFF);
+    EXPECT_EQ(tintOf("ClueToggle"), theme::TOGGLE_OFF);
+    screen.Run("tap AcrossToggle\ntap PenToggle\ntap ClueToggle");
+    EXPECT_EQ(tintOf("AcrossToggle"), theme::TOGGLE_OFF);
     EXPECT_EQ(tintOf("PenToggle"), theme::TOGGLE_ON);
     EXPECT_EQ(tintOf("ClueToggle"), theme::TOGGLE_ON);
-    screen.Run("tap AcrossToggle\ntap PenToggle");
-    EXPECT_EQ(tintOf("AcrossToggle"), theme::TOGGLE_OFF);
-    EXPECT_EQ(tintOf("PenToggle"), theme::TOGGLE_OFF);
     // A cell that turns the selection down moves the toggle, and the tint with it.
     screen.Run("tap AcrossToggle");
     screen.Wait(1);
