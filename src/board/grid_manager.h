@@ -6,10 +6,13 @@
 
 #include "board/grid_records.h"
 #include "board/single_cell.h"
+#include "diagnostics/board_cheats.h"
+#include "input/keyed_board.h"
 #include "platform/announcer.h"
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/vec.h"
+#include "progress/player_progress.h"
 #include "puzzle/grid_shape.h"
 #include "puzzle/puzzle_records.h"
 
@@ -34,7 +37,9 @@ class ClueListView;
 // its room: scale 0.965, 1 or 0.84 by the screen's height-to-width ratio.
 void ApplyScreenShape(platform::GameObject& node, int screenWidth, int screenHeight);
 
-class GridManager : public platform::Component {
+// The board is what the keys type into and what the debug menu cheats on: it answers both
+// layers' views of it while it lives.
+class GridManager : public platform::Component, public input::KeyedBoard, public diagnostics::BoardCheats {
 public:
     static GridManager* Instance;
 
@@ -156,7 +161,7 @@ public:
     void OnMoveToTheNextWord();
 
     // Letter entry and clearing.
-    void OnKeyboardInputValue(std::string_view value);
+    void OnKeyboardInputValue(std::string_view value) override;
     void OnClearButtonPressed();
     void OnChangeFontType();
     void OnChangeEntryOptions();
@@ -273,6 +278,21 @@ public:
     void RefreshWrongMark(SingleCell& cell);
     static bool WrongMarkShown(const SingleCell& cell);
 
+    // The keys' view of the board.
+    void TurnOnDoubleTap() override;
+    platform::GameObject* UndoControl() const override;
+    platform::GameObject* RedoControl() const override;
+    platform::GameObject* DirectionControl() const override;
+    platform::GameObject* LetterCellBeside(int rowStep, int columnStep) const override;
+    bool CursorOn(const platform::GameObject& cell) const override;
+    bool ReadsAcross() const override { return acrossSelecion; }
+
+    // The debug menu's cheats.
+    void ShowAllAnswers() override;
+    void ShowAllEntries() override;
+    void FillAllAnswers() override;
+    void ClearAllCells() override;
+
 private:
     void RunStartSequence();
     // The first selection's direction when `opensDownOnALoneFirstLetter` is set.
@@ -298,6 +318,8 @@ private:
     // When this visit of the game screen began, and the coins its completion paid.
     double m_visitStart = 0;
     int32_t m_coinsEarned = 0;
+    // While the board lives: a video's reward reaches its balance and prices.
+    std::optional<progress::PlayerProgress::CoinWatch> m_coinWatch;
     bool m_remembering = false;
     std::string m_rememberedCell;
     std::vector<EntryStep> m_undoSteps;

@@ -12,15 +12,19 @@
 namespace library {
 
 PuzzleLibrary* PuzzleLibrary::Instance = nullptr;
-int32_t PuzzleLibrary::coinsGame = PuzzleLibrary::STARTING_COINS;
+int32_t& PuzzleLibrary::coinsGame = progress::PlayerProgress::runCoins;
 PuzzleLibrary::ReturnList PuzzleLibrary::returnList;
 
-void PuzzleLibrary::Awake() { Instance = this; }
+void PuzzleLibrary::Awake() {
+    Instance = this;
+    m_coinWatch.emplace([this](int32_t balance, progress::CoinChange why) { OnCoinsChanged(balance, why); });
+}
 
 void PuzzleLibrary::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
     }
+    m_coinWatch.reset();
 }
 
 void PuzzleLibrary::Start() {

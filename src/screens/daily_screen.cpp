@@ -1,7 +1,7 @@
 // The day's screen: its title, the calendar of the last 30 days (today last, solved days marked) and the
 // way home.
 #include "platform/clock.h"
-#include "progress/daily_screen.h"
+#include "daily/daily_screen.h"
 #include "screens/debug_overlay.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
@@ -38,7 +38,7 @@ void BuildDailyScreen(platform::Application& app) {
     constexpr float CALENDAR_HEIGHT = 6 * ENTRY_HEIGHT + 5 * ENTRY_GAP;
     platform::GameObject& calendar =
         Place(ui, "DailyCalendar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40, 0}, {CALENDAR_WIDTH, CALENDAR_HEIGHT});
-    auto& screen = ui.AddComponent<progress::DailyScreen>();
+    auto& screen = ui.AddComponent<daily::DailyScreen>();
     screen.statusLabel = &status;
     screen.makeEntry = [&calendar, &screen](int index, const platform::LocalDate& date,
                                             bool solved) -> platform::GameObject& {
@@ -47,7 +47,7 @@ void BuildDailyScreen(platform::Application& app) {
         platform::GameObject& entry =
             Place(calendar, "day-" + platform::DateText(date), {0, 1}, {0.5f, 0.5f}, {x, y, 0},
                   {ENTRY_WIDTH, ENTRY_HEIGHT});
-        const bool today = index == progress::CALENDAR_DAYS - 1;
+        const bool today = index == daily::CALENDAR_DAYS - 1;
         // Solved days are green, today gold.
         const std::string caption = std::string(WEEKDAYS[platform::Weekday(date)]) + " " +
                                     std::to_string(date.day) + " " + MONTHS[date.month - 1];

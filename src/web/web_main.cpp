@@ -11,7 +11,7 @@
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/open_magazine.h"
-#include "progress/daily_screen.h"
+#include "daily/daily_screen.h"
 #include "puzzle/puzzle_writer.h"
 #include "render/scene_renderer.h"
 #include "screens/accessible_controls.h"
@@ -420,7 +420,7 @@ EMSCRIPTEN_KEEPALIVE void tts_wheel(float steps, float x, float y) {
 EMSCRIPTEN_KEEPALIVE char* tts_daily_puzzle(const char* dateText) {
     std::string text;
     const std::optional<platform::LocalDate> date = platform::ParseDate(dateText != nullptr ? dateText : "");
-    const daily::DailyBook* book = g_game != nullptr ? progress::ShippedBook(*g_game->app) : nullptr;
+    const daily::DailyBook* book = g_game != nullptr ? daily::ShippedBook(*g_game->app) : nullptr;
     if (date && book != nullptr) {
         g_game->app->Guard("the day's puzzle", [&] {
             const puzzle::aPuzzle record = daily::MakeDailyPuzzle(*date, *book);
