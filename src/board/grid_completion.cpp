@@ -48,8 +48,8 @@ void GridManager::Update() {
     UpdateUndoButtons();
     // A charge that waited for the file (a lock, a full disk) may land with another balance than
     // this screen counted: the label follows what is stored.
-    const platform::SettingsStore& store = App().Store();
-    if (store.HasKey(puzzle::KEY_OPEN) && store.GetInt(puzzle::KEY_OPEN) != keyOpen) {
+    const progress::PlayerProgress player(App().Store());
+    if (player.CoinsStored() && player.Coins() != keyOpen) {
         UpdateKeyOpen();
     }
     SayPendingAnnouncement();
@@ -136,7 +136,7 @@ platform::Sequence GridManager::DoCompleteSequence() {
             object->SetActive(true);
         }
         progress::PlayerProgress player(store);
-        if (player.IsCompleted(tag)) {
+        if (player.HasCompletionMark(tag)) {
             continue;
         }
         // The first completion of this puzzle: level, win count, coins, and the mark that stops

@@ -93,7 +93,7 @@ void GridManager::RunStartSequence() {
     TakeCarriedOver();
     App().GetLog().Info("keyOpen " + std::to_string(keyOpen));
     UpdateKeyOpen();
-    gameWin = store.GetInt(puzzle::KEY_GAME_WIN);
+    gameWin = progress::PlayerProgress(store).Wins();
     if (gameWin == 0) {
         gameWin = 1;
     }

@@ -103,7 +103,7 @@ void DailyScreen::Start() {
     const int64_t today = platform::DayNumber(App().GetClock().Today());
     for (int index = 0; index < CALENDAR_DAYS; ++index) {
         const platform::LocalDate date = platform::DateOfDay(today - (CALENDAR_DAYS - 1) + index);
-        const bool solved = progress::PlayerProgress(App().Store()).IsCompleted(progress::DailyTag(date));
+        const bool solved = progress::HasCompletionMark(App().Store(), progress::DailyTag(date));
         if (makeEntry) {
             makeEntry(index, date, solved);
         }

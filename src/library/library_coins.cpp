@@ -88,7 +88,7 @@ void PuzzleLibrary::UnlockLevel() {
 }
 
 void PuzzleLibrary::ShowCoins(int32_t balance) {
-    if (App().Store().HasKey(puzzle::KEY_OPEN)) {
+    if (progress::PlayerProgress(App().Store()).CoinsStored()) {
         coinsGame = balance;
     }
     if (coinsText != nullptr) {
@@ -97,8 +97,7 @@ void PuzzleLibrary::ShowCoins(int32_t balance) {
 }
 
 void PuzzleLibrary::OpenUnlockedTile(const platform::Purchase& unlock) {
-    platform::SettingsStore& store = App().Store();
-    if (store.HasKey(puzzle::KEY_OPEN)) {
+    if (progress::PlayerProgress(App().Store()).CoinsStored()) {
         coinsGame = unlock.balance;
     }
     OnLockMenuDisplay(false);

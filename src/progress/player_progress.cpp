@@ -34,8 +34,14 @@ int32_t PlayerProgress::Level() const { return m_store.GetInt(puzzle::KEY_LEVEL_
 
 int32_t PlayerProgress::Wins() const { return m_store.GetInt(puzzle::KEY_GAME_WIN); }
 
-bool PlayerProgress::IsCompleted(std::string_view tag) const {
-    return m_store.GetInt(puzzle::CompletionKey(tag)) != 0;
+bool PlayerProgress::CoinsStored() const { return m_store.HasKey(puzzle::KEY_OPEN); }
+
+bool IsCompleted(const platform::SettingsStore& store, std::string_view tag) {
+    return store.GetInt(puzzle::CompletionKey(tag)) == 1;
+}
+
+bool HasCompletionMark(const platform::SettingsStore& store, std::string_view tag) {
+    return store.GetInt(puzzle::CompletionKey(tag)) != 0;
 }
 
 int32_t PlayerProgress::Add(int32_t coins, CoinChange why) {

@@ -20,6 +20,11 @@ inline constexpr int32_t REWARD_COINT_COINS = 20; // the game screen's RewardCoi
 // that offered it).
 enum class CoinChange { Spent, Earned, VideoWatched };
 
+// Whether the puzzle with this tag is marked completed (the 1 its first completion stores), and
+// whether it carries any mark at all (which stops a second payment).
+bool IsCompleted(const platform::SettingsStore& store, std::string_view tag);
+bool HasCompletionMark(const platform::SettingsStore& store, std::string_view tag);
+
 class PlayerProgress {
 public:
     // The balance while nothing is stored, program-wide: 50 at every program start, then the
@@ -30,11 +35,14 @@ public:
     explicit PlayerProgress(platform::SettingsStore& store) : m_store(store) {}
 
     int32_t Coins() const;
+    // Whether a balance is stored yet (before, the run's balance stands in).
+    bool CoinsStored() const;
     // The stored level; 0 before the library first stores one.
     int32_t Level() const;
     // How many puzzles were solved for the first time.
     int32_t Wins() const;
-    bool IsCompleted(std::string_view tag) const;
+    bool IsCompleted(std::string_view tag) const { return progress::IsCompleted(m_store, tag); }
+    bool HasCompletionMark(std::string_view tag) const { return progress::HasCompletionMark(m_store, tag); }
 
     // Coins onto (or, negative, off) the balance stored now, saturating; returns the new balance.
     // A charge may take the balance below zero (the wrong-letter display does).
