@@ -37,10 +37,10 @@ platform::GameObject* GridManager::LetterCellBeside(int rowStep, int columnStep)
     }
     // Nothing selected yet: the first letter cell; otherwise over solid cells to the next letter
     // cell in that direction, if there is one (the cell's orders count from 1).
-    const int32_t index = selectedCell == nullptr
-                              ? m_shape.FirstLetterCell()
-                              : m_shape.NextLetterCell(selectedCell->cellDownOrder - 1,
-                                                       selectedCell->cellAcrossOrder - 1, rowStep, columnStep);
+    const int32_t index = selectedCell == nullptr ? m_shape.FirstLetterCell()
+                                                  : m_shape.NextLetterCell(selectedCell->cellDownOrder - 1,
+                                                                           selectedCell->cellAcrossOrder - 1,
+                                                                           rowStep, columnStep);
     if (index < 0 || static_cast<size_t>(index) >= currentPuzzleCells.size()) {
         return nullptr;
     }

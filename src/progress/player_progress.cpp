@@ -24,17 +24,25 @@ PlayerProgress::CoinWatch::CoinWatch(CoinListener listener) : m_listener(std::mo
     Watches().push_back(this);
 }
 
-PlayerProgress::CoinWatch::~CoinWatch() { std::erase(Watches(), this); }
+PlayerProgress::CoinWatch::~CoinWatch() {
+    std::erase(Watches(), this);
+}
 
 int32_t PlayerProgress::Coins() const {
     return m_store.HasKey(puzzle::KEY_OPEN) ? m_store.GetInt(puzzle::KEY_OPEN) : runCoins;
 }
 
-int32_t PlayerProgress::Level() const { return m_store.GetInt(puzzle::KEY_LEVEL_REACHED); }
+int32_t PlayerProgress::Level() const {
+    return m_store.GetInt(puzzle::KEY_LEVEL_REACHED);
+}
 
-int32_t PlayerProgress::Wins() const { return m_store.GetInt(puzzle::KEY_GAME_WIN); }
+int32_t PlayerProgress::Wins() const {
+    return m_store.GetInt(puzzle::KEY_GAME_WIN);
+}
 
-bool PlayerProgress::CoinsStored() const { return m_store.HasKey(puzzle::KEY_OPEN); }
+bool PlayerProgress::CoinsStored() const {
+    return m_store.HasKey(puzzle::KEY_OPEN);
+}
 
 bool IsCompleted(const platform::SettingsStore& store, std::string_view tag) {
     return store.GetInt(puzzle::CompletionKey(tag)) == 1;
@@ -57,16 +65,18 @@ int32_t PlayerProgress::PayVideoReward() {
 }
 
 platform::Purchase PlayerProgress::Buy(int32_t price, int32_t levelRaise, int32_t levelWhileUnstored) {
-    const platform::Purchase bought =
-        m_store.Buy(puzzle::KEY_OPEN, price, Coins(), levelRaise != 0 ? puzzle::KEY_LEVEL_REACHED : std::string_view{},
-                    levelRaise, levelWhileUnstored);
+    const platform::Purchase bought = m_store.Buy(
+        puzzle::KEY_OPEN, price, Coins(), levelRaise != 0 ? puzzle::KEY_LEVEL_REACHED : std::string_view{},
+        levelRaise, levelWhileUnstored);
     if (bought.bought) {
         Tell(bought.balance, CoinChange::Spent);
     }
     return bought;
 }
 
-int32_t PlayerProgress::RaiseLevelTo(int32_t level) { return m_store.RaiseIntTo(puzzle::KEY_LEVEL_REACHED, level); }
+int32_t PlayerProgress::RaiseLevelTo(int32_t level) {
+    return m_store.RaiseIntTo(puzzle::KEY_LEVEL_REACHED, level);
+}
 
 int32_t PlayerProgress::CountWin() {
     const int32_t wins = platform::SaturatingAdd(Wins(), 1);
@@ -74,7 +84,9 @@ int32_t PlayerProgress::CountWin() {
     return wins;
 }
 
-void PlayerProgress::MarkCompleted(std::string_view tag) { m_store.SetInt(puzzle::CompletionKey(tag), 1); }
+void PlayerProgress::MarkCompleted(std::string_view tag) {
+    m_store.SetInt(puzzle::CompletionKey(tag), 1);
+}
 
 void PlayerProgress::Tell(int32_t balance, CoinChange why) const {
     // A listener may end its own watch (a screen closing): walk a copy.

@@ -78,7 +78,8 @@ TEST_F(PlayerProgressTest, AVideoPaysIntoTheRunAndEveryWatchHearsWhy) {
     std::vector<std::pair<int32_t, CoinChange>> heard;
     PlayerProgress player(*store);
     {
-        PlayerProgress::CoinWatch watch([&](int32_t balance, CoinChange why) { heard.emplace_back(balance, why); });
+        PlayerProgress::CoinWatch watch(
+            [&](int32_t balance, CoinChange why) { heard.emplace_back(balance, why); });
         EXPECT_EQ(player.PayVideoReward(), 70);
         player.Add(-2, CoinChange::Spent);
         EXPECT_FALSE(player.Buy(1000).bought); // nothing changed: nothing told
