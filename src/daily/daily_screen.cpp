@@ -21,20 +21,21 @@ namespace {
 
 constexpr std::string_view GAME_SCREEN = "InGame1";
 
-std::vector<daily::BookEntry> ReadBook(const platform::AssetSource& source, platform::Log& log) {
-    std::vector<daily::BookEntry> entries;
-    std::vector<std::string> problems;
+std::vector<BookEntry> ReadBook(const platform::AssetSource& source, platform::Log& log) {
+    std::vector<forge::BookText> texts;
     for (const std::string& name : source.List(BOOK_FOLDER)) {
         if (!name.ends_with(".tsv")) {
             continue;
         }
         std::string why;
-        if (const std::optional<platform::TextAsset> file = source.Read(name, &why)) {
-            daily::ReadBookText(file->text, name, entries, problems);
+        if (std::optional<platform::TextAsset> file = source.Read(name, &why)) {
+            texts.push_back({name, std::move(file->text)});
         } else {
             log.Warning("clue book file " + why);
         }
     }
+    std::vector<std::string> problems;
+    std::vector<BookEntry> entries = ReadBookTexts(texts, problems);
     for (const std::string& problem : problems) {
         log.Warning("clue book " + problem + "; the line is left out");
     }
