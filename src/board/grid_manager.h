@@ -1,7 +1,11 @@
 // The board controller of the game screen. One header, one source file per concern:
-// grid_build (construction), grid_numbering (numbers and clues), grid_selection, grid_entry,
-// grid_clues, grid_checking, grid_hints, grid_completion (timer, statistics, completion) and
-// grid_info (the info screen and its miniature).
+// grid_manager (its life and start), grid_build (construction), grid_numbering (numbers and clues),
+// grid_selection, grid_words (words for the clue lists and the entry options), grid_entry,
+// grid_history (undo and redo), grid_clues (the clue line), grid_checking, grid_marks (wrong-letter
+// strokes), grid_hints (coins, hints and their gates), grid_completion (timer, statistics,
+// completion), grid_share (the solve counted and shared), grid_resume (where the player left off),
+// grid_info (the info screen and its miniature), grid_announcements (what a screen reader hears),
+// grid_keys (the board as the keys see it) and grid_cheats (the debug menu's cheats).
 #pragma once
 
 #include "board/grid_records.h"

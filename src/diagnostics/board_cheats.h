@@ -18,9 +18,6 @@ public:
     virtual void ClearAllCells() = 0;
 
 protected:
-    BoardCheats() = default;
-    BoardCheats(const BoardCheats&) = default;
-    BoardCheats& operator=(const BoardCheats&) = default;
     ~BoardCheats() = default;
 };
 

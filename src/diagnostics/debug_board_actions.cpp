@@ -7,33 +7,20 @@
 
 namespace diagnostics {
 
-void DebugManager::OnShowAllWords() {
+void DebugManager::CheatOnTheBoard(void (BoardCheats::*cheat)()) {
     ForgetDeleteSavesQuestion();
     if (BoardCheats* board = BoardCheats::onShow) {
-        board->ShowAllAnswers();
+        (board->*cheat)();
     }
 }
 
-void DebugManager::OnHideAllWords() {
-    ForgetDeleteSavesQuestion();
-    if (BoardCheats* board = BoardCheats::onShow) {
-        board->ShowAllEntries();
-    }
-}
+void DebugManager::OnShowAllWords() { CheatOnTheBoard(&BoardCheats::ShowAllAnswers); }
 
-void DebugManager::OnFillAllWords() {
-    ForgetDeleteSavesQuestion();
-    if (BoardCheats* board = BoardCheats::onShow) {
-        board->FillAllAnswers();
-    }
-}
+void DebugManager::OnHideAllWords() { CheatOnTheBoard(&BoardCheats::ShowAllEntries); }
 
-void DebugManager::OnClearAllCells() {
-    ForgetDeleteSavesQuestion();
-    if (BoardCheats* board = BoardCheats::onShow) {
-        board->ClearAllCells();
-    }
-}
+void DebugManager::OnFillAllWords() { CheatOnTheBoard(&BoardCheats::FillAllAnswers); }
+
+void DebugManager::OnClearAllCells() { CheatOnTheBoard(&BoardCheats::ClearAllCells); }
 
 void DebugManager::OnDeleteSaves() {
     if (!m_deleteSavesAsked) {

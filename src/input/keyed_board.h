@@ -32,9 +32,6 @@ public:
     virtual bool ReadsAcross() const = 0;
 
 protected:
-    KeyedBoard() = default;
-    KeyedBoard(const KeyedBoard&) = default;
-    KeyedBoard& operator=(const KeyedBoard&) = default;
     ~KeyedBoard() = default;
 };
 
