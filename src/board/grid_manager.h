@@ -151,12 +151,15 @@ public:
     // Construction and numbering.
     void BuildTheGrid();
     void NumberTheCells();
+    // Attaches the puzzle's clues to the numbered cells (the name is the game's own, typo and all).
     void CheckedAndSettAllPuzzlesDataFromXML();
 
     // Selection and word navigation.
     void OnChangeSelectionType();
     void OnSetSelectedCell(SingleCell* theCell);
+    // Every letter cell back to its resting background.
     void DesellectAllCells();
+    // One cell's resting background: tinted when the store holds a letter for it, else white.
     void checkIfIwIsSavedCell(SingleCell& theCell);
     void DefineSelectedGroup();
     void DefineTheSelectedWordPuzzleIndex();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/settings_store.h"
+#include "progress/statistics.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,13 @@ public:
     // A first completion counts one win; the puzzle's mark stops every later run from paying again.
     int32_t CountWin();
     void MarkCompleted(std::string_view tag);
+
+    // A first completion counted in the statistics (and in the streak: the day's puzzle on its day),
+    // and the statistics as they stand today.
+    void RecordSolve(const Solve& solve, const platform::LocalDate& today) {
+        progress::RecordSolve(m_store, solve, today);
+    }
+    Statistics ReadStatistics(const platform::LocalDate& today) const { return progress::ReadStatistics(m_store, today); }
 
     // Who hears of every change of the balance (the coin labels and the price gates); the
     // returned watch stops listening when it goes.

@@ -199,6 +199,13 @@ bool HasSolidSquare(const Pattern& pattern, int k) {
     return false;
 }
 
+// The length of the open run through an open cell (row, column) in one direction, the cell counted:
+// the board's own walk, over the pattern as it is being cut.
+int OpenRunThrough(const Pattern& pattern, int row, int column, bool across) {
+    return puzzle::ReachThrough(row, column, across, [&pattern](int r, int c) { return pattern.IsOpen(r, c); })
+        .length;
+}
+
 // The lengths of all words (runs of two or more open cells), across and down.
 std::vector<int> WordLengths(const Pattern& pattern) {
     const puzzle::GridShape shape = ShapeOf(pattern);
@@ -401,13 +408,12 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
         bool stuck = false;
         for (;;) {
             std::vector<int> needing;
-            const puzzle::GridShape grid = ShapeOf(pattern);
             for (int cell = 0; cell < cellCount; ++cell) {
                 const int r = cell / n;
                 const int c = cell % n;
                 if (pattern.IsOpen(r, c) &&
-                    (grid.RunThrough(r, c, true).length > shape.maxLength ||
-                     grid.RunThrough(r, c, false).length > shape.maxLength ||
+                    (OpenRunThrough(pattern, r, c, true) > shape.maxLength ||
+                     OpenRunThrough(pattern, r, c, false) > shape.maxLength ||
                      InOpenSquare(pattern, cell, shape.openSquare))) {
                     needing.push_back(cell);
                 }
@@ -447,12 +453,11 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
             }
         }
         bool isolated = false;
-        const puzzle::GridShape grid = ShapeOf(pattern);
         for (int cell = 0; cell < cellCount && !isolated; ++cell) {
             const int r = cell / n;
             const int c = cell % n;
-            isolated = pattern.IsOpen(r, c) && grid.RunThrough(r, c, true).length < 2 &&
-                       grid.RunThrough(r, c, false).length < 2;
+            isolated = pattern.IsOpen(r, c) && OpenRunThrough(pattern, r, c, true) < 2 &&
+                       OpenRunThrough(pattern, r, c, false) < 2;
         }
         if (isolated || blocks < shape.minBlockShare * cellCount || blocks > shape.maxBlockShare * cellCount ||
             !Connected(pattern) || !ShapeProblems(pattern, shape).empty()) {
