@@ -15,10 +15,6 @@ namespace board {
 
 namespace {
 
-constexpr int32_t LETTER_HINT_PRICE = 3;
-constexpr int32_t WORD_HINT_PRICE = 6;
-constexpr int32_t WRONG_LETTER_PRICE = 8;
-
 void ShowAll(const std::vector<platform::GameObject*>& group, bool shown) {
     for (platform::GameObject* object : group) {
         if (object != nullptr) {
@@ -100,7 +96,7 @@ void GridManager::OnGiveHintLetter() {
             App().GetLog().Info("sudah di isi");
             continue;
         }
-        if (!Pay(LETTER_HINT_PRICE)) {
+        if (!Pay(progress::LETTER_HINT_PRICE)) {
             break;
         }
         Reveal(*cell);
@@ -116,7 +112,7 @@ void GridManager::OnGiveHintWord() {
     if (selectedWordCells.empty()) {
         return;
     }
-    if (!Pay(WORD_HINT_PRICE)) {
+    if (!Pay(progress::WORD_HINT_PRICE)) {
         OnHintMenuDisplay(false);
         return;
     }
@@ -180,7 +176,7 @@ void GridManager::TampilkanKataSalah() {
         }
         PaintLetter(*cell, errorsColor);
         Announce(platform::Announcement::Check, std::to_string(++shown) + " huruf salah ditandai");
-        Charge(WRONG_LETTER_PRICE);
+        Charge(progress::WRONG_LETTER_PRICE);
         OnHintCekTTSDisplay(false);
         UpdateTheKeyboardInputCells();
     }

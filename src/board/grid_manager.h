@@ -98,7 +98,8 @@ public:
     int32_t keyOpen = 0;
     // The options menu's video button label: its offer, or the word that no video is ready.
     platform::Text* watchVideoLabel = nullptr;
-    static constexpr std::string_view WATCH_VIDEO_CAPTION = "Tonton Video (+20 koin)";
+    static inline const std::string WATCH_VIDEO_CAPTION =
+        "Tonton Video (+" + std::to_string(progress::REWARDED_VIDEO_COINS) + " koin)";
     static constexpr std::string_view NO_VIDEO_CAPTION = "Video belum tersedia";
     platform::Text* keyOpenText = nullptr;
     platform::Button* buttonWord = nullptr;
@@ -233,7 +234,7 @@ public:
     // Buys help for `price` coins from the balance stored now; false when it is too low (or
     // cannot be read), and then nothing is given.
     bool Pay(int32_t price);
-    static constexpr int32_t WORD_CHECK_PRICE = 2;
+    static constexpr int32_t WORD_CHECK_PRICE = progress::WORD_CHECK_PRICE;
     void OnHintMenuDisplay(bool status);
     // Opens or closes the hint menu's buttons for the balance now.
     void UpdateHintGates();

@@ -55,7 +55,7 @@ public:
     static int32_t& coinsGame;
     static constexpr int32_t STARTING_COINS = progress::STARTING_COINS;
     static constexpr int32_t REWARDED_VIDEO_COINS = progress::REWARDED_VIDEO_COINS;
-    static constexpr int32_t UNLOCK_PRICE = 8;
+    static constexpr int32_t UNLOCK_PRICE = progress::UNLOCK_PRICE;
     // At this balance or less the unlock-with-coins button cannot be pressed.
     static constexpr int32_t LOW_BALANCE = 4;
     // The level from which the second catalogue entry opens.

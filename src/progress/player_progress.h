@@ -11,11 +11,16 @@
 
 namespace progress {
 
-// What coins are worth, wherever they change hands.
+// What coins are worth, wherever they change hands: the game's whole table of coins.
 inline constexpr int32_t STARTING_COINS = 50;
+inline constexpr int32_t LETTER_HINT_PRICE = 3;  // per revealed letter
+inline constexpr int32_t WORD_HINT_PRICE = 6;
+inline constexpr int32_t WORD_CHECK_PRICE = 2;
+inline constexpr int32_t WRONG_LETTER_PRICE = 8; // per wrong letter cell shown
+inline constexpr int32_t UNLOCK_PRICE = 8;
+inline constexpr int32_t COMPLETION_AWARD = 10;    // a puzzle's first completion
+inline constexpr int32_t REWARD_COINT_COINS = 20;  // the game screen's RewardCoint
 inline constexpr int32_t REWARDED_VIDEO_COINS = 20;
-inline constexpr int32_t COMPLETION_AWARD = 10;
-inline constexpr int32_t REWARD_COINT_COINS = 20; // the game screen's RewardCoint
 
 // Why the balance moved, for the screens that show it (a video's reward also closes the menu
 // that offered it).
@@ -66,8 +71,8 @@ public:
     }
     Statistics ReadStatistics(const platform::LocalDate& today) const { return progress::ReadStatistics(m_store, today); }
 
-    // Who hears of every change of the balance (the coin labels and the price gates); the
-    // returned watch stops listening when it goes.
+    // Who hears of every change of the balance (the coin labels and the price gates): a watch
+    // listens for as long as it lives.
     using CoinListener = std::function<void(int32_t balance, CoinChange why)>;
     class CoinWatch {
     public:

@@ -2,6 +2,7 @@
 // menus, options, the how-to-play panel, the info panel and the completion display.
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
+#include "progress/player_progress.h"
 #include "screens/game_screen_parts.h"
 #include "screens/prefabs.h"
 #include "screens/theme.h"
@@ -13,6 +14,11 @@
 namespace screens::game_parts {
 
 namespace {
+
+// A button's caption with the price the game charges for it: "Buka Huruf (3 koin)".
+std::string PriceCaption(std::string_view what, int32_t price, std::string_view per = "") {
+    return std::string(what) + " (" + std::to_string(price) + " koin" + std::string(per) + ")";
+}
 
 constexpr int BUTTON_FONT = 28;
 constexpr int MENU_FONT = 40;
@@ -75,11 +81,11 @@ void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
     platform::GameObject& shade = MakeShade(ui, "HintMenuShade", close);
     platform::GameObject& panel = MenuPanel(ui, "HintMenu", {MENU_WIDTH, 720});
     MenuTitle(panel, "HintMenuTitle", "Bantuan");
-    grid.buttonLetter = &MakeButton(MenuItem(panel, "HintLetterButton", 160), "Buka Huruf (3 koin)",
+    grid.buttonLetter = &MakeButton(MenuItem(panel, "HintLetterButton", 160), PriceCaption("Buka Huruf", progress::LETTER_HINT_PRICE),
                                     MENU_FONT, [&grid] { grid.OnGiveHintLetter(); });
-    grid.buttonWord = &MakeButton(MenuItem(panel, "HintWordButton", 290), "Buka Kata (6 koin)", MENU_FONT,
+    grid.buttonWord = &MakeButton(MenuItem(panel, "HintWordButton", 290), PriceCaption("Buka Kata", progress::WORD_HINT_PRICE), MENU_FONT,
                                   [&grid] { grid.OnGiveHintWord(); });
-    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 420), "Periksa Kata (2 koin)",
+    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 420), PriceCaption("Periksa Kata", progress::WORD_CHECK_PRICE),
                                     MENU_FONT, [&grid] { grid.OnChnageErrorDisplay(); });
     MakeButton(MenuItem(panel, "HintCloseButton", 570), "Tutup", MENU_FONT, close);
     grid.hintPopupMenuGroup = {&shade, &panel};
@@ -95,7 +101,7 @@ void BuildCheckMenu(platform::GameObject& ui, board::GridManager& grid) {
     AddLabel(result, "Masih ada kotak yang kosong", MENU_FONT, theme::PANEL_TEXT);
     platform::GameObject& showWrong = MenuItem(panel, "ShowWrongLettersButton", 270);
     showWrong.size.x = MENU_WIDTH - 40;
-    MakeButton(showWrong, "Tunjukkan Huruf Salah (8 koin/huruf)", 34, [&grid] { grid.TampilkanKataSalah(); });
+    MakeButton(showWrong, PriceCaption("Tunjukkan Huruf Salah", progress::WRONG_LETTER_PRICE, "/huruf"), 34, [&grid] { grid.TampilkanKataSalah(); });
     platform::GameObject& closeButton = MenuItem(panel, "CheckCloseButton", 440);
     MakeButton(closeButton, "Tutup", MENU_FONT, close);
     // The check shows or hides the first object by the result and writes the fifth's label.
