@@ -2,7 +2,7 @@
 #include "screens/daily_parts.h"
 
 #include "library/catalogue_reader.h"
-#include "progress/daily_screen.h"
+#include "daily/daily_screen.h"
 #include "progress/stats_panel.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
@@ -45,7 +45,7 @@ void BuildDailyAndStatistics(platform::Application& app, platform::GameObject& u
     platform::Button& daily = MakeButton(dailyButton, "TTS Harian", 46, theme::BUTTON_GOLD, [] {});
     // Without a clue book there is no day's puzzle: the button says so and stays.
     daily.AddOnClick([&app, &dailyButton] {
-        if (progress::ShippedBook(app) == nullptr) {
+        if (daily::ShippedBook(app) == nullptr) {
             if (platform::GameObject* label = dailyButton.Find("Label")) {
                 if (auto* text = label->GetComponent<platform::Text>()) {
                     text->SetText("Belum tersedia");

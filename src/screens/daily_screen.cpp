@@ -1,7 +1,7 @@
 // The day's screen: its title, the calendar of the last 30 days (today last, solved days marked) and the
 // way home.
 #include "platform/clock.h"
-#include "progress/daily_screen.h"
+#include "daily/daily_screen.h"
 #include "screens/debug_overlay.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
@@ -43,14 +43,14 @@ void BuildDailyScreen(platform::Application& app) {
                  "Pilih hari; hari Minggu: Jumbo Minggu", 40, theme::HOME_SUBTITLE);
     // As many columns as the screen's width holds: four upright, eight held sideways.
     const int columns = std::clamp(static_cast<int>((ui.size.x - 40 + ENTRY_GAP) / (ENTRY_WIDTH + ENTRY_GAP)), 1, 8);
-    const int rows = (progress::CALENDAR_DAYS + columns - 1) / columns;
+    const int rows = (daily::CALENDAR_DAYS + columns - 1) / columns;
     const float CALENDAR_WIDTH = static_cast<float>(columns) * ENTRY_WIDTH + static_cast<float>(columns - 1) * ENTRY_GAP;
     const float CALENDAR_HEIGHT = static_cast<float>(rows) * ENTRY_HEIGHT + static_cast<float>(rows - 1) * ENTRY_GAP;
     // Upright, centred; held sideways, under the status line.
     platform::GameObject& calendar =
         sideways ? Place(ui, "DailyCalendar", {0.5f, 1}, {0.5f, 1}, {0, -240, 0}, {CALENDAR_WIDTH, CALENDAR_HEIGHT})
                  : Place(ui, "DailyCalendar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40, 0}, {CALENDAR_WIDTH, CALENDAR_HEIGHT});
-    auto& screen = ui.AddComponent<progress::DailyScreen>();
+    auto& screen = ui.AddComponent<daily::DailyScreen>();
     screen.statusLabel = &status;
     screen.makeEntry = [&calendar, &screen, columns](int index, const platform::LocalDate& date,
                                             bool solved) -> platform::GameObject& {
@@ -59,7 +59,7 @@ void BuildDailyScreen(platform::Application& app) {
         platform::GameObject& entry =
             Place(calendar, "day-" + platform::DateText(date), {0, 1}, {0.5f, 0.5f}, {x, y, 0},
                   {ENTRY_WIDTH, ENTRY_HEIGHT});
-        const bool today = index == progress::CALENDAR_DAYS - 1;
+        const bool today = index == daily::CALENDAR_DAYS - 1;
         // Solved days are green, today gold.
         const std::string caption = std::string(WEEKDAYS[platform::Weekday(date)]) + " " +
                                     std::to_string(date.day) + " " + MONTHS[date.month - 1];

@@ -36,10 +36,10 @@ void BuildBoard(platform::Application& app) {
             const float pitch = theme::BOARD_SIZE / static_cast<float>(size);
             grid.GridCoreInfo.push_back({size, pitch, MakeCellPrefab(pitch, CellFontSize(pitch))});
         }
-        // Sizes outside the table play on the 15-cell template.
-        const float defaultPitch = theme::BOARD_SIZE / 15.0f;
-        grid.usedGridCell = MakeCellPrefab(defaultPitch, CellFontSize(defaultPitch));
-        grid.usedGridCellSize = defaultPitch;
+        // Sizes outside the table play on the 15-cell template (the table's own).
+        const board::GridCellSizes& fifteen = grid.GridCoreInfo[static_cast<size_t>(15 - theme::SMALLEST_GRID)];
+        grid.usedGridCell = fifteen.cellPrefab;
+        grid.usedGridCellSize = fifteen.cellSize;
         // The board opens on its first letter cell: the first word is lit, its clue shows and the
         // keys type at once.
         grid.isAutoSelectFirstPuzzle = true;

@@ -2,6 +2,7 @@
 // menus, options, the how-to-play panel, the info panel and the completion display.
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
+#include "progress/player_progress.h"
 #include "screens/game_screen_parts.h"
 #include "screens/panel_fit.h"
 #include "screens/prefabs.h"
@@ -14,6 +15,11 @@
 namespace screens::game_parts {
 
 namespace {
+
+// A button's caption with the price the game charges for it: "Buka Huruf (3 koin)".
+std::string PriceCaption(std::string_view what, int32_t price, std::string_view per = "") {
+    return std::string(what) + " (" + std::to_string(price) + " koin" + std::string(per) + ")";
+}
 
 constexpr int BUTTON_FONT = theme::SMALLEST_TEXT;
 constexpr int MENU_FONT = 40;
@@ -95,11 +101,13 @@ void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
     platform::GameObject& shade = MakeShade(ui, "HintMenuShade", close);
     platform::GameObject& panel = MenuPanel(ui, "HintMenu", {MENU_WIDTH, 160 + 4 * MENU_PITCH});
     MenuTitle(panel, "HintMenuTitle", "Bantuan");
-    grid.buttonLetter = &MakeButton(MenuItem(panel, "HintLetterButton", 160), "Buka Huruf (3 koin)",
+    grid.buttonLetter = &MakeButton(MenuItem(panel, "HintLetterButton", 160), PriceCaption("Buka Huruf", progress::LETTER_HINT_PRICE),
                                     MENU_FONT, [&grid] { grid.OnGiveHintLetter(); });
-    grid.buttonWord = &MakeButton(MenuItem(panel, "HintWordButton", 160 + MENU_PITCH), "Buka Kata (6 koin)", MENU_FONT,
+    grid.buttonWord = &MakeButton(MenuItem(panel, "HintWordButton", 160 + MENU_PITCH),
+                                  PriceCaption("Buka Kata", progress::WORD_HINT_PRICE), MENU_FONT,
                                   [&grid] { grid.OnGiveHintWord(); });
-    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 160 + 2 * MENU_PITCH), "Periksa Kata (2 koin)",
+    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 160 + 2 * MENU_PITCH),
+                                    PriceCaption("Periksa Kata", progress::WORD_CHECK_PRICE),
                                     MENU_FONT, [&grid] { grid.OnChnageErrorDisplay(); });
     MakeButton(MenuItem(panel, "HintCloseButton", 160 + 3 * MENU_PITCH + 16), "Tutup", MENU_FONT, close);
     grid.hintPopupMenuGroup = {&shade, &panel};
@@ -115,7 +123,8 @@ void BuildCheckMenu(platform::GameObject& ui, board::GridManager& grid) {
     AddLabel(result, "Masih ada kotak yang kosong", MENU_FONT, theme::PANEL_TEXT);
     platform::GameObject& showWrong = MenuItem(panel, "ShowWrongLettersButton", 270);
     showWrong.size.x = MENU_WIDTH - 16;
-    MakeButton(showWrong, "Tunjukkan Huruf Salah (8 koin/huruf)", theme::SMALLEST_TEXT, [&grid] { grid.TampilkanKataSalah(); });
+    MakeButton(showWrong, PriceCaption("Tunjukkan Huruf Salah", progress::WRONG_LETTER_PRICE, "/huruf"),
+               theme::SMALLEST_TEXT, [&grid] { grid.TampilkanKataSalah(); });
     platform::GameObject& closeButton = MenuItem(panel, "CheckCloseButton", 270 + MENU_PITCH + 16);
     MakeButton(closeButton, "Tutup", MENU_FONT, close);
     // The check shows or hides the first object by the result and writes the fifth's label.

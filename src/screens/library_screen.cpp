@@ -205,9 +205,9 @@ public:
             return;
         }
         // A change that waited for the file may land with another balance: the label follows it.
-        const platform::SettingsStore& store = App().Store();
-        if (store.HasKey(puzzle::KEY_OPEN) && store.GetInt(puzzle::KEY_OPEN) != PuzzleLibrary::coinsGame) {
-            library->ShowCoins(store.GetInt(puzzle::KEY_OPEN));
+        const progress::PlayerProgress player(App().Store());
+        if (player.CoinsStored() && player.Coins() != PuzzleLibrary::coinsGame) {
+            library->ShowCoins(player.Coins());
             library->CheckCoin();
         }
         if (levelText != nullptr) {

@@ -3,15 +3,16 @@
 // second so the play timer's text stays current.
 #include "board/grid_manager.h"
 #include "daily/daily_puzzle.h"
+#include "daily/daily_screen.h"
 #include "input/physical_keys.h"
 #include "platform/application.h"
 #include "platform/asset_source.h"
+#include "platform/finger_ids.h"
 #include "platform/frame_step.h"
 #include "platform/log.h"
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/open_magazine.h"
-#include "progress/daily_screen.h"
 #include "puzzle/puzzle_writer.h"
 #include "render/scene_measure.h"
 #include "render/scene_renderer.h"
@@ -184,13 +185,13 @@ struct Game {
     // When the oldest input not yet shown arrived (0: none waiting).
     double inputAt = 0;
     // Browser pointer id → the game's finger id (the lowest free one; 0 is the primary pointer).
-    std::map<long, int> fingers;
+    platform::FingerIds fingers;
 };
 
 Game* g_game = nullptr;
 
 bool Busy(const Game& game) {
-    return game.step->WantsFrames(!game.fingers.empty());
+    return game.step->WantsFrames(!game.fingers.Empty());
 }
 
 // The page's buttons follow the controls on show a few times a second at most, and only once
@@ -277,30 +278,24 @@ EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float 
     }
     Game& game = *g_game;
     const auto touchPhase = static_cast<platform::TouchPhase>(phase);
-    auto known = game.fingers.find(pointerId);
+    std::optional<int> known = game.fingers.Find(pointerId);
     if (touchPhase == platform::TouchPhase::Began) {
-        if (known != game.fingers.end()) {
+        if (known) {
             return;
         }
-        int id = 0;
-        for (bool taken = true; taken;) {
-            taken = std::any_of(game.fingers.begin(), game.fingers.end(),
-                                [id](const auto& entry) { return entry.second == id; });
-            id += taken ? 1 : 0;
-        }
-        known = game.fingers.emplace(pointerId, id).first;
-    } else if (known == game.fingers.end()) {
+        known = game.fingers.Take(pointerId);
+    } else if (!known) {
         // A mouse moving with no button held, or a finger the game never saw go down.
         (void)isMouse;
         return;
     }
-    game.app->GetInput().Queue({known->second, touchPhase, {x, y}, seconds});
+    game.app->GetInput().Queue({*known, touchPhase, {x, y}, seconds});
     game.lastInputMs = emscripten_get_now();
     if (game.inputAt == 0) {
         game.inputAt = emscripten_get_now();
     }
     if (touchPhase == platform::TouchPhase::Ended || touchPhase == platform::TouchPhase::Canceled) {
-        game.fingers.erase(known);
+        game.fingers.Release(pointerId);
     }
     // A press or a release is acted on and drawn at once, not at the next animation frame: the
     // canvas shows it at the next composite. Moves wait for the frame, where they are coalesced.
@@ -459,7 +454,7 @@ EMSCRIPTEN_KEEPALIVE void tts_wheel(float steps, float x, float y) {
 EMSCRIPTEN_KEEPALIVE char* tts_daily_puzzle(const char* dateText) {
     std::string text;
     const std::optional<platform::LocalDate> date = platform::ParseDate(dateText != nullptr ? dateText : "");
-    const daily::DailyBook* book = g_game != nullptr ? progress::ShippedBook(*g_game->app) : nullptr;
+    const daily::DailyBook* book = g_game != nullptr ? daily::ShippedBook(*g_game->app) : nullptr;
     if (date && book != nullptr) {
         g_game->app->Guard("the day's puzzle", [&] {
             const puzzle::aPuzzle record = daily::MakeDailyPuzzle(*date, *book);
