@@ -10,7 +10,6 @@ namespace forge {
 namespace {
 
 constexpr int LETTERS = 26;
-constexpr uint64_t FIRST_BUDGET = 4000; // search steps of the first try; later tries get more
 constexpr int TIME_CHECK_EVERY = 256;
 
 // The words of one length in the order this try prefers them, with an index per (position, letter).
@@ -488,7 +487,7 @@ FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) cons
         }
     }
     const auto deadline = std::chrono::steady_clock::now() + request.timeLimit;
-    uint64_t budget = request.stepLimit != 0 ? std::min(FIRST_BUDGET, request.stepLimit) : FIRST_BUDGET;
+    uint64_t budget = request.stepLimit != 0 ? std::min(request.firstBudget, request.stepLimit) : request.firstBudget;
     Random seeds(request.seed);
     for (int attempt = 0;; ++attempt) {
         const uint64_t trySeed = seeds.Next();
