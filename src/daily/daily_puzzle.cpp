@@ -69,7 +69,7 @@ std::string WithMark(const std::string& clue, const std::string& mark) {
 using MadeDay = DailyBook::MadeDay;
 
 MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
-                   const std::unordered_set<std::string>& excluded) {
+                   std::unordered_set<std::string> excluded) {
     const int weekday = platform::Weekday(date);
     const int half = weekday == SUNDAY ? WHOLE_BOOK : ParityOf(WeekOf(platform::DayNumber(date)));
     const forge::Filler& filler = book.FillerFor(StyleOf(weekday), half);
@@ -120,15 +120,21 @@ MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
         record.puzzleSolid = std::string(1, forge::BLOCK);
         record.puzzleData = fill.grid.cells;
         std::set<std::string> primariesUsed;
+        std::string unprintable;
         for (size_t k = 0; k < fill.slots.size(); ++k) {
             const std::string& answer = fill.answers[k];
             made.answers.push_back(answer);
             // An easy day's answers are clued by everyday and adult entries only.
             std::vector<const BookEntry*> pairs;
-            for (const BookEntry& pair : *book.CluesOf(answer)) {
-                if (StyleOf(weekday) != 0 || pair.tier <= EASY_TIER) {
-                    pairs.push_back(&pair);
+            for (const BookEntry* pair : book.FairPairsOf(answer)) {
+                if (StyleOf(weekday) != 0 || pair->tier <= EASY_TIER) {
+                    pairs.push_back(pair);
                 }
+            }
+            if (pairs.empty()) {
+                // No pair of this answer may be printed: the next pattern goes without it.
+                unprintable = answer;
+                break;
             }
             const BookEntry& entry = *pairs[Hash(answer, seed) % pairs.size()];
             std::string primary = WithMark(entry.primary, entry.mark);
@@ -146,6 +152,10 @@ MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
             clue.alternate = alternate;
             (across ? record.acrossClues : record.downClues).push_back(std::move(clue));
         }
+        if (!unprintable.empty()) {
+            excluded.insert(unprintable);
+            continue;
+        }
         return made;
     }
     throw DailyPuzzleError("the clue book cannot make the puzzle of " + platform::DateText(date));
@@ -153,14 +163,12 @@ MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
 
 } // namespace
 
-DailyBook::DailyBook(std::vector<BookEntry> entries, const std::function<bool(std::string_view text)>& refused) {
+DailyBook::DailyBook(std::vector<BookEntry> entries, const std::function<bool(std::string_view text)>& refused)
+    : m_refused(refused) {
+    // Answers a family puzzle must not show are left out here; the clue texts are held to the rules only
+    // when a puzzle prints them, a few dozen instead of the whole book on the tap that opens the day.
     for (BookEntry& entry : entries) {
-        // The book's editors keep its clues fair; one that slips through is left out, not printed. The
-        // region's mark is part of what the player reads, so it is held to the same rule.
-        const std::string primary = WithMark(entry.primary, entry.mark);
-        const std::string alternate = WithMark(entry.alternate, entry.mark);
-        if (forge::ClueGivesAway(primary, entry.answer) || forge::ClueGivesAway(alternate, entry.answer) ||
-            (refused && (refused(entry.answer) || refused(primary) || refused(alternate)))) {
+        if (refused && refused(entry.answer)) {
             continue;
         }
         m_clues[entry.answer].push_back(std::move(entry));
@@ -189,6 +197,28 @@ DailyBook::~DailyBook() = default;
 const std::vector<BookEntry>* DailyBook::CluesOf(const std::string& answer) const {
     const auto found = m_clues.find(answer);
     return found == m_clues.end() ? nullptr : &found->second;
+}
+
+const std::vector<const BookEntry*>& DailyBook::FairPairsOf(const std::string& answer) const {
+    const auto known = m_fairPairs.find(answer);
+    if (known != m_fairPairs.end()) {
+        return known->second;
+    }
+    std::vector<const BookEntry*> fair;
+    if (const std::vector<BookEntry>* pairs = CluesOf(answer)) {
+        for (const BookEntry& entry : *pairs) {
+            // The book's editors keep its clues fair; one that slips through is left out, not printed. The
+            // region's mark is part of what the player reads, so it is held to the same rule.
+            const std::string primary = WithMark(entry.primary, entry.mark);
+            const std::string alternate = WithMark(entry.alternate, entry.mark);
+            if (forge::ClueGivesAway(primary, entry.answer) || forge::ClueGivesAway(alternate, entry.answer) ||
+                (m_refused && (m_refused(primary) || m_refused(alternate)))) {
+                continue;
+            }
+            fair.push_back(&entry);
+        }
+    }
+    return m_fairPairs.emplace(answer, std::move(fair)).first->second;
 }
 
 int DailyBook::HalfOf(const std::string& answer) const {
@@ -259,7 +289,7 @@ const MadeDay& DayOf(int64_t day, const DailyBook& book) {
             LeaveOut(DayOf(earlier, book), excluded);
         }
     }
-    book.Keep(day, MakeOneDay(platform::DateOfDay(day), book, excluded));
+    book.Keep(day, MakeOneDay(platform::DateOfDay(day), book, std::move(excluded)));
     return *book.Made(day);
 }
 

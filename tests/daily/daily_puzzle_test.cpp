@@ -89,6 +89,38 @@ TEST(DailyPuzzle, TheSameDateMakesTheSamePuzzle) {
     EXPECT_NE(once, puzzle::MagazineText("TTS Harian", {daily::MakeDailyPuzzle({2026, 12, 24}, *book)}));
 }
 
+TEST(DailyPuzzle, AnAnswerWhoseEveryClueGivesItAwayIsNotPlaced) {
+    const daily::DailyBook* book = daily_test::ShippedBook();
+    if (book == nullptr) {
+        GTEST_SKIP() << "no clue book in " << daily_test::BookFolder();
+    }
+    const platform::LocalDate date{2026, 12, 23};
+    std::string spoiled;
+    for (const std::string& answer : AnswersOf(daily::MakeDailyPuzzle(date, *book))) {
+        if (answer.size() >= 5) {
+            spoiled = answer;
+            break;
+        }
+    }
+    ASSERT_FALSE(spoiled.empty());
+    // A slip in the book: every pair of one answer names it.
+    std::vector<daily::BookEntry> entries = daily_test::ShippedEntries();
+    for (daily::BookEntry& entry : entries) {
+        if (entry.answer == spoiled) {
+            entry.primary = "Kata " + spoiled;
+            entry.alternate = spoiled + " namanya";
+        }
+    }
+    const daily::DailyBook slipped(std::move(entries), daily_test::Refused);
+    const puzzle::aPuzzle record = daily::MakeDailyPuzzle(date, slipped);
+    EXPECT_EQ(AnswersOf(record).count(spoiled), 0u);
+    for (const auto* clues : {&record.acrossClues, &record.downClues}) {
+        for (const puzzle::clue& clue : *clues) {
+            EXPECT_EQ(clue.primary->find(spoiled), std::string::npos) << *clue.primary;
+        }
+    }
+}
+
 TEST(DailyPuzzle, AnEmptyBookSaysSo) {
     const daily::DailyBook empty({});
     EXPECT_THROW(daily::MakeDailyPuzzle({2026, 12, 25}, empty), daily::DailyPuzzleError);
