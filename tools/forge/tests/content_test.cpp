@@ -234,18 +234,24 @@ TEST(ContentReview, RepeatsAreCountedOverTheLibrary) {
         {"d.xml", Magazine({house("D1", "Tempat pulang")})},
     };
     const std::string all = Joined(ContentRefusals(ReadForReview(library), ContentRules{}));
-    // A pair may come again in another magazine (the book has too few for the library), never twice in one.
-    EXPECT_EQ(all.find("puzzle B1"), std::string::npos) << all;
-    EXPECT_EQ(all.find("puzzle B2"), std::string::npos) << all;
+    // Every time an answer comes back, with a pair not used for it before; a long one once a magazine, in two
+    // magazines at most.
     ExpectAll(all,
               {
-                  "puzzle A8: 1 across (RUMAH): an answer of 5 letters or more comes at most 2 times in a magazine; it "
-                  "is in puzzles A1 and A2 already",
+                  "a.xml:15: puzzle A2: 1 across (RUMAH): an answer of 5 letters or more comes at most once in a "
+                  "magazine; it is in puzzle A1 already",
+                  "puzzle A8: 1 across (RUMAH): an answer of 5 letters or more comes at most once in a magazine; it "
+                  "is in puzzles A1, A2 already",
                   "a.xml:51: puzzle A6: 1 across (API): the answer's 4th time in this magazine (at most 3)",
                   "a.xml:61: puzzle A7: 4 across (API): the answer is in this puzzle already",
+                  "b.xml:6: puzzle B1: 1 across (RUMAH): the answer comes back with the clue pair it had at a.xml:6",
+                  "puzzle B2: 1 across (API): the answer comes back with the clue pair it had at a.xml:",
                   "b.xml:24: puzzle B3: 1 across (WISMA): the primary clue \"Tempat tinggal\" stands for RUMAH already, "
                   "at a.xml:6",
-                  "d.xml:6: puzzle D1: 1 across (RUMAH): the answer is in 3 other magazines already (a.xml, b.xml, c.xml)",
+                  "c.xml:6: puzzle C1: 1 across (RUMAH): the answer is in 2 other magazines already (a.xml, b.xml; at "
+                  "most 2 in all)",
+                  "d.xml:6: puzzle D1: 1 across (RUMAH): the answer is in 3 other magazines already (a.xml, b.xml, "
+                  "c.xml; at most 2 in all)",
               });
 }
 
