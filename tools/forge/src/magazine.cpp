@@ -138,6 +138,9 @@ void FillSideBySide(const Filler& filler, std::vector<FillTry>& batch) {
 #ifdef __EMSCRIPTEN__
     work();
 #else
+    if (batch.empty()) {
+        return;
+    }
     const size_t helpers = std::min<size_t>(batch.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
     std::vector<std::thread> threads;
     threads.reserve(helpers);
