@@ -237,6 +237,7 @@ public:
         for (const ReviewedMagazine& magazine : m_magazines) {
             m_file = magazine.file;
             std::map<std::string, std::vector<std::string>> usesHere; // answer: tags of its puzzles
+            std::map<std::string, std::set<std::string>> pairsHere;    // answer: its primaries printed here
             for (const ReviewedPuzzle& puzzle : magazine.puzzles) {
                 ReviewGrid(puzzle);
                 for (const ReviewedWord& word : puzzle.words) {
@@ -272,9 +273,14 @@ public:
                     const std::string primary = LowerText(word.primary);
                     const std::string where = magazine.file + ":" + std::to_string(word.line);
                     const auto [earlier, fresh] = primariesOf[word.answer].emplace(primary, where);
-                    if (!fresh) {
+                    const bool printedHere = !pairsHere[word.answer].insert(primary).second;
+                    if (printedHere || (!fresh && !PAIRS_AGAIN_IN_ANOTHER_MAGAZINE)) {
                         Add(word.line, name + ": the answer comes back with the clue pair it had at " + earlier->second +
-                                           " (each time a pair not used for it before)");
+                                           (printedHere ? " (never the same pair twice in a magazine)"
+                                                        : " (each time a pair not used for it before)"));
+                    }
+                    if (!fresh && !printedHere) {
+                        earlier->second = where; // the magazine's own use is what its later puzzles meet
                     }
                     const auto [other, added] = answerOfPrimary.emplace(primary, std::pair{word.answer, where});
                     if (!added && other->second.first != word.answer) {

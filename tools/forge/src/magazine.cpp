@@ -56,8 +56,9 @@ public:
         }
         for (const BookSense& sense : entry.senses) {
             const std::string primary = LowerText(sense.PrintedPrimary());
-            // A pair already printed for the answer, here or in the library, is spent.
-            const bool spent = m_library.PrimaryUsed(entry.answer, primary) || m_answerOfPrimary.count(primary) > 0;
+            // A pair printed for the answer here is spent; one printed in the library, unless it may come again.
+            const bool spent = m_answerOfPrimary.count(primary) > 0 ||
+                               (!PAIRS_AGAIN_IN_ANOTHER_MAGAZINE && m_library.PrimaryUsed(entry.answer, primary));
             if (sense.tier > m_plan.maxTier || spent) {
                 continue;
             }
@@ -72,16 +73,21 @@ public:
         return usable;
     }
 
-    // The sense to print: of the pairs not printed for the answer before, the theme's where there is one,
-    // else the first of the book.
+    // The sense to print: a pair the library has not printed for the answer before one it has, the theme's
+    // where there is one, else the first of the book.
     const BookSense* Choose(const BookEntry& entry) const {
-        const std::vector<const BookSense*> usable = Usable(entry);
-        for (const BookSense* sense : usable) {
-            if (m_plan.theme != Theme::None && sense->theme == m_plan.theme) {
-                return sense;
+        const BookSense* chosen = nullptr;
+        int chosenRank = -1;
+        for (const BookSense* sense : Usable(entry)) {
+            const bool fresh = !m_library.PrimaryUsed(entry.answer, LowerText(sense->PrintedPrimary()));
+            const bool themed = m_plan.theme != Theme::None && sense->theme == m_plan.theme;
+            const int rank = (fresh ? 2 : 0) + (themed ? 1 : 0);
+            if (rank > chosenRank) {
+                chosen = sense;
+                chosenRank = rank;
             }
         }
-        return usable.empty() ? nullptr : usable.front();
+        return chosen;
     }
 
     void Print(const BookEntry& entry, const BookSense& sense) {

@@ -24,12 +24,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How often an answer may come back, and how: each time with a clue pair not printed for it before, here or
-// in an earlier magazine of the library.
+// How often an answer may come back, and how: never with a clue pair printed for it in the same magazine,
+// and with one printed in an earlier magazine only when the book has no fresh pair left for it. The book's
+// 10,100 pairs fill the library's 117 grids that way; held to a fresh pair every time (and a long answer to
+// one magazine), the deluxe collection stops at its 30th to 34th puzzle.
 inline constexpr size_t LONG_ANSWER = 5;                 // letters from which an answer is long
-inline constexpr int MOST_USES_OF_LONG_IN_MAGAZINE = 1;  // never twice in a puzzle
-inline constexpr int MOST_MAGAZINES_OF_LONG = 2;         // magazines a long answer may be in
+inline constexpr int MOST_USES_OF_LONG_IN_MAGAZINE = 2;  // never twice in a puzzle
+inline constexpr int MOST_MAGAZINES_OF_LONG = 3;         // magazines a long answer may be in
 inline constexpr int MOST_USES_OF_SHORT_IN_MAGAZINE = 3; // a short one: never twice in a puzzle
+inline constexpr bool PAIRS_AGAIN_IN_ANOTHER_MAGAZINE = true;
 
 struct PuzzleClue {
     int number = 0;

@@ -72,14 +72,7 @@ TEST(Checker, FindsMoreThanOneFaultAndDuplicateTagsAcrossFiles) {
     const CheckReport report =
         CheckFiles({Fixture("clean.xml"), Fixture("loader-rejects.xml"), "/nonexistent.xml"});
     const std::string all = Joined(report);
-    // The second file's playable puzzle is the first file's again: each of its answers comes back with the
-    // pair it had, a repeat of its own.
-    size_t repeats = 0;
-    for (const Finding& finding : report.findings) {
-        repeats += finding.message.find("comes back with the clue pair it had at") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_GT(repeats, 0u) << all;
-    EXPECT_EQ(report.findings.size() - repeats, 3u) << all;
+    EXPECT_EQ(report.findings.size(), 3u) << all;
     EXPECT_NE(all.find("loader-rejects.xml:3: puzzle FX01: tag \"FX01\" is used already at " +
                        Fixture("clean.xml") + ":3"),
               std::string::npos)

@@ -226,7 +226,7 @@ TEST(ContentReview, RepeatsAreCountedOverTheLibrary) {
     auto fire = [&](const char* tag, const char* primary) { return Puzzle(tag, "sulit", api, {{"API", {primary, "Bara"}}}); };
     const std::vector<MagazineText> library{
         {"a.xml", Magazine({house("A1", "Tempat tinggal"), house("A2", "Tempat bernaung"), fire("A3", "Nyala panas"),
-                            fire("A4", "Nyala merah"), fire("A5", "Nyala kuning"), fire("A6", "Nyala biru"),
+                            fire("A4", "Nyala panas"), fire("A5", "Nyala kuning"), fire("A6", "Nyala biru"),
                             Puzzle("A7", "sulit", "API\n###\nAPI\n", {}), house("A8", "Tempat bermukim")})},
         {"b.xml", Magazine({house("B1", "Tempat tinggal"), fire("B2", "Nyala panas"),
                             Puzzle("B3", "sulit", "WISMA\n#####\n#####\n#####\n#####\n", {{"WISMA", {"Tempat tinggal", "Griya"}}})})},
@@ -234,24 +234,22 @@ TEST(ContentReview, RepeatsAreCountedOverTheLibrary) {
         {"d.xml", Magazine({house("D1", "Tempat pulang")})},
     };
     const std::string all = Joined(ContentRefusals(ReadForReview(library), ContentRules{}));
-    // Every time an answer comes back, with a pair not used for it before; a long one once a magazine, in two
-    // magazines at most.
+    // A pair may come again in another magazine (the book has too few for the library), never twice in one.
+    EXPECT_EQ(all.find("puzzle B1"), std::string::npos) << all;
+    EXPECT_EQ(all.find("puzzle B2"), std::string::npos) << all;
+    EXPECT_EQ(all.find("puzzle C1"), std::string::npos) << all;
     ExpectAll(all,
               {
-                  "a.xml:15: puzzle A2: 1 across (RUMAH): an answer of 5 letters or more comes at most once in a "
-                  "magazine; it is in puzzle A1 already",
-                  "puzzle A8: 1 across (RUMAH): an answer of 5 letters or more comes at most once in a magazine; it "
+                  "puzzle A4: 1 across (API): the answer comes back with the clue pair it had at a.xml:",
+                  "(never the same pair twice in a magazine)",
+                  "puzzle A8: 1 across (RUMAH): an answer of 5 letters or more comes at most 2 times in a magazine; it "
                   "is in puzzles A1, A2 already",
                   "a.xml:51: puzzle A6: 1 across (API): the answer's 4th time in this magazine (at most 3)",
                   "a.xml:61: puzzle A7: 4 across (API): the answer is in this puzzle already",
-                  "b.xml:6: puzzle B1: 1 across (RUMAH): the answer comes back with the clue pair it had at a.xml:6",
-                  "puzzle B2: 1 across (API): the answer comes back with the clue pair it had at a.xml:",
                   "b.xml:24: puzzle B3: 1 across (WISMA): the primary clue \"Tempat tinggal\" stands for RUMAH already, "
                   "at a.xml:6",
-                  "c.xml:6: puzzle C1: 1 across (RUMAH): the answer is in 2 other magazines already (a.xml, b.xml; at "
-                  "most 2 in all)",
                   "d.xml:6: puzzle D1: 1 across (RUMAH): the answer is in 3 other magazines already (a.xml, b.xml, "
-                  "c.xml; at most 2 in all)",
+                  "c.xml; at most 3 in all)",
               });
 }
 
