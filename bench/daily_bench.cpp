@@ -12,18 +12,18 @@
 namespace {
 
 std::vector<daily::BookEntry> ShippedEntries() {
-    std::vector<daily::BookEntry> entries;
-    std::vector<std::string> problems;
+    std::vector<forge::BookText> texts;
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(TTS_CLUE_BOOK_DIR, error)) {
         if (file.path().extension() == ".tsv") {
             std::ifstream in(file.path(), std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
-            daily::ReadBookText(text.str(), file.path().filename().string(), entries, problems);
+            texts.push_back({file.path().filename().string(), text.str()});
         }
     }
-    return entries;
+    std::vector<std::string> problems;
+    return daily::ReadBookTexts(texts, problems);
 }
 
 void MakeFromAFreshBook(benchmark::State& state, platform::LocalDate date) {

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/utf8.h"
 #include "platform/widgets.h"
+#include "progress/player_progress.h"
 #include "puzzle/settings_keys.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ void GridManager::BuildTheGrid() {
             notice->SetActive(!m_playable);
         }
     }
-    if (store.GetInt(puzzle::CompletionKey(tag)) == 1) {
+    if (progress::IsCompleted(store, tag)) {
         // Solved on an earlier visit: its summary says so rather than this visit's empty figures.
         m_openedSolved = true;
         OnCheckForCompletion();

@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/widgets.h"
 #include "progress/daily_tag.h"
+#include "progress/player_progress.h"
 #include "progress/share_text.h"
 #include "puzzle/settings_keys.h"
 #include "puzzle/xml_parser.h"
@@ -20,8 +21,6 @@ namespace board {
 
 namespace {
 
-constexpr int32_t COMPLETION_AWARD = 10;
-constexpr int32_t REWARD_COINS = 20;
 constexpr std::string_view LIBRARY_RETURN_SCREEN = "library1";
 
 void ShowAll(const std::vector<platform::GameObject*>& group, bool shown) {
@@ -49,8 +48,8 @@ void GridManager::Update() {
     UpdateUndoButtons();
     // A charge that waited for the file (a lock, a full disk) may land with another balance than
     // this screen counted: the label follows what is stored.
-    const platform::SettingsStore& store = App().Store();
-    if (store.HasKey(puzzle::KEY_OPEN) && store.GetInt(puzzle::KEY_OPEN) != keyOpen) {
+    const progress::PlayerProgress player(App().Store());
+    if (player.CoinsStored() && player.Coins() != keyOpen) {
         UpdateKeyOpen();
     }
     SayPendingAnnouncement();
@@ -136,7 +135,8 @@ platform::Sequence GridManager::DoCompleteSequence() {
         if (object != nullptr) {
             object->SetActive(true);
         }
-        if (store.GetInt(puzzle::CompletionKey(tag)) != 0) {
+        progress::PlayerProgress player(store);
+        if (player.HasCompletionMark(tag)) {
             continue;
         }
         // The first completion of this puzzle: level, win count, coins, and the mark that stops
@@ -146,14 +146,13 @@ platform::Sequence GridManager::DoCompleteSequence() {
         if (!daily && levelReached >=
             platform::ParseDecimalInt(currentPuzzle.number, "number of puzzle \"" + tag + "\"")) {
             // The level only rises: a level another copy of the game reached meanwhile stands.
-            levelReached = store.RaiseIntTo(puzzle::KEY_LEVEL_REACHED, platform::SaturatingAdd(levelReached, 1));
+            levelReached = player.RaiseLevelTo(platform::SaturatingAdd(levelReached, 1));
         }
-        gameWin = store.GetInt(puzzle::KEY_GAME_WIN) + 1;
-        store.SetInt(puzzle::KEY_GAME_WIN, gameWin);
-        keyOpen = store.AddIntSaturated(puzzle::KEY_OPEN, COMPLETION_AWARD, keyOpen);
-        m_coinsEarned += COMPLETION_AWARD;
+        gameWin = player.CountWin();
+        keyOpen = player.Add(progress::COMPLETION_AWARD, progress::CoinChange::Earned);
+        m_coinsEarned += progress::COMPLETION_AWARD;
         UpdateKeyOpen();
-        store.SetInt(puzzle::CompletionKey(tag), 1);
+        player.MarkCompleted(tag);
         RecordTheSolve();
     }
     if (completionSummaryDisplay != nullptr) {
@@ -237,7 +236,7 @@ void GridManager::RewardVideo() {
 }
 
 void GridManager::RewardCoint() {
-    keyOpen = App().Store().AddIntSaturated(puzzle::KEY_OPEN, REWARD_COINS, keyOpen);
+    keyOpen = progress::PlayerProgress(App().Store()).Add(progress::REWARD_COINT_COINS, progress::CoinChange::Earned);
     UpdateKeyOpen();
 }
 

@@ -2,7 +2,7 @@
 // hints, the whole-puzzle check and the wrong-letter display.
 #include "board/grid_manager.h"
 
-#include "library/puzzle_library.h"
+#include "progress/player_progress.h"
 #include "platform/application.h"
 #include "platform/widgets.h"
 #include "puzzle/settings_keys.h"
@@ -14,10 +14,6 @@
 namespace board {
 
 namespace {
-
-constexpr int32_t LETTER_HINT_PRICE = 3;
-constexpr int32_t WORD_HINT_PRICE = 6;
-constexpr int32_t WRONG_LETTER_PRICE = 8;
 
 void ShowAll(const std::vector<platform::GameObject*>& group, bool shown) {
     for (platform::GameObject* object : group) {
@@ -41,9 +37,7 @@ void Reveal(SingleCell& cell) {
 } // namespace
 
 void GridManager::UpdateKeyOpen() {
-    platform::SettingsStore& store = App().Store();
-    keyOpen =
-        store.HasKey(puzzle::KEY_OPEN) ? store.GetInt(puzzle::KEY_OPEN) : library::PuzzleLibrary::coinsGame;
+    keyOpen = progress::PlayerProgress(App().Store()).Coins();
     if (keyOpenText != nullptr) {
         keyOpenText->SetText(std::to_string(keyOpen));
     }
@@ -54,13 +48,13 @@ void GridManager::Charge(int32_t price) {
     // Charged from the balance stored now, not this screen's copy, so another copy of the game
     // or a rewarded video in between is not overwritten. The wrong-letter display may go below
     // zero; the balance saturates rather than wraps.
-    keyOpen = App().Store().AddIntSaturated(puzzle::KEY_OPEN, -price, keyOpen);
+    keyOpen = progress::PlayerProgress(App().Store()).Add(-price, progress::CoinChange::Spent);
     UpdateKeyOpen();
 }
 
 bool GridManager::Pay(int32_t price) {
     // Against the balance stored now: coins another copy of the game spent are not spent twice.
-    const platform::Purchase paid = App().Store().Buy(puzzle::KEY_OPEN, price, keyOpen, {}, 0, 0);
+    const platform::Purchase paid = progress::PlayerProgress(App().Store()).Buy(price);
     UpdateKeyOpen();
     if (!paid.bought) {
         App().GetLog().Info(paid.unavailable ? "hint not bought: the balance cannot be read now"
@@ -102,7 +96,7 @@ void GridManager::OnGiveHintLetter() {
             App().GetLog().Info("sudah di isi");
             continue;
         }
-        if (!Pay(LETTER_HINT_PRICE)) {
+        if (!Pay(progress::LETTER_HINT_PRICE)) {
             break;
         }
         Reveal(*cell);
@@ -118,7 +112,7 @@ void GridManager::OnGiveHintWord() {
     if (selectedWordCells.empty()) {
         return;
     }
-    if (!Pay(WORD_HINT_PRICE)) {
+    if (!Pay(progress::WORD_HINT_PRICE)) {
         OnHintMenuDisplay(false);
         return;
     }
@@ -182,7 +176,7 @@ void GridManager::TampilkanKataSalah() {
         }
         PaintLetter(*cell, errorsColor);
         Announce(platform::Announcement::Check, std::to_string(++shown) + " huruf salah ditandai");
-        Charge(WRONG_LETTER_PRICE);
+        Charge(progress::WRONG_LETTER_PRICE);
         OnHintCekTTSDisplay(false);
         UpdateTheKeyboardInputCells();
     }

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "board/clue_list.h"
-#include "library/puzzle_library.h"
+#include "progress/player_progress.h"
 #include "platform/application.h"
 #include "platform/numbers.h"
 #include "platform/widgets.h"
@@ -18,12 +18,29 @@ namespace board {
 
 GridManager* GridManager::Instance = nullptr;
 
-void GridManager::Awake() { Instance = this; }
+void GridManager::Awake() {
+    Instance = this;
+    // A video's reward comes from outside the board's own steps: the prices follow it at once.
+    m_coinWatch.emplace([this](int32_t, progress::CoinChange why) {
+        if (why == progress::CoinChange::VideoWatched) {
+            UpdateKeyOpen();
+        }
+    });
+    input::KeyedBoard::onShow = this;
+    diagnostics::BoardCheats::onShow = this;
+}
 
 void GridManager::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
     }
+    if (input::KeyedBoard::onShow == this) {
+        input::KeyedBoard::onShow = nullptr;
+    }
+    if (diagnostics::BoardCheats::onShow == this) {
+        diagnostics::BoardCheats::onShow = nullptr;
+    }
+    m_coinWatch.reset();
 }
 
 void GridManager::Start() { RunStartSequence(); }
@@ -47,9 +64,10 @@ void GridManager::RunStartSequence() {
                                 " puzzles");
     }
     currentPuzzle = loader->puzzles[static_cast<size_t>(loader->puzzleToLoad)];
-    keyOpen = library::PuzzleLibrary::coinsGame;
+    // The run's balance first (the log line below names it); the stored one follows.
+    keyOpen = progress::PlayerProgress::runCoins;
     platform::SettingsStore& store = App().Store();
-    levelReached = store.GetInt(puzzle::KEY_LEVEL_REACHED);
+    levelReached = progress::PlayerProgress(store).Level();
     // The entry options the player turned on before; a toggle's change event takes it in.
     for (auto [toggle, key, option] :
          {std::tuple{skipFilledToggle, puzzle::KEY_SKIP_FILLED, &skipFilledCells},
@@ -75,7 +93,7 @@ void GridManager::RunStartSequence() {
     TakeCarriedOver();
     App().GetLog().Info("keyOpen " + std::to_string(keyOpen));
     UpdateKeyOpen();
-    gameWin = store.GetInt(puzzle::KEY_GAME_WIN);
+    gameWin = progress::PlayerProgress(store).Wins();
     if (gameWin == 0) {
         gameWin = 1;
     }

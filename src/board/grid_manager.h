@@ -1,15 +1,22 @@
 // The board controller of the game screen. One header, one source file per concern:
-// grid_build (construction), grid_numbering (numbers and clues), grid_selection, grid_entry,
-// grid_clues, grid_checking, grid_hints, grid_completion (timer, statistics, completion) and
-// grid_info (the info screen and its miniature).
+// grid_manager (its life and start), grid_build (construction), grid_numbering (numbers and clues),
+// grid_selection, grid_words (words for the clue lists and the entry options), grid_entry,
+// grid_history (undo and redo), grid_clues (the clue line), grid_checking, grid_marks (wrong-letter
+// strokes), grid_hints (coins, hints and their gates), grid_completion (timer, statistics,
+// completion), grid_share (the solve counted and shared), grid_resume (where the player left off),
+// grid_info (the info screen and its miniature), grid_announcements (what a screen reader hears),
+// grid_keys (the board as the keys see it) and grid_cheats (the debug menu's cheats).
 #pragma once
 
 #include "board/grid_records.h"
 #include "board/single_cell.h"
+#include "diagnostics/board_cheats.h"
+#include "input/keyed_board.h"
 #include "platform/announcer.h"
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/vec.h"
+#include "progress/player_progress.h"
 #include "puzzle/grid_shape.h"
 #include "puzzle/puzzle_records.h"
 
@@ -34,7 +41,9 @@ class ClueListView;
 // its room: scale 0.965, 1 or 0.84 by the screen's height-to-width ratio.
 void ApplyScreenShape(platform::GameObject& node, int screenWidth, int screenHeight);
 
-class GridManager : public platform::Component {
+// The board is what the keys type into and what the debug menu cheats on: it answers both
+// layers' views of it while it lives.
+class GridManager : public platform::Component, public input::KeyedBoard, public diagnostics::BoardCheats {
 public:
     static GridManager* Instance;
 
@@ -89,7 +98,8 @@ public:
     int32_t keyOpen = 0;
     // The options menu's video button label: its offer, or the word that no video is ready.
     platform::Text* watchVideoLabel = nullptr;
-    static constexpr std::string_view WATCH_VIDEO_CAPTION = "Tonton Video (+20 koin)";
+    static inline const std::string WATCH_VIDEO_CAPTION =
+        "Tonton Video (+" + std::to_string(progress::REWARDED_VIDEO_COINS) + " koin)";
     static constexpr std::string_view NO_VIDEO_CAPTION = "Video belum tersedia";
     platform::Text* keyOpenText = nullptr;
     platform::Button* buttonWord = nullptr;
@@ -142,12 +152,15 @@ public:
     // Construction and numbering.
     void BuildTheGrid();
     void NumberTheCells();
+    // Attaches the puzzle's clues to the numbered cells (the name is the game's own, typo and all).
     void CheckedAndSettAllPuzzlesDataFromXML();
 
     // Selection and word navigation.
     void OnChangeSelectionType();
     void OnSetSelectedCell(SingleCell* theCell);
+    // Every letter cell back to its resting background.
     void DesellectAllCells();
+    // One cell's resting background: tinted when the store holds a letter for it, else white.
     void checkIfIwIsSavedCell(SingleCell& theCell);
     void DefineSelectedGroup();
     void DefineTheSelectedWordPuzzleIndex();
@@ -156,7 +169,7 @@ public:
     void OnMoveToTheNextWord();
 
     // Letter entry and clearing.
-    void OnKeyboardInputValue(std::string_view value);
+    void OnKeyboardInputValue(std::string_view value) override;
     void OnClearButtonPressed();
     void OnChangeFontType();
     void OnChangeEntryOptions();
@@ -221,7 +234,7 @@ public:
     // Buys help for `price` coins from the balance stored now; false when it is too low (or
     // cannot be read), and then nothing is given.
     bool Pay(int32_t price);
-    static constexpr int32_t WORD_CHECK_PRICE = 2;
+    static constexpr int32_t WORD_CHECK_PRICE = progress::WORD_CHECK_PRICE;
     void OnHintMenuDisplay(bool status);
     // Opens or closes the hint menu's buttons for the balance now.
     void UpdateHintGates();
@@ -273,6 +286,21 @@ public:
     void RefreshWrongMark(SingleCell& cell);
     static bool WrongMarkShown(const SingleCell& cell);
 
+    // The keys' view of the board.
+    void TurnOnDoubleTap() override;
+    platform::GameObject* UndoControl() const override;
+    platform::GameObject* RedoControl() const override;
+    platform::GameObject* DirectionControl() const override;
+    platform::GameObject* LetterCellBeside(int rowStep, int columnStep) const override;
+    bool CursorOn(const platform::GameObject& cell) const override;
+    bool ReadsAcross() const override { return acrossSelecion; }
+
+    // The debug menu's cheats.
+    void ShowAllAnswers() override;
+    void ShowAllEntries() override;
+    void FillAllAnswers() override;
+    void ClearAllCells() override;
+
 private:
     void RunStartSequence();
     // The first selection's direction when `opensDownOnALoneFirstLetter` is set.
@@ -298,6 +326,8 @@ private:
     // When this visit of the game screen began, and the coins its completion paid.
     double m_visitStart = 0;
     int32_t m_coinsEarned = 0;
+    // While the board lives: a video's reward reaches its balance and prices.
+    std::optional<progress::PlayerProgress::CoinWatch> m_coinWatch;
     bool m_remembering = false;
     std::string m_rememberedCell;
     std::vector<EntryStep> m_undoSteps;

@@ -32,7 +32,8 @@ struct FoundPuzzle {
     std::optional<std::string> acrossAlternateClue;
 };
 
-// A word record the board declares but never creates.
+// A word record the board declares but never creates: the words the game works with are
+// FoundPuzzle starts and GridShape runs; `Words` stays empty.
 struct DefinedWord {
     std::vector<SingleCell*> wordLetters;
     int32_t wordNumber = 0;

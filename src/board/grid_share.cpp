@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "progress/daily_tag.h"
+#include "progress/player_progress.h"
 #include "progress/share_text.h"
 #include "progress/statistics.h"
 #include "puzzle/xml_parser.h"
@@ -33,7 +34,7 @@ void GridManager::RecordTheSolve() {
     solve.seconds = SecondsTaken();
     solve.hints = currentStatistics.hintUsed;
     solve.checks = checksUsed;
-    progress::RecordSolve(App().Store(), solve, App().GetClock().Today());
+    progress::PlayerProgress(App().Store()).RecordSolve(solve, App().GetClock().Today());
 }
 
 std::string GridManager::ShareText() const {
@@ -43,7 +44,7 @@ std::string GridManager::ShareText() const {
     facts.seconds = SecondsTaken();
     facts.hints = currentStatistics.hintUsed;
     facts.checks = checksUsed;
-    facts.streak = progress::ReadStatistics(App().Store(), App().GetClock().Today()).streak;
+    facts.streak = progress::PlayerProgress(App().Store()).ReadStatistics(App().GetClock().Today()).streak;
     return progress::ShareText(facts);
 }
 

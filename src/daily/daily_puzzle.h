@@ -2,7 +2,7 @@
 // same puzzle on every player's device, offline.
 #pragma once
 
-#include "daily/clue_book.h"
+#include "daily/clue_pairs.h"
 #include "platform/clock.h"
 #include "puzzle/puzzle_records.h"
 

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <iostream>
 #include <system_error>
@@ -235,114 +236,81 @@ bool OpenPuzzle(platform::Application& app, const std::filesystem::path& file, i
     return true;
 }
 
-int RunGame(const Options& options) {
-    const auto started = std::chrono::steady_clock::now();
-    DesktopLog log(options.verbose);
+namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Without a window there is nothing to play in: the player is told why, and how to play headless.
+int NoDisplay(std::string_view cause) {
+    std::cerr << "tts: no display to open a window on (" << cause
+              << "); play headless with tts-scenario SCRIPT, or set SDL_VIDEODRIVER=offscreen\n";
+    return 1;
+}
+
+// SDL's video, on a real display unless a window-less driver was asked for; 0 when it is up.
+int StartVideo() {
     // The mouse stays a mouse; real touches come as finger events.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "tts: no display to open a window on (no X server or Wayland; " << SDL_GetError()
-                  << "); play headless with tts-scenario SCRIPT, or set SDL_VIDEODRIVER=offscreen\n";
-        return 1;
+        return NoDisplay(std::string("no X server or Wayland; ") + SDL_GetError());
     }
-    SdlSession session;
     // SDL falls back to a window-less driver when it finds no display; that is only wanted when
     // asked for (timing runs and tests set SDL_VIDEODRIVER=offscreen).
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = std::getenv("SDL_VIDEODRIVER");
     if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         (requested == nullptr || std::strcmp(requested, driver) != 0)) {
-        std::cerr << "tts: no display to open a window on (no X server or Wayland found); play headless with "
-                     "tts-scenario SCRIPT, or set SDL_VIDEODRIVER=offscreen\n";
-        return 1;
+        SDL_Quit();
+        return NoDisplay("no X server or Wayland found");
     }
+    return 0;
+}
 
-    std::unique_ptr<platform::SettingsStore> store;
-    const std::filesystem::path storePath = options.store.value_or(DefaultStorePath());
-    std::error_code folderError;
-    if (storePath.has_parent_path()) {
-        std::filesystem::create_directories(storePath.parent_path(), folderError);
-    }
-    store = platform::OpenSqliteSettingsStore(storePath, log);
-
-    std::string why;
-    std::string fontWarning;
-    const auto fonts = render::FindFont(store.get(), why, &fontWarning);
-    if (!fontWarning.empty()) {
-        log.Warning(fontWarning);
-    }
-    if (!fonts) {
-        std::cerr << "tts: " << why << "\n";
-        return 1;
-    }
-
-    std::unique_ptr<SDL_Window, WindowCloser> window(
-        SDL_CreateWindow(std::string(WINDOW_TITLE).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) {
-        std::cerr << "tts: no display to open a window on (" << SDL_GetError()
-                  << "); play headless with tts-scenario SCRIPT, or set SDL_VIDEODRIVER=offscreen\n";
-        return 1;
-    }
-    std::unique_ptr<SDL_Renderer, RendererCloser> renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-    if (!renderer) {
-        std::cerr << "tts: cannot draw in the window: " << SDL_GetError() << "\n";
-        return 1;
-    }
+// The window, what draws in it and the painter of the scene; `failed` is the exit code when one
+// of them could not be made (the reason said on the terminal).
+struct Window {
+    std::unique_ptr<SDL_Window, WindowCloser> window;
+    std::unique_ptr<SDL_Renderer, RendererCloser> renderer;
     std::unique_ptr<render::WindowPainter> painter;
+    int failed = 0;
+};
+
+Window OpenWindow(const Options& options, const render::FontFiles& fonts) {
+    Window made;
+    made.window.reset(SDL_CreateWindow(std::string(WINDOW_TITLE).c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!made.window) {
+        made.failed = NoDisplay(SDL_GetError());
+        return made;
+    }
+    made.renderer.reset(
+        SDL_CreateRenderer(made.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!made.renderer) {
+        made.renderer.reset(SDL_CreateRenderer(made.window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!made.renderer) {
+        std::cerr << "tts: cannot draw in the window: " << SDL_GetError() << "\n";
+        made.failed = 1;
+        return made;
+    }
     try {
-        painter = std::make_unique<render::WindowPainter>(renderer.get(), *fonts);
+        made.painter = std::make_unique<render::WindowPainter>(made.renderer.get(), fonts);
     } catch (const std::exception& error) {
         std::cerr << "tts: " << error.what() << " (name another .ttf file in the setting "
                   << render::FONT_SETTING << " or the environment variable " << render::FONT_ENVIRONMENT
                   << ")\n";
-        return 1;
+        made.failed = 1;
     }
+    return made;
+}
 
-    const auto assets = platform::MakeFolderAssetSource(platform::FindResourcesFolder());
-    platform::Application app(
-        platform::Services{*store, log, QuerySdlDevice(window.get(), renderer.get()), assets.get()});
-    SdlAppControl control(log);
-    app.SetAppControl(&control);
-    WindowTitleAnnouncer announcer(window.get());
-    app.SetAnnouncer(&announcer);
-    // Without --debug the store's setting decides.
-    if (options.debug) {
-        diagnostics::ProgramDebugSwitches().debugMode = true;
-    }
-    diagnostics::ProgramDebugSwitches().autoSolve = options.autoSolve;
-    InputTranslator translator(app);
-    auto fitToWindow = [&] {
-        int pixelWidth = 0;
-        int pixelHeight = 0;
-        int windowWidth = 0;
-        int windowHeight = 0;
-        SDL_GetRendererOutputSize(renderer.get(), &pixelWidth, &pixelHeight);
-        SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
-        if (pixelWidth <= 0 || pixelHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) {
-            return;
-        }
-        if (pixelWidth != app.ScreenWidth() || pixelHeight != app.ScreenHeight()) {
-            app.SetScreenSize(pixelWidth, pixelHeight);
-        }
-        translator.SetPixelScale(static_cast<float>(pixelWidth) / static_cast<float>(windowWidth),
-                                 static_cast<float>(pixelHeight) / static_cast<float>(windowHeight));
-    };
-    fitToWindow();
-    screens::StartGame(app, {.houseAds = !options.noAds});
-    if (options.puzzleFile) {
-        OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);
-    } else {
-        app.LoadScreen(screens::HOME_SCREEN);
-    }
-
-    using Clock = std::chrono::steady_clock;
+// The frame loop: events in, one step, and a drawing of what changed, until the window closes
+// (or the time the options gave runs out).
+void PlayUntilClosed(platform::Application& app, Window& window, InputTranslator& translator,
+                     WindowTitleAnnouncer& announcer, const std::function<void()>& fitToWindow,
+                     const Options& options, platform::Log& log, Clock::time_point started) {
     Clock::time_point last = Clock::now();
     platform::FrameStep step(app);
     bool running = true;
@@ -354,7 +322,8 @@ int RunGame(const Options& options) {
             switch (event.type) {
             case SDL_QUIT:
                 // Letters that still wait for the file are not dropped without asking.
-                running = !MayClose(app.Store(), [&](size_t waiting) { return AskToLeaveAnyway(window.get(), waiting); });
+                running = !MayClose(app.Store(),
+                                    [&](size_t waiting) { return AskToLeaveAnyway(window.window.get(), waiting); });
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -376,8 +345,7 @@ int RunGame(const Options& options) {
             }
         };
         SDL_Event event;
-        bool have = busy ? SDL_PollEvent(&event) != 0
-                         : SDL_WaitEventTimeout(&event, IDLE_WAKE_MS) != 0;
+        bool have = busy ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, IDLE_WAKE_MS) != 0;
         while (have) {
             handle(event);
             have = SDL_PollEvent(&event) != 0;
@@ -392,13 +360,12 @@ int RunGame(const Options& options) {
         announcer.FollowScreen(app.CurrentScreen());
         if (step.Step(seconds)) {
             // Only what changed is drawn again, unless the window itself asked for all of it.
-            painter->Paint(app, step.WholeFrameWanted());
-            SDL_RenderPresent(renderer.get());
+            window.painter->Paint(app, step.WholeFrameWanted());
+            SDL_RenderPresent(window.renderer.get());
             step.Drawn();
             if (!presented) {
                 presented = true;
-                const double startup =
-                    std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+                const double startup = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
                 log.Info("first frame on screen after " + std::to_string(static_cast<int>(startup)) + " ms");
                 if (options.quitAfterFirstFrame) {
                     running = false;
@@ -415,6 +382,77 @@ int RunGame(const Options& options) {
             SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
         }
     }
+}
+
+} // namespace
+
+int RunGame(const Options& options) {
+    const auto started = Clock::now();
+    DesktopLog log(options.verbose);
+    if (const int failed = StartVideo(); failed != 0) {
+        return failed;
+    }
+    SdlSession session;
+
+    const std::filesystem::path storePath = options.store.value_or(DefaultStorePath());
+    std::error_code folderError;
+    if (storePath.has_parent_path()) {
+        std::filesystem::create_directories(storePath.parent_path(), folderError);
+    }
+    std::unique_ptr<platform::SettingsStore> store = platform::OpenSqliteSettingsStore(storePath, log);
+
+    std::string why;
+    std::string fontWarning;
+    const auto fonts = render::FindFont(store.get(), why, &fontWarning);
+    if (!fontWarning.empty()) {
+        log.Warning(fontWarning);
+    }
+    if (!fonts) {
+        std::cerr << "tts: " << why << "\n";
+        return 1;
+    }
+    Window window = OpenWindow(options, *fonts);
+    if (window.failed != 0) {
+        return window.failed;
+    }
+
+    const auto assets = platform::MakeFolderAssetSource(platform::FindResourcesFolder());
+    platform::Application app(
+        platform::Services{*store, log, QuerySdlDevice(window.window.get(), window.renderer.get()), assets.get()});
+    SdlAppControl control(log);
+    app.SetAppControl(&control);
+    WindowTitleAnnouncer announcer(window.window.get());
+    app.SetAnnouncer(&announcer);
+    // Without --debug the store's setting decides.
+    if (options.debug) {
+        diagnostics::ProgramDebugSwitches().debugMode = true;
+    }
+    diagnostics::ProgramDebugSwitches().autoSolve = options.autoSolve;
+    InputTranslator translator(app);
+    const std::function<void()> fitToWindow = [&] {
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetRendererOutputSize(window.renderer.get(), &pixelWidth, &pixelHeight);
+        SDL_GetWindowSize(window.window.get(), &windowWidth, &windowHeight);
+        if (pixelWidth <= 0 || pixelHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) {
+            return;
+        }
+        if (pixelWidth != app.ScreenWidth() || pixelHeight != app.ScreenHeight()) {
+            app.SetScreenSize(pixelWidth, pixelHeight);
+        }
+        translator.SetPixelScale(static_cast<float>(pixelWidth) / static_cast<float>(windowWidth),
+                                 static_cast<float>(pixelHeight) / static_cast<float>(windowHeight));
+    };
+    fitToWindow();
+    screens::StartGame(app, {.houseAds = !options.noAds});
+    if (options.puzzleFile) {
+        OpenPuzzle(app, *options.puzzleFile, options.puzzleIndex);
+    } else {
+        app.LoadScreen(screens::HOME_SCREEN);
+    }
+    PlayUntilClosed(app, window, translator, announcer, fitToWindow, options, log, started);
     return 0;
 }
 

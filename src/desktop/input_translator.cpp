@@ -117,31 +117,20 @@ void InputTranslator::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 ty
     }
     platform::Input& input = m_app.GetInput();
     if (type == SDL_FINGERDOWN) {
-        // The lowest free id: the first finger is the primary pointer unless the mouse holds it.
-        int id = m_mouseDown ? 1 : 0;
-        for (bool taken = true; taken;) {
-            taken = false;
-            for (const auto& [sdlId, gameId] : m_fingers) {
-                if (gameId == id) {
-                    taken = true;
-                    ++id;
-                    break;
-                }
-            }
-        }
-        m_fingers[finger.fingerId] = id;
+        // The first finger is the primary pointer unless the mouse holds it.
+        const int id = m_fingers.Take(finger.fingerId, m_mouseDown ? 1 : 0);
         input.Queue({id, platform::TouchPhase::Began, FingerPosition(finger.x, finger.y), Seconds(finger.timestamp)});
         return;
     }
-    auto it = m_fingers.find(finger.fingerId);
-    if (it == m_fingers.end()) {
+    const std::optional<int> id = m_fingers.Find(finger.fingerId);
+    if (!id) {
         return;
     }
     if (type == SDL_FINGERMOTION) {
-        input.Queue({it->second, platform::TouchPhase::Moved, FingerPosition(finger.x, finger.y)});
+        input.Queue({*id, platform::TouchPhase::Moved, FingerPosition(finger.x, finger.y)});
     } else {
-        input.Queue({it->second, platform::TouchPhase::Ended, FingerPosition(finger.x, finger.y), Seconds(finger.timestamp)});
-        m_fingers.erase(it);
+        input.Queue({*id, platform::TouchPhase::Ended, FingerPosition(finger.x, finger.y), Seconds(finger.timestamp)});
+        m_fingers.Release(finger.fingerId);
     }
 }
 

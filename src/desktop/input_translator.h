@@ -4,10 +4,10 @@
 
 #include "input/physical_keys.h"
 #include "platform/application.h"
+#include "platform/finger_ids.h"
 
 #include <SDL.h>
 
-#include <map>
 #include <optional>
 
 namespace desktop {
@@ -27,7 +27,7 @@ public:
     void Handle(const SDL_Event& event);
 
     // A mouse button or finger is down: the game wants frames while it is held.
-    bool PointerHeld() const { return m_mouseDown || !m_fingers.empty(); }
+    bool PointerHeld() const { return m_mouseDown || !m_fingers.Empty(); }
 
 private:
     void HandleMouse(const SDL_Event& event);
@@ -55,7 +55,7 @@ private:
     platform::Vec2 m_pressPosition;
     bool m_dragging = false;
     // SDL finger id → the game's finger id (0, the primary pointer, when the mouse is up).
-    std::map<SDL_FingerID, int> m_fingers;
+    platform::FingerIds m_fingers;
     input::PhysicalKeys m_keys{m_app};
 };
 

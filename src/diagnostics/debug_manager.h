@@ -15,6 +15,8 @@ class Text;
 
 namespace diagnostics {
 
+class BoardCheats;
+
 class DebugManager : public platform::Component {
 public:
     static DebugManager* Instance;
@@ -84,6 +86,8 @@ public:
 private:
     platform::Sequence FrameRateSequence();
     void ForgetDeleteSavesQuestion();
+    // A cheat on the board on show (none between boards), after forgetting the delete question.
+    void CheatOnTheBoard(void (BoardCheats::*cheat)());
 
     bool m_deleteSavesAsked = false;
 };

@@ -1,7 +1,7 @@
 // The double tap: a second press on the board soon after the first flips the direction.
 #include "input/double_tapable_ui_element.h"
 
-#include "board/grid_manager.h"
+#include "input/keyed_board.h"
 #include "platform/application.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -14,17 +14,9 @@ namespace input {
 namespace {
 
 void FlipDirection() {
-    board::GridManager* grid = board::GridManager::Instance;
-    // With the player's option on, the second tap of the pair (on the cursor) has turned it.
-    if (grid == nullptr || grid->tapOnCursorTurns) {
-        return;
+    if (KeyedBoard* board = KeyedBoard::onShow) {
+        board->TurnOnDoubleTap();
     }
-    if (grid->acrossSelectionToggle != nullptr) {
-        grid->acrossSelectionToggle->SetIsOn(!grid->acrossSelectionToggle->isOn());
-    } else {
-        grid->acrossSelecion = !grid->acrossSelecion;
-    }
-    grid->OnChangeSelectionType();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The keyboard panel's controller and its keys: letters go to the board on release.
 #include "input/input_keyboard.h"
 
-#include "board/grid_manager.h"
+#include "input/keyed_board.h"
+#include "platform/game_object.h"
 #include "platform/utf8.h"
 #include "platform/widgets.h"
 
@@ -60,8 +61,8 @@ void InputKeyboardKey::OnKeyGetPressed() {
 }
 
 void InputKeyboardKey::OnKeyHoldsEnd() {
-    if (board::GridManager::Instance != nullptr) {
-        board::GridManager::Instance->OnKeyboardInputValue(keyValue);
+    if (KeyedBoard* board = KeyedBoard::onShow) {
+        board->OnKeyboardInputValue(keyValue);
     }
     if (keyDefault != nullptr) {
         keyDefault->SetEnabled(true);

@@ -4,9 +4,8 @@
 // Ctrl+Z and Ctrl+Y the undo and redo buttons.
 #include "input/physical_keys.h"
 
-#include "board/grid_manager.h"
-#include "board/single_cell.h"
 #include "input/input_keyboard.h"
+#include "input/keyed_board.h"
 #include "input/zoom_pan_view.h"
 #include "platform/ad_network.h"
 #include "platform/widgets.h"
@@ -140,19 +139,19 @@ platform::GameObject* PhysicalKeys::ControlFor(NeutralKey key, char letter) cons
         return nullptr;
     }
     if (key == NeutralKey::Undo || key == NeutralKey::Redo) {
-        const board::GridManager* grid = board::GridManager::Instance;
-        const platform::Button* button =
-            grid == nullptr ? nullptr : key == NeutralKey::Undo ? grid->undoButton : grid->redoButton;
-        if (button != nullptr && Shown(button->gameObject())) {
-            return &const_cast<platform::Button*>(button)->gameObject();
+        const KeyedBoard* board = KeyedBoard::onShow;
+        platform::GameObject* button =
+            board == nullptr ? nullptr : key == NeutralKey::Undo ? board->UndoControl() : board->RedoControl();
+        if (button != nullptr && Shown(*button)) {
+            return button;
         }
         return nullptr;
     }
     if (key == NeutralKey::Tab || key == NeutralKey::Space) {
-        const board::GridManager* grid = board::GridManager::Instance;
-        if (grid != nullptr && grid->acrossSelectionToggle != nullptr &&
-            Shown(grid->acrossSelectionToggle->gameObject())) {
-            return &grid->acrossSelectionToggle->gameObject();
+        const KeyedBoard* board = KeyedBoard::onShow;
+        if (platform::GameObject* direction = board == nullptr ? nullptr : board->DirectionControl();
+            direction != nullptr && Shown(*direction)) {
+            return direction;
         }
     }
     return nullptr;
@@ -214,29 +213,19 @@ bool PhysicalKeys::Zoom(NeutralKey key) {
 }
 
 void PhysicalKeys::SelectNeighbour(int rowStep, int columnStep) {
-    board::GridManager* grid = board::GridManager::Instance;
-    if (grid == nullptr || grid->currentPuzzleCells.empty()) {
-        return;
-    }
-    const puzzle::GridShape& shape = grid->Shape();
-    // Nothing selected yet: the first letter cell; otherwise over solid cells to the next letter
-    // cell in that direction, if there is one (the cell's orders count from 1).
-    const int32_t index = grid->selectedCell == nullptr
-                              ? shape.FirstLetterCell()
-                              : shape.NextLetterCell(grid->selectedCell->cellDownOrder - 1,
-                                                     grid->selectedCell->cellAcrossOrder - 1, rowStep, columnStep);
-    board::SingleCell* target = index >= 0 && static_cast<size_t>(index) < grid->currentPuzzleCells.size()
-                                    ? grid->currentPuzzleCells[static_cast<size_t>(index)]
-                                    : nullptr;
+    KeyedBoard* board = KeyedBoard::onShow;
+    platform::GameObject* target = board == nullptr ? nullptr : board->LetterCellBeside(rowStep, columnStep);
     if (target == nullptr) {
         return;
     }
-    Tap(target->gameObject(), Reach::AsFinger);
+    Tap(*target, Reach::AsFinger);
     // Moving along a row reads the across word, along a column the down word.
     const bool wantAcross = rowStep == 0;
-    if (grid == board::GridManager::Instance && grid->selectedCell == target && grid->acrossSelecion != wantAcross &&
-        grid->acrossSelectionToggle != nullptr && Shown(grid->acrossSelectionToggle->gameObject())) {
-        Tap(grid->acrossSelectionToggle->gameObject(), Reach::AsFinger);
+    if (board != KeyedBoard::onShow || !board->CursorOn(*target) || board->ReadsAcross() == wantAcross) {
+        return;
+    }
+    if (platform::GameObject* direction = board->DirectionControl(); direction != nullptr && Shown(*direction)) {
+        Tap(*direction, Reach::AsFinger);
     }
 }
 

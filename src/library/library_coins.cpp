@@ -61,8 +61,7 @@ void PuzzleLibrary::MenuUnlockLevel(bool status) {
     }
     // The price is checked against the balance stored now, and the coins and the level change in
     // one step: another copy of the game (a second window, a second tab) cannot come between.
-    const platform::Purchase unlock = App().Store().Buy(puzzle::KEY_OPEN, UNLOCK_PRICE, coinsGame,
-                                                        puzzle::KEY_LEVEL_REACHED, 1, levelReached);
+    const platform::Purchase unlock = progress::PlayerProgress(App().Store()).Buy(UNLOCK_PRICE, 1, levelReached);
     if (!unlock.bought) {
         ShowCoins(unlock.balance);
         if (unlock.unavailable) {
@@ -80,8 +79,7 @@ void PuzzleLibrary::MenuUnlockLevel(bool status) {
 
 void PuzzleLibrary::UnlockLevel() {
     // No coins change hands: the level rises by one from the level stored now.
-    const platform::Purchase unlock =
-        App().Store().Buy(puzzle::KEY_OPEN, 0, coinsGame, puzzle::KEY_LEVEL_REACHED, 1, levelReached);
+    const platform::Purchase unlock = progress::PlayerProgress(App().Store()).Buy(0, 1, levelReached);
     if (!unlock.bought) {
         ShowMessage("Belum dapat menyimpan. Coba lagi sebentar.");
         return;
@@ -90,7 +88,7 @@ void PuzzleLibrary::UnlockLevel() {
 }
 
 void PuzzleLibrary::ShowCoins(int32_t balance) {
-    if (App().Store().HasKey(puzzle::KEY_OPEN)) {
+    if (progress::PlayerProgress(App().Store()).CoinsStored()) {
         coinsGame = balance;
     }
     if (coinsText != nullptr) {
@@ -99,8 +97,7 @@ void PuzzleLibrary::ShowCoins(int32_t balance) {
 }
 
 void PuzzleLibrary::OpenUnlockedTile(const platform::Purchase& unlock) {
-    platform::SettingsStore& store = App().Store();
-    if (store.HasKey(puzzle::KEY_OPEN)) {
+    if (progress::PlayerProgress(App().Store()).CoinsStored()) {
         coinsGame = unlock.balance;
     }
     OnLockMenuDisplay(false);
@@ -116,14 +113,20 @@ void PuzzleLibrary::OpenUnlockedTile(const platform::Purchase& unlock) {
 }
 
 void PuzzleLibrary::GetCoinAds(platform::SettingsStore& store) {
-    coinsGame = store.AddIntSaturated(puzzle::KEY_OPEN, REWARDED_VIDEO_COINS, coinsGame);
-    if (PuzzleLibrary* library = Instance) {
-        if (library->coinsText != nullptr) {
-            library->coinsText->SetText(std::to_string(coinsGame));
-        }
-        library->CheckCoin();
-        library->OnOptionMenuDisplay(false);
+    // A library on show hears of it through its coin watch.
+    progress::PlayerProgress(store).PayVideoReward();
+}
+
+void PuzzleLibrary::OnCoinsChanged(int32_t balance, progress::CoinChange why) {
+    // Only the video's reward comes from outside this screen's own steps; those show it themselves.
+    if (why != progress::CoinChange::VideoWatched) {
+        return;
     }
+    if (coinsText != nullptr) {
+        coinsText->SetText(std::to_string(balance));
+    }
+    CheckCoin();
+    OnOptionMenuDisplay(false);
 }
 
 void PuzzleLibrary::OnWatchVideoForCoins() {

@@ -81,7 +81,7 @@ void PuzzleButton::OnLoadPuzzle() {
 
 void PuzzleButton::ApplyCompletionRule(const platform::SettingsStore& store) {
     const std::string tag = CurrentPuzzle().tag.value_or("");
-    isCompleted = store.GetInt(puzzle::CompletionKey(tag)) == 1;
+    isCompleted = progress::IsCompleted(store, tag);
     if (completedMark != nullptr) {
         completedMark->SetActive(isCompleted);
     }

@@ -12,15 +12,19 @@
 namespace library {
 
 PuzzleLibrary* PuzzleLibrary::Instance = nullptr;
-int32_t PuzzleLibrary::coinsGame = PuzzleLibrary::STARTING_COINS;
+int32_t& PuzzleLibrary::coinsGame = progress::PlayerProgress::runCoins;
 PuzzleLibrary::ReturnList PuzzleLibrary::returnList;
 
-void PuzzleLibrary::Awake() { Instance = this; }
+void PuzzleLibrary::Awake() {
+    Instance = this;
+    m_coinWatch.emplace([this](int32_t balance, progress::CoinChange why) { OnCoinsChanged(balance, why); });
+}
 
 void PuzzleLibrary::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
     }
+    m_coinWatch.reset();
 }
 
 void PuzzleLibrary::Start() {
@@ -48,19 +52,20 @@ void PuzzleLibrary::Start() {
 
 void PuzzleLibrary::RunOpeningSequence() {
     platform::SettingsStore& store = App().Store();
-    levelReached = store.GetInt(puzzle::KEY_LEVEL_REACHED);
+    progress::PlayerProgress player(store);
+    levelReached = player.Level();
     // Level 1 is the lowest there is: a stored 0 or less (a damaged or hand-edited store) would
     // keep even the first tile locked for good.
     if (levelReached < 1) {
         levelReached = 1;
-        store.SetInt(puzzle::KEY_LEVEL_REACHED, 1);
+        player.RaiseLevelTo(1);
     }
     // Before the row is built, so the second entry's unit is built pressable.
     if (levelReached >= SECOND_ENTRY_LEVEL && gameMagazinesLibrary.size() > 1) {
         gameMagazinesLibrary[1].isLocked = false;
     }
-    if (store.HasKey(puzzle::KEY_OPEN)) {
-        coinsGame = store.GetInt(puzzle::KEY_OPEN);
+    if (player.CoinsStored()) {
+        coinsGame = player.Coins();
     }
     if (coinsText != nullptr) {
         coinsText->SetText(std::to_string(coinsGame));

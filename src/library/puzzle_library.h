@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/component.h"
 #include "platform/settings_store.h"
+#include "progress/player_progress.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,11 +50,12 @@ public:
     // The controller of the library screen on show; nullptr once that screen is gone.
     static PuzzleLibrary* Instance;
 
-    // The coin balance the library holds; 50 at every program start, before anything is stored.
-    static int32_t coinsGame;
-    static constexpr int32_t STARTING_COINS = 50;
-    static constexpr int32_t REWARDED_VIDEO_COINS = 20;
-    static constexpr int32_t UNLOCK_PRICE = 8;
+    // The coin balance the library shows while nothing is stored: a view of the player's progress
+    // (50 at every program start).
+    static int32_t& coinsGame;
+    static constexpr int32_t STARTING_COINS = progress::STARTING_COINS;
+    static constexpr int32_t REWARDED_VIDEO_COINS = progress::REWARDED_VIDEO_COINS;
+    static constexpr int32_t UNLOCK_PRICE = progress::UNLOCK_PRICE;
     // At this balance or less the unlock-with-coins button cannot be pressed.
     static constexpr int32_t LOW_BALANCE = 4;
     // The level from which the second catalogue entry opens.
@@ -173,8 +175,9 @@ public:
     void ShowCoins(int32_t balance);
     // The rewarded-video grant: 20 coins onto the stored balance (or onto `coinsGame` while
     // nothing is stored), kept in the store and in `coinsGame`, whichever screen is showing;
-    // a library on show also shows it and closes its add-coins menu.
+    // a library on show hears of it, shows it and closes its add-coins menu.
     static void GetCoinAds(platform::SettingsStore& store);
+    void OnCoinsChanged(int32_t balance, progress::CoinChange why);
     // The add-coins menu's video button: where the ad manager's rewarded video is asked for.
     void OnWatchVideoForCoins();
 
@@ -234,6 +237,8 @@ private:
     platform::Vec2 m_deluxeContentDesignSize;
     platform::Vec2 m_unlockablesDesignSize;
     unsigned m_messageSerial = 0;
+    // While the screen lives: the coin label and the price gate follow every change of coins.
+    std::optional<progress::PlayerProgress::CoinWatch> m_coinWatch;
 };
 
 // Completed puzzles among the deluxe grid tiles on show (the unlockable tiles' completions do not

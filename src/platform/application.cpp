@@ -62,8 +62,12 @@ void Application::LayOutOverlayRoots() {
 }
 
 float Application::OverlayScale() const {
-    return std::min(static_cast<float>(m_screenWidth) / REFERENCE_WIDTH,
-                    static_cast<float>(m_screenHeight) / REFERENCE_HEIGHT);
+    const auto width = static_cast<float>(m_screenWidth);
+    const auto height = static_cast<float>(m_screenHeight);
+    if (width > height) {
+        return std::min(width / REFERENCE_HEIGHT, height / REFERENCE_WIDTH);
+    }
+    return std::min(width / REFERENCE_WIDTH, height / REFERENCE_HEIGHT);
 }
 
 Vec2 Application::OverlaySize() const {

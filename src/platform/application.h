@@ -68,7 +68,8 @@ public:
     int ScreenWidth() const { return m_screenWidth; }
     int ScreenHeight() const { return m_screenHeight; }
 
-    // Overlay UI is laid out in reference pixels, scaled to fit the screen.
+    // Overlay UI is laid out in reference pixels, scaled to fit the screen: 1080 × 1920 held
+    // upright, 1920 × 1080 held sideways, so a reference pixel is about as big on a phone either way.
     static constexpr float REFERENCE_WIDTH = 1080;
     static constexpr float REFERENCE_HEIGHT = 1920;
     float OverlayScale() const;

@@ -15,6 +15,10 @@ namespace {
 constexpr float CARD_WIDTH = 900;
 constexpr float CARD_HEIGHT = 1300;
 constexpr float BANNER_CONTENT_WIDTH = 1080;
+// Reference pixels: 44 and 12 CSS pixels on a phone 360 pixels wide.
+constexpr float THUMB = 132;
+constexpr int SMALLEST_TEXT = 36;
+constexpr float ACTION_WIDTH = 190;
 
 GameObject& Place(GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec3 position, Vec2 size) {
     GameObject& child = parent.CreateChild(std::move(name));
@@ -96,25 +100,32 @@ void HouseAdNetwork::BuildBanner(GameObject& root) {
         Place(content, "AdPicture", {0, 0.5f}, {0, 0.5f}, {40, 0, 0}, {height * 0.8f, height * 0.8f});
     Image& art = Picture(picture, Color::White(), "", false);
     // The ad mark sits in the corner, as the networks put theirs.
-    GameObject& badge = Place(content, "AdBadge", {0, 1}, {0, 1}, {}, {72, 30});
+    GameObject& badge = Place(content, "AdBadge", {0, 1}, {0, 1}, {}, {110, 44});
     Picture(badge, {1, 0.8f, 0.2f, 1}, "", false);
-    Label(badge, 20, {0.1f, 0.1f, 0.1f, 1}, true).SetText(m_design.adBadge);
+    Label(badge, SMALLEST_TEXT, {0.1f, 0.1f, 0.1f, 1}, true).SetText(m_design.adBadge);
+    // The title on one line above a line of up to two; the action and the close at the right,
+    // each big enough for a thumb.
     const float textLeft = 60 + height * 0.8f;
-    GameObject& title =
-        Place(content, "AdTitle", {0, 0.5f}, {0, 0.5f}, {textLeft, height * 0.18f, 0}, {560, height * 0.42f});
+    const float textWidth = BANNER_CONTENT_WIDTH - textLeft - THUMB - ACTION_WIDTH - 30;
+    GameObject& title = Place(content, "AdTitle", {0, 0.5f}, {0, 0.5f}, {textLeft, height * 0.27f, 0},
+                              {textWidth, height * 0.3f});
     m_banner.title = &Label(title, 40, Color::Black(), true, TextAlignment::Left);
-    GameObject& line =
-        Place(content, "AdLine", {0, 0.5f}, {0, 0.5f}, {textLeft, -height * 0.2f, 0}, {560, height * 0.36f});
-    m_banner.line = &Label(line, 30, Color::Black(), false, TextAlignment::Left);
-    GameObject& action =
-        Place(content, "AdAction", {1, 0.5f}, {1, 0.5f}, {-90, 0, 0}, {200, height * 0.6f});
+    m_banner.title->singleLine = true;
+    GameObject& line = Place(content, "AdLine", {0, 0.5f}, {0, 0.5f}, {textLeft, -height * 0.17f, 0},
+                             {textWidth, height * 0.5f});
+    m_banner.line = &Label(line, SMALLEST_TEXT, Color::Black(), false, TextAlignment::Left);
+    GameObject& action = Place(content, "AdAction", {1, 0.5f}, {1, 0.5f}, {-THUMB - 14, 0, 0}, {ACTION_WIDTH, THUMB});
     Picture(action, m_design.button, "button", true).cornerRadius = 0.25f;
-    m_banner.action = &Label(action, 32, m_design.buttonText, true);
+    m_banner.action = &Label(action, 40, m_design.buttonText, true);
+    m_banner.action->singleLine = true;
     m_banner.actionButton = &action.AddComponent<Button>();
-    GameObject& close = Place(content, "AdCloseButton", {1, 1}, {1, 1}, {-8, -8, 0}, {64, 64});
-    Picture(close, {0, 0, 0, 0.35f}, "", true).cornerRadius = 0.5f;
+    // A small disc to look at, a thumb's square to press.
+    GameObject& close = Place(content, "AdCloseButton", {1, 0.5f}, {1, 0.5f}, {-4, 0, 0}, {THUMB, THUMB});
+    Picture(close, {0, 0, 0, 0}, "", true);
+    GameObject& disc = Place(close, "AdCloseDisc", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {76, 76});
+    Picture(disc, {0, 0, 0, 0.35f}, "", false).cornerRadius = 0.5f;
     m_banner.close = &close.AddComponent<Button>();
-    m_banner.closeCaption = &Label(close, 36, Color::White(), true);
+    m_banner.closeCaption = &Label(disc, 44, Color::White(), true);
     m_banner.closeCaption->SetText("×");
     m_banner.close->AddOnClick([this] { OnClosePressed(AdFormat::Banner); });
     m_banner.picture = &art;
@@ -129,10 +140,10 @@ void HouseAdNetwork::BuildFullScreen(GameObject& root, Panel& panel, const std::
     panel.root = &screen;
     GameObject& card = Place(screen, "AdCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20, 0}, {CARD_WIDTH, CARD_HEIGHT});
     Picture(card, creative.background, "panel", true).cornerRadius = 0.04f;
-    GameObject& badge = Place(card, "AdBadge", {0, 1}, {0, 1}, {30, -30, 0}, {120, 52});
+    GameObject& badge = Place(card, "AdBadge", {0, 1}, {0, 1}, {30, -30, 0}, {130, 56});
     Picture(badge, {1, 0.8f, 0.2f, 1}, "", false).cornerRadius = 0.3f;
-    Label(badge, 30, {0.1f, 0.1f, 0.1f, 1}, true).SetText(m_design.adBadge);
-    GameObject& close = Place(card, "AdCloseButton", {1, 1}, {1, 1}, {-30, -24, 0}, {300, 84});
+    Label(badge, SMALLEST_TEXT, {0.1f, 0.1f, 0.1f, 1}, true).SetText(m_design.adBadge);
+    GameObject& close = Place(card, "AdCloseButton", {1, 1}, {1, 1}, {-30, -24, 0}, {300, THUMB});
     Picture(close, {0.15f, 0.16f, 0.2f, 1}, "", true).cornerRadius = 0.5f;
     panel.close = &close.AddComponent<Button>();
     panel.closeCaption = &Label(close, 34, Color::White(), true);
@@ -142,7 +153,7 @@ void HouseAdNetwork::BuildFullScreen(GameObject& root, Panel& panel, const std::
     panel.title = &Label(title, 60, creative.text, true);
     GameObject& line = Place(card, "AdLine", {0.5f, 1}, {0.5f, 1}, {0, -890, 0}, {840, 130});
     panel.line = &Label(line, 40, creative.text, false);
-    GameObject& action = Place(card, "AdAction", {0.5f, 1}, {0.5f, 1}, {0, -1040, 0}, {560, 110});
+    GameObject& action = Place(card, "AdAction", {0.5f, 1}, {0.5f, 1}, {0, -1040, 0}, {560, THUMB});
     Picture(action, m_design.button, "button", true).cornerRadius = 0.25f;
     panel.action = &Label(action, 44, m_design.buttonText, true);
     panel.actionButton = &action.AddComponent<Button>();

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/game_object.h"
 #include "platform/widgets.h"
+#include "progress/player_progress.h"
 #include "progress/share_text.h"
 
 #include <algorithm>
@@ -76,13 +77,13 @@ std::string StreakText(const Statistics& statistics) {
 
 void StatsPanel::Start() {
     if (streakLabel != nullptr) {
-        streakLabel->SetText(StreakText(ReadStatistics(App().Store(), App().GetClock().Today())));
+        streakLabel->SetText(StreakText(PlayerProgress(App().Store()).ReadStatistics(App().GetClock().Today())));
     }
 }
 
 void StatsPanel::OnOpen() {
     if (body != nullptr) {
-        body->SetText(StatisticsText(ReadStatistics(App().Store(), App().GetClock().Today()), captionsOfFiles));
+        body->SetText(StatisticsText(PlayerProgress(App().Store()).ReadStatistics(App().GetClock().Today()), captionsOfFiles));
     }
     if (menu != nullptr) {
         menu->SetActive(true);

@@ -34,18 +34,10 @@ CellRun GridShape::RunThrough(int32_t row, int32_t column, bool across) const {
     if (row < 0 || column < 0 || row >= m_size || column >= m_size) {
         return {};
     }
-    const int32_t rowStep = across ? 0 : 1;
-    const int32_t columnStep = across ? 1 : 0;
-    int32_t before = 0;
-    while (IsLetterAt(row - (before + 1) * rowStep, column - (before + 1) * columnStep)) {
-        ++before;
-    }
-    int32_t after = 0;
-    while (IsLetterAt(row + (after + 1) * rowStep, column + (after + 1) * columnStep)) {
-        ++after;
-    }
-    const int32_t step = across ? 1 : m_size;
-    return {(row - before * rowStep) * m_size + (column - before * columnStep), before + 1 + after, step};
+    const RunReach reach =
+        ReachThrough(row, column, across, [this](int32_t r, int32_t c) { return IsLetterAt(r, c); });
+    const int32_t first = across ? row * m_size + column - reach.before : (row - reach.before) * m_size + column;
+    return {first, reach.length, across ? 1 : m_size};
 }
 
 int32_t GridShape::NextLetterCell(int32_t row, int32_t column, int32_t rowStep, int32_t columnStep) const {

@@ -34,6 +34,29 @@ struct WordStart {
     bool afterSolid = false;
 };
 
+// How far the letter cells reach on either side of (row, column) across or down, the position itself
+// counted whatever it holds: `before` cells before it and `length` in all, up to the first position
+// `isLetterAt(row, column)` refuses. One walk for the board's runs and the puzzle maker's grids.
+struct RunReach {
+    int32_t before = 0;
+    int32_t length = 1;
+};
+template <class IsLetterAt>
+RunReach ReachThrough(int32_t row, int32_t column, bool across, IsLetterAt isLetterAt) {
+    const int32_t rowStep = across ? 0 : 1;
+    const int32_t columnStep = across ? 1 : 0;
+    RunReach reach;
+    while (isLetterAt(row - (reach.before + 1) * rowStep, column - (reach.before + 1) * columnStep)) {
+        ++reach.before;
+    }
+    int32_t after = 0;
+    while (isLetterAt(row + (after + 1) * rowStep, column + (after + 1) * columnStep)) {
+        ++after;
+    }
+    reach.length = reach.before + 1 + after;
+    return reach;
+}
+
 class GridShape {
 public:
     GridShape() = default;

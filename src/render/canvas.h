@@ -37,6 +37,13 @@ struct TextStyle {
     bool singleLine = false;
 };
 
+// How DrawText fits a text into its box: the pixel size it draws at (after shrinking) and the
+// lines it takes.
+struct TextFit {
+    float pixelSize = 0;
+    int lines = 1;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -60,6 +67,8 @@ public:
     // One line of text (wrapped when it cannot fit otherwise, unless the style keeps it on one
     // line), centred vertically in `rect`.
     virtual void DrawText(const Rect& rect, std::string_view text, const TextStyle& style) = 0;
+    // What DrawText would make of `text` in `rect`, without drawing it.
+    virtual TextFit FitText(const Rect& rect, std::string_view text, const TextStyle& style) = 0;
     // The width in pixels of one line of `text` at the style's own size (before any shrinking).
     virtual int NaturalTextWidth(std::string_view text, const TextStyle& style) = 0;
     // Straight RGBA pixels (row by row, 4 bytes a pixel) stretched over `rect`.

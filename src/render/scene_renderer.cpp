@@ -148,6 +148,8 @@ void CollectOwn(const Walk& walk, const platform::GameObject& object) {
     }
 }
 
+} // namespace
+
 std::vector<DrawCommand> CollectScene(platform::Application& app) {
     std::vector<DrawCommand> commands;
     const platform::Camera& camera = app.MainCamera();
@@ -168,6 +170,8 @@ std::vector<DrawCommand> CollectScene(platform::Application& app) {
     }
     return commands;
 }
+
+namespace {
 
 // Draws one command; `area` is the clip already in force (nullptr: none), to be restored after a
 // clipped command.

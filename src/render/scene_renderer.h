@@ -38,6 +38,9 @@ struct DrawCommand {
     bool SameLook(const DrawCommand& other) const;
 };
 
+// What one frame of `app` draws, in drawing order.
+std::vector<DrawCommand> CollectScene(platform::Application& app);
+
 // What one frame redrew.
 struct FrameDamage {
     bool whole = true;

@@ -4,6 +4,7 @@
 
 #include "board/grid_manager.h"
 #include "library/catalogue_reader.h"
+#include "progress/player_progress.h"
 #include "progress/stats_panel.h"
 #include "puzzle/puzzle_writer.h"
 #include "scenario/scenario_runner.h"
@@ -53,7 +54,7 @@ std::vector<std::pair<std::string, std::string>> CatalogueCaptions(platform::App
 } // namespace
 
 void DumpAllStatistics(platform::Application& app, std::ostream& out) {
-    const progress::Statistics statistics = progress::ReadStatistics(app.Store(), app.GetClock().Today());
+    const progress::Statistics statistics = progress::PlayerProgress(app.Store()).ReadStatistics(app.GetClock().Today());
     for (const auto& [key, value] : progress::StatisticsLines(statistics, CatalogueCaptions(app))) {
         out << key << "=" << value << '\n';
     }

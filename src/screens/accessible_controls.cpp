@@ -24,6 +24,12 @@ constexpr std::pair<std::string_view, std::string_view> PICTURE_BUTTONS[] = {
     {"AddCoinsButton", "Tambah koin"},
 };
 
+// The toolbar switches that name their off state: "Pensil" is on while the pen toggle is off.
+constexpr std::pair<std::string_view, std::string_view> SWITCHES_NAMING_OFF[] = {
+    {"PenToggle", "Pensil"},
+    {"ClueToggle", "Petunjuk alternatif"},
+};
+
 std::string CaptionOf(const platform::GameObject& object) {
     std::vector<platform::Text*> texts;
     const_cast<platform::GameObject&>(object).GetComponentsInChildren<platform::Text>(texts);
@@ -48,7 +54,17 @@ bool Describe(const platform::GameObject& object, platform::AccessibleControl& o
     out = {};
     out.role = toggle != nullptr ? "switch" : "button";
     if (toggle != nullptr) {
-        out.state = toggle->isOn() ? "aktif" : "nonaktif";
+        bool lit = toggle->isOn();
+        for (const auto& [name, said] : SWITCHES_NAMING_OFF) {
+            if (object.name == name) {
+                out.name = said;
+                lit = !lit;
+            }
+        }
+        out.state = lit ? "aktif" : "nonaktif";
+        if (!out.name.empty()) {
+            return true;
+        }
     } else if (!button->interactable) {
         out.state = "tidak tersedia";
     }

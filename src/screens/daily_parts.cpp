@@ -2,7 +2,7 @@
 #include "screens/daily_parts.h"
 
 #include "library/catalogue_reader.h"
-#include "progress/daily_screen.h"
+#include "daily/daily_screen.h"
 #include "progress/stats_panel.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
@@ -41,11 +41,11 @@ void BuildDailyAndStatistics(platform::Application& app, platform::GameObject& u
     stats.streakLabel = &AddLabel(Place(ui, "StreakLabel", {0.5f, 1}, {0.5f, 1}, {0, -60, 0}, {1000, 80}), "", 44,
                                   theme::HOME_SUBTITLE, true);
     platform::GameObject& dailyButton =
-        Place(ui, "DailyButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {-165, -620, 0}, {310, 120});
+        Place(ui, "DailyButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {-165, -620, 0}, {310, 136});
     platform::Button& daily = MakeButton(dailyButton, "TTS Harian", 46, theme::BUTTON_GOLD, [] {});
     // Without a clue book there is no day's puzzle: the button says so and stays.
     daily.AddOnClick([&app, &dailyButton] {
-        if (progress::ShippedBook(app) == nullptr) {
+        if (daily::ShippedBook(app) == nullptr) {
             if (platform::GameObject* label = dailyButton.Find("Label")) {
                 if (auto* text = label->GetComponent<platform::Text>()) {
                     text->SetText("Belum tersedia");
@@ -55,7 +55,7 @@ void BuildDailyAndStatistics(platform::Application& app, platform::GameObject& u
         }
         app.LoadScreen(DAILY_SCREEN);
     });
-    MakeButton(Place(ui, "StatsButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {165, -620, 0}, {310, 120}), "Statistik", 46,
+    MakeButton(Place(ui, "StatsButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {165, -620, 0}, {310, 136}), "Statistik", 46,
                theme::BUTTON, [&stats] { stats.OnOpen(); });
 
     platform::GameObject& panel = MakeMenu(ui, "Stats", {900, 1200}, [&stats] { stats.OnClose(); });
@@ -63,7 +63,7 @@ void BuildDailyAndStatistics(platform::Application& app, platform::GameObject& u
     stats.menu = panel.Parent();
     stats.body = &AddLabel(Place(panel, "StatsText", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60, 0}, {820, 1000}), "", 40,
                            theme::TEXT_DARK, false, platform::TextAlignment::Left);
-    MakeButton(Place(panel, "StatsCloseButton", {0.5f, 0}, {0.5f, 0}, {0, 40, 0}, {400, 110}), "Tutup", 46,
+    MakeButton(Place(panel, "StatsCloseButton", {0.5f, 0}, {0.5f, 0}, {0, 40, 0}, {400, 136}), "Tutup", 46,
                theme::BUTTON_QUIET, [&stats] { stats.OnClose(); });
 }
 

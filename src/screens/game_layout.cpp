@@ -26,6 +26,7 @@ float StackHeight(float textScale) {
 // Stacks the controls column from `bottom` up, `scale` times the design's size, and returns its top.
 float StackControls(GameLayout& layout, float left, float bottom, float panelWidth, float scale) {
     layout.controlsScale = scale;
+    layout.toolbarScale = scale;
     const float grownStrip = StripHeight(layout.textScale) - theme::STRIP_HEIGHT;
     const float grownClue = ClueHeight(layout.textScale) - theme::CLUE_HEIGHT;
     const float inner = left + (panelWidth - theme::CONTROLS_WIDTH * scale) / 2;
@@ -66,8 +67,12 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     layout.textScale = textScale;
     const float width = static_cast<float>(std::max(1, screenWidth));
     const float height = static_cast<float>(std::max(1, screenHeight));
-    layout.overlayScale = std::min(width / platform::Application::REFERENCE_WIDTH,
-                                   height / platform::Application::REFERENCE_HEIGHT);
+    // As the application scales its overlay: the reference turns with the screen.
+    const bool sideways = width > height;
+    layout.overlayScale = std::min(width / (sideways ? platform::Application::REFERENCE_HEIGHT
+                                                     : platform::Application::REFERENCE_WIDTH),
+                                   height / (sideways ? platform::Application::REFERENCE_WIDTH
+                                                      : platform::Application::REFERENCE_HEIGHT));
     layout.overlay = {width / layout.overlayScale, height / layout.overlayScale};
     const float overlayWidth = layout.overlay.x;
     const float overlayHeight = layout.overlay.y;
@@ -84,6 +89,20 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     stacked.board = CentredSquare(margin, stackTop + margin, overlayWidth - 2 * margin,
                                   underTopBar - margin - (stackTop + margin));
     stacked.boardArea = {0, stackTop, overlayWidth, std::max(0.0f, underTopBar - stackTop)};
+    // A wide screen (a tablet) uses its width: the board at the left, the lists at its right,
+    // across above down.
+    const float besideBoard = overlayWidth - stacked.board.width - 3 * margin;
+    if (besideBoard >= theme::CLUE_LIST_LEAST_WIDTH) {
+        const float listsWidth = std::min(besideBoard, theme::CLUE_LIST_MOST_WIDTH);
+        stacked.board.left = margin;
+        const float listsLeft = stacked.board.Right() + margin;
+        const float bottom = stackTop + margin;
+        const float half = (underTopBar - margin - bottom - margin) / 2;
+        stacked.clueListsBeside = true;
+        stacked.acrossList = {listsLeft, bottom + half + margin, listsWidth, half};
+        stacked.downList = {listsLeft, bottom, listsWidth, half};
+        stacked.boardArea.width = listsLeft;
+    }
 
     // Side by side: the board as tall as the screen allows at the left, the controls in a column
     // at the right, grown into the width the board leaves (up to half as big again).
@@ -92,11 +111,22 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     // The bottom-left corner stays free for a small corner control (the debug button).
     const float boardHeight = underTopBar - inset - 4 * margin - theme::CORNER_CONTROL_ROOM;
     const float boardSide = std::min(boardHeight, overlayWidth - theme::CONTROLS_COLUMN_WIDTH - 5 * margin);
-    const float stackHeight = StackHeight(textScale);
+    // A screen held sideways is low: when the column cannot hold the toolbar too, the toolbar
+    // goes up into the top bar, right of its buttons, and the column keeps the clue line, the
+    // strip and the keyboard.
+    const float columnRoom = underTopBar - inset - margin;
+    const bool toolbarInTopBar = columnRoom < StackHeight(textScale);
+    const float stackHeight =
+        toolbarInTopBar ? StackHeight(textScale) - theme::TOOLBAR_HEIGHT - (theme::TOOLBAR_BOTTOM - theme::CLUE_BOTTOM -
+                                                                            theme::CLUE_HEIGHT)
+                        : StackHeight(textScale);
+    // Smaller than designed only where the column cannot stand at its size (large text on a
+    // low screen).
+    const float smallestScale = std::min(1.0f, columnRoom / stackHeight);
     const float scale =
         std::clamp(std::min((overlayWidth - boardSide - 5 * margin) / theme::CONTROLS_COLUMN_WIDTH,
                             (underTopBar - inset - margin) / stackHeight),
-                   1.0f, theme::LARGEST_CONTROLS_SCALE);
+                   smallestScale, theme::LARGEST_CONTROLS_SCALE);
     // A column for the clue lists between the board and the controls, when the width allows.
     const float listsRoom = overlayWidth - boardSide - 6 * margin - theme::CONTROLS_COLUMN_WIDTH;
     const bool listsColumn = listsRoom >= theme::CLUE_LIST_LEAST_WIDTH;
@@ -105,11 +135,14 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
         listsColumn ? std::clamp(std::min((overlayWidth - boardSide - 6 * margin - listsWidth) /
                                               theme::CONTROLS_COLUMN_WIDTH,
                                           (underTopBar - inset - margin) / stackHeight),
-                                 1.0f, theme::LARGEST_CONTROLS_SCALE)
+                                 smallestScale, theme::LARGEST_CONTROLS_SCALE)
                     : scale;
     const float columnWidth = theme::CONTROLS_COLUMN_WIDTH * controlsScale;
     const float columnLeft = overlayWidth - columnWidth - margin;
-    const float controlsTop = StackControls(beside, columnLeft, inset, columnWidth, controlsScale);
+    float controlsTop = StackControls(beside, columnLeft, inset, columnWidth, controlsScale);
+    if (toolbarInTopBar) {
+        controlsTop = beside.clueLine.Top();
+    }
     const float listsTop = underTopBar - margin;
     const float listsBottom = inset + margin;
     float boardRight = columnLeft - margin;
@@ -128,6 +161,17 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
         beside.clueListsBeside = true;
         beside.acrossList = {columnLeft, bottom, half, listsTop - bottom};
         beside.downList = {columnLeft + half + margin, bottom, half, listsTop - bottom};
+    }
+    if (toolbarInTopBar) {
+        // The list button shows only while the lists find no room beside the board.
+        const float left = beside.clueListsBeside ? theme::TOP_BAR_BUTTONS_RIGHT : theme::TOP_BAR_LIST_BUTTON_RIGHT;
+        const float right = overlayWidth - theme::TOP_BAR_COIN_ROOM;
+        // A screen too narrow for it (16:9) draws it smaller.
+        beside.toolbarScale = std::clamp((right - left - margin) / theme::CONTROLS_WIDTH, 0.5f, 1.0f);
+        const float width = theme::CONTROLS_WIDTH * beside.toolbarScale;
+        const float height = theme::TOOLBAR_HEIGHT * beside.toolbarScale;
+        beside.toolbar = {left + margin + (right - left - margin - width) / 2,
+                          layout.topBar.bottom + (theme::TOP_BAR_HEIGHT - height) / 2, width, height};
     }
     beside.board = CentredSquare(2 * margin, inset + 2 * margin + theme::CORNER_CONTROL_ROOM,
                                  boardRight - 3 * margin, boardHeight);
@@ -217,7 +261,7 @@ void GameScreenLayout::Apply() {
     const platform::GameObject& root = gameObject();
     const float rootBottom = root.localPosition.y + m_layout.overlay.y / 2 - root.size.y / 2;
     PlaceBox(topBar, m_layout.topBar, rootBottom);
-    PlaceBox(toolbar, m_layout.toolbar, rootBottom, m_layout.controlsScale);
+    PlaceBox(toolbar, m_layout.toolbar, rootBottom, m_layout.toolbarScale);
     PlaceBox(clueLine, m_layout.clueLine, rootBottom, m_layout.controlsScale);
     PlaceBox(wordStrip, m_layout.wordStrip, rootBottom, m_layout.controlsScale);
     PlaceBox(keyboard, m_layout.keyboard, rootBottom, m_layout.controlsScale);

@@ -33,6 +33,8 @@ struct GameLayout {
     bool sideBySide = false;
     // The controls are drawn this many times their design size (more room beside a board).
     float controlsScale = 1;
+    // The toolbar's own: the controls' scale, or at most 1 where it stands in the top bar.
+    float toolbarScale = 1;
     // The large-text option's factor: the word strip, the clue line and the clue lists' rows grow
     // by it (the controls column with them).
     float textScale = 1;

@@ -36,10 +36,10 @@ void BuildBoard(platform::Application& app) {
             const float pitch = theme::BOARD_SIZE / static_cast<float>(size);
             grid.GridCoreInfo.push_back({size, pitch, MakeCellPrefab(pitch, CellFontSize(pitch))});
         }
-        // Sizes outside the table play on the 15-cell template.
-        const float defaultPitch = theme::BOARD_SIZE / 15.0f;
-        grid.usedGridCell = MakeCellPrefab(defaultPitch, CellFontSize(defaultPitch));
-        grid.usedGridCellSize = defaultPitch;
+        // Sizes outside the table play on the 15-cell template (the table's own).
+        const board::GridCellSizes& fifteen = grid.GridCoreInfo[static_cast<size_t>(15 - theme::SMALLEST_GRID)];
+        grid.usedGridCell = fifteen.cellPrefab;
+        grid.usedGridCellSize = fifteen.cellSize;
         // The board opens on its first letter cell: the first word is lit, its clue shows and the
         // keys type at once.
         grid.isAutoSelectFirstPuzzle = true;
@@ -72,7 +72,7 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
     platform::GameObject& coin = topBar.CreateChild("CoinIcon");
     coin.anchor = {1, 0.5f};
     coin.pivot = {1, 0.5f};
-    coin.localPosition = {-230, 0, 0};
+    coin.localPosition = {-200, 0, 0};
     coin.size = {64, 64};
     auto& coinImage = coin.AddComponent<platform::Image>();
     coinImage.SetColor(theme::COIN);
@@ -82,7 +82,7 @@ void BuildOverlay(platform::Application& app, board::GridManager& grid) {
     platform::GameObject& coinLabel = topBar.CreateChild("CoinLabel");
     coinLabel.anchor = {1, 0.5f};
     coinLabel.pivot = {1, 0.5f};
-    coinLabel.localPosition = {-40, 0, 0};
+    coinLabel.localPosition = {-16, 0, 0};
     coinLabel.size = {180, 80};
     auto& coinText = coinLabel.AddComponent<platform::Text>();
     coinText.SetColor(theme::TOP_BAR_TEXT);

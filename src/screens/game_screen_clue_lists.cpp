@@ -11,7 +11,7 @@ namespace screens::game_parts {
 
 namespace {
 
-constexpr int ROW_FONT = 32;
+constexpr int ROW_FONT = theme::SMALLEST_TEXT;
 
 void CloseThePanel() {
     if (GameScreenLayout::Instance != nullptr) {
@@ -59,7 +59,8 @@ platform::GameObject& BuildList(platform::GameObject& ui, board::GridManager& gr
 } // namespace
 
 void BuildClueLists(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid) {
-    MakeButton(Place(topBar, "ClueListButton", {0, 0.5f}, {0, 0.5f}, {600, 0, 0}, {150, 100}), "Daftar", 28,
+    MakeButton(Place(topBar, "ClueListButton", {0, 0.5f}, {0, 0.5f}, {604, 0, 0}, {160, theme::SMALLEST_TARGET}), "Daftar",
+               theme::SMALLEST_TEXT,
                [] {
                    if (GameScreenLayout::Instance != nullptr) {
                        GameScreenLayout::Instance->ShowClueListPanel(true);
@@ -70,7 +71,7 @@ void BuildClueLists(platform::GameObject& ui, platform::GameObject& topBar, boar
     platform::GameObject& panel = Place(ui, "ClueListPanel", {0, 0}, {0, 0}, {}, {400, 400});
     AddPicture(panel, theme::PANEL, "panel").cornerRadius = 0.02f;
     panel.SetActive(false);
-    platform::GameObject& close = Place(ui, "ClueListCloseButton", {0, 0}, {0, 0}, {}, {600, 110});
+    platform::GameObject& close = Place(ui, "ClueListCloseButton", {0, 0}, {0, 0}, {}, {600, theme::CLUE_PANEL_CLOSE_HEIGHT});
     MakeButton(close, "Tutup", ScaledFontSize(40), CloseThePanel);
     close.SetActive(false);
     BuildList(ui, grid, true);

@@ -18,25 +18,28 @@ namespace {
 // Puzzle answers are upper case, and so are the keys.
 constexpr std::string_view KEY_ROWS[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 // The bottom row moves left to leave room for the clear button.
-constexpr float BOTTOM_ROW_SHIFT = -80;
-constexpr float CLEAR_BUTTON_WIDTH = 200;
+constexpr float BOTTOM_ROW_SHIFT = -62;
+constexpr float CLEAR_BUTTON_WIDTH = 180;
 
 int StripFontSize(float cell) { return static_cast<int>(cell * 0.62f); }
 
 void MakeKey(platform::GameObject& panel, char letter, platform::Vec3 centre) {
     const std::string name(1, letter);
     platform::GameObject& key =
-        Place(panel, "Key" + name, {0.5f, 0}, {0.5f, 0.5f}, centre, {theme::KEY_WIDTH, theme::KEY_HEIGHT});
-    // The key sends the letter after the picture's three-character prefix.
-    platform::GameObject& normal = Place(key, "btn" + name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, key.size);
+        Place(panel, "Key" + name, {0.5f, 0}, {0.5f, 0.5f}, centre, {theme::KEY_PITCH, theme::KEY_ROW_PITCH});
+    // The key sends the letter after the picture's three-character prefix. The picture is the
+    // key as drawn; the whole pitch around it takes the touch.
+    const platform::Vec2 drawn{theme::KEY_WIDTH, theme::KEY_HEIGHT};
+    key.AddComponent<platform::Image>().SetColor({0, 0, 0, 0});
+    platform::GameObject& normal = Place(key, "btn" + name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, drawn);
     platform::Image& normalImage = AddPicture(normal, theme::KEY, "key");
     normalImage.cornerRadius = 0.15f;
-    platform::GameObject& pressed = Place(key, "prs" + name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, key.size);
+    platform::GameObject& pressed = Place(key, "prs" + name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, drawn);
     platform::Image& pressedImage = AddPicture(pressed, theme::KEY_PRESSED, "key-pressed");
     pressedImage.cornerRadius = 0.15f;
     pressedImage.raycastTarget = false;
     pressed.SetActive(false);
-    platform::GameObject& caption = Place(key, "Caption" + name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, key.size);
+    platform::GameObject& caption = Place(key, "Caption" + name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, drawn);
     AddLabel(caption, name, 56, theme::KEY_TEXT).bold = true;
 
     auto& keyBehaviour = key.AddConfiguredComponent<input::InputKeyboardKey>([&](input::InputKeyboardKey& k) {
@@ -108,7 +111,8 @@ void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid) {
     platform::GameObject& panel = Place(ui, "KeyboardPanel", {0.5f, 0}, {0.5f, 0},
                                         {0, theme::KEYBOARD_BOTTOM, 0}, {ui.size.x, theme::KEYBOARD_HEIGHT});
     AddPicture(panel, theme::KEYBOARD_PANEL, "panel").raycastTarget = false;
-    const float rowCentres[] = {340, 210, 80};
+    const float rowCentres[] = {20 + 2.5f * theme::KEY_ROW_PITCH, 20 + 1.5f * theme::KEY_ROW_PITCH,
+                                20 + 0.5f * theme::KEY_ROW_PITCH};
     for (size_t row = 0; row < std::size(KEY_ROWS); ++row) {
         const std::string_view letters = KEY_ROWS[row];
         const float middle = (static_cast<float>(letters.size()) - 1.0f) / 2.0f;
@@ -118,10 +122,11 @@ void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid) {
                     {(static_cast<float>(i) - middle) * theme::KEY_PITCH + shift, rowCentres[row], 0});
         }
     }
-    const float lastKeyRight = 3.0f * theme::KEY_PITCH + BOTTOM_ROW_SHIFT + theme::KEY_WIDTH / 2.0f;
+    // The clear button's touch area meets the last key's.
+    const float lastKeyRight = 3.0f * theme::KEY_PITCH + BOTTOM_ROW_SHIFT + theme::KEY_PITCH / 2.0f;
     platform::GameObject& clear =
-        Place(panel, "ClearButton", {0.5f, 0}, {0, 0.5f}, {lastKeyRight + 20, rowCentres[2], 0},
-              {CLEAR_BUTTON_WIDTH, theme::KEY_HEIGHT});
+        Place(panel, "ClearButton", {0.5f, 0}, {0, 0.5f}, {lastKeyRight + 4, rowCentres[2], 0},
+              {CLEAR_BUTTON_WIDTH, theme::SMALLEST_TARGET});
     platform::Image& clearImage = AddPicture(clear, theme::CLEAR_BUTTON, "clear-inactive");
     clearImage.cornerRadius = 0.15f;
     clear.AddComponent<platform::Button>().AddOnClick([&grid] { grid.OnClearButtonPressed(); });
@@ -144,17 +149,25 @@ void BuildKeyboardPanel(platform::GameObject& ui, board::GridManager& grid) {
                                           {theme::CONTROLS_WIDTH, clueHeight});
     platform::Image& clueBarImage = AddPicture(clueBar, theme::CLUE_BAR, "bar");
     clueBarImage.cornerRadius = 0.1f;
-    // The clue at the left, the word's direction and length at the right end of the bar.
-    const float wordInfoWidth = 290 * textScale;
-    platform::GameObject& clueText = Place(clueBar, "ClueText", {0, 0.5f}, {0, 0.5f}, {20, 0, 0},
-                                           {theme::CONTROLS_WIDTH - 60 - wordInfoWidth, clueHeight});
-    platform::GameObject& wordInfo =
-        Place(clueBar, "WordInfo", {1, 0.5f}, {1, 0.5f}, {-20, 0, 0}, {wordInfoWidth, clueHeight});
-    grid.wordInfoDisplay = &AddLabel(wordInfo, "", ScaledFontSize(30), theme::CLUE_TEXT,
-                                     platform::TextAlignment::Right);
-    platform::Text& clueLabel =
-        AddLabel(clueText, "", ScaledFontSize(40), theme::CLUE_TEXT, platform::TextAlignment::Left);
-    // "Mendatar · 10 huruf" is one line, or it crowds the clue beside it.
+    // The word buttons at the bar's ends; between them the word's direction and length above its
+    // clue, which takes up to two lines.
+    constexpr float WORD_BUTTON_WIDTH = 160;
+    constexpr float INFO_HEIGHT = 46;
+    const float inner = theme::CONTROLS_WIDTH - 2 * WORD_BUTTON_WIDTH - 40;
+    MakeButton(Place(clueBar, "PrevWordButton", {0, 0.5f}, {0, 0.5f}, {0, 0, 0}, {WORD_BUTTON_WIDTH, clueHeight}),
+               "< Kata", theme::SMALLEST_TEXT, [&grid] { grid.OnMoveToThePreviousWord(); });
+    MakeButton(Place(clueBar, "NextWordButton", {1, 0.5f}, {1, 0.5f}, {0, 0, 0}, {WORD_BUTTON_WIDTH, clueHeight}),
+               "Kata >", theme::SMALLEST_TEXT, [&grid] { grid.OnMoveToTheNextWord(); });
+    platform::GameObject& wordInfo = Place(clueBar, "WordInfo", {0, 1}, {0, 1}, {WORD_BUTTON_WIDTH + 20, -8, 0},
+                                           {inner, INFO_HEIGHT * textScale});
+    grid.wordInfoDisplay = &AddLabel(wordInfo, "", ScaledFontSize(theme::SMALLEST_TEXT), theme::CLUE_TEXT,
+                                     platform::TextAlignment::Left);
+    platform::GameObject& clueText =
+        Place(clueBar, "ClueText", {0, 0}, {0, 0}, {WORD_BUTTON_WIDTH + 20, 4, 0},
+              {inner, clueHeight - (INFO_HEIGHT + 12) * textScale});
+    platform::Text& clueLabel = AddLabel(clueText, "", ScaledFontSize(theme::SMALLEST_TEXT), theme::CLUE_TEXT,
+                                         platform::TextAlignment::Left);
+    // "Mendatar · 10 huruf" is one line.
     grid.wordInfoDisplay->singleLine = true;
     auto& clueAnimator = clueText.AddComponent<platform::Animator>();
     clueText.AddConfiguredComponent<ClueFlash>([&](ClueFlash& flash) {

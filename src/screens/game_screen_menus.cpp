@@ -2,7 +2,9 @@
 // menus, options, the how-to-play panel, the info panel and the completion display.
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
+#include "progress/player_progress.h"
 #include "screens/game_screen_parts.h"
+#include "screens/panel_fit.h"
 #include "screens/prefabs.h"
 #include "screens/theme.h"
 #include "screens/theme_palette.h"
@@ -14,12 +16,22 @@ namespace screens::game_parts {
 
 namespace {
 
-constexpr int BUTTON_FONT = 28;
+// A button's caption with the price the game charges for it: "Buka Huruf (3 koin)".
+std::string PriceCaption(std::string_view what, int32_t price, std::string_view per = "") {
+    return std::string(what) + " (" + std::to_string(price) + " koin" + std::string(per) + ")";
+}
+
+constexpr int BUTTON_FONT = theme::SMALLEST_TEXT;
 constexpr int MENU_FONT = 40;
-constexpr int OPTION_FONT = 34;
-constexpr platform::Vec2 MENU_BUTTON{700, 110};
+constexpr int OPTION_FONT = theme::SMALLEST_TEXT;
+constexpr platform::Vec2 MENU_BUTTON{700, theme::SMALLEST_TARGET};
+// A menu's buttons stand this far apart, top to top.
+constexpr float MENU_PITCH = 144;
 // The menus' width: at the large-text size they still fit a portrait phone, with a margin.
 constexpr float MENU_WIDTH = 800;
+// The options menu grows its captions, not itself: as wide as an upright phone allows, for the
+// longest option at the large-text size.
+constexpr float OPTIONS_WIDTH = 1000;
 
 // Greys a button while it cannot be pressed.
 class GreyWhenInactive : public platform::Component {
@@ -35,7 +47,8 @@ public:
 
 platform::Button& HistoryButton(platform::GameObject& topBar, std::string name, float left, std::string_view caption,
                                 std::function<void()> onClick) {
-    platform::GameObject& object = Place(topBar, std::move(name), {0, 0.5f}, {0, 0.5f}, {left, 0, 0}, {130, 100});
+    platform::GameObject& object =
+        Place(topBar, std::move(name), {0, 0.5f}, {0, 0.5f}, {left, 0, 0}, {146, theme::SMALLEST_TARGET});
     platform::Button& button = MakeButton(object, caption, BUTTON_FONT, std::move(onClick));
     // Nothing to undo or redo yet: the buttons wake with the first letter.
     button.interactable = false;
@@ -47,19 +60,32 @@ platform::Button& HistoryButton(platform::GameObject& topBar, std::string name, 
 }
 
 // A menu panel, grown by the large-text option as far as a portrait phone's width and height
-// (the smallest overlay there is) leave room for.
-platform::GameObject& MenuPanel(platform::GameObject& ui, std::string name, platform::Vec2 size) {
+// leave room for, and shrunk where the screen is lower than it.
+enum class MenuGrowth { ByPanel, ByCaptions };
+
+platform::GameObject& MenuPanel(platform::GameObject& ui, std::string name, platform::Vec2 size,
+                                MenuGrowth growth = MenuGrowth::ByPanel) {
     platform::GameObject& panel = MakePanel(ui, std::move(name), size);
     constexpr float ROOM = 2 * 20;
     const float fits = std::min((platform::Application::REFERENCE_WIDTH - ROOM) / size.x,
                                 (platform::Application::REFERENCE_HEIGHT - 2 * theme::TOP_BAR_HEIGHT) / size.y);
-    const float scale = std::max(1.0f, std::min(TextScale(), fits));
+    const float scale = growth == MenuGrowth::ByPanel ? std::max(1.0f, std::min(TextScale(), fits)) : 1.0f;
     panel.localScale = {scale, scale, 1};
+    // A screen held sideways is lower than the tallest menus: they are drawn smaller there, so
+    // that every button of theirs stays on the screen.
+    panel.AddConfiguredComponent<PanelFit>([scale](PanelFit& fit) { fit.designScale = scale; }).Fit();
     return panel;
 }
 
 platform::GameObject& MenuItem(platform::GameObject& panel, std::string name, float fromTop) {
     return Place(panel, std::move(name), {0.5f, 1}, {0.5f, 1}, {0, -fromTop, 0}, MENU_BUTTON);
+}
+
+// A row of the options menu: the panel's width, less a margin.
+platform::GameObject& OptionItem(platform::GameObject& panel, std::string name, float fromTop) {
+    platform::GameObject& item = MenuItem(panel, std::move(name), fromTop);
+    item.size.x = OPTIONS_WIDTH - 16;
+    return item;
 }
 
 platform::Text& MenuTitle(platform::GameObject& panel, std::string name, std::string_view text,
@@ -73,15 +99,17 @@ platform::Text& MenuTitle(platform::GameObject& panel, std::string name, std::st
 void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnHintMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "HintMenuShade", close);
-    platform::GameObject& panel = MenuPanel(ui, "HintMenu", {MENU_WIDTH, 720});
+    platform::GameObject& panel = MenuPanel(ui, "HintMenu", {MENU_WIDTH, 160 + 4 * MENU_PITCH});
     MenuTitle(panel, "HintMenuTitle", "Bantuan");
-    grid.buttonLetter = &MakeButton(MenuItem(panel, "HintLetterButton", 160), "Buka Huruf (3 koin)",
+    grid.buttonLetter = &MakeButton(MenuItem(panel, "HintLetterButton", 160), PriceCaption("Buka Huruf", progress::LETTER_HINT_PRICE),
                                     MENU_FONT, [&grid] { grid.OnGiveHintLetter(); });
-    grid.buttonWord = &MakeButton(MenuItem(panel, "HintWordButton", 290), "Buka Kata (6 koin)", MENU_FONT,
+    grid.buttonWord = &MakeButton(MenuItem(panel, "HintWordButton", 160 + MENU_PITCH),
+                                  PriceCaption("Buka Kata", progress::WORD_HINT_PRICE), MENU_FONT,
                                   [&grid] { grid.OnGiveHintWord(); });
-    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 420), "Periksa Kata (2 koin)",
+    grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 160 + 2 * MENU_PITCH),
+                                    PriceCaption("Periksa Kata", progress::WORD_CHECK_PRICE),
                                     MENU_FONT, [&grid] { grid.OnChnageErrorDisplay(); });
-    MakeButton(MenuItem(panel, "HintCloseButton", 570), "Tutup", MENU_FONT, close);
+    MakeButton(MenuItem(panel, "HintCloseButton", 160 + 3 * MENU_PITCH + 16), "Tutup", MENU_FONT, close);
     grid.hintPopupMenuGroup = {&shade, &panel};
 }
 
@@ -94,9 +122,10 @@ void BuildCheckMenu(platform::GameObject& ui, board::GridManager& grid) {
         Place(panel, "CheckResultLabel", {0.5f, 1}, {0.5f, 1}, {0, -150, 0}, {MENU_WIDTH - 40, 90});
     AddLabel(result, "Masih ada kotak yang kosong", MENU_FONT, theme::PANEL_TEXT);
     platform::GameObject& showWrong = MenuItem(panel, "ShowWrongLettersButton", 270);
-    showWrong.size.x = MENU_WIDTH - 40;
-    MakeButton(showWrong, "Tunjukkan Huruf Salah (8 koin/huruf)", 34, [&grid] { grid.TampilkanKataSalah(); });
-    platform::GameObject& closeButton = MenuItem(panel, "CheckCloseButton", 440);
+    showWrong.size.x = MENU_WIDTH - 16;
+    MakeButton(showWrong, PriceCaption("Tunjukkan Huruf Salah", progress::WRONG_LETTER_PRICE, "/huruf"),
+               theme::SMALLEST_TEXT, [&grid] { grid.TampilkanKataSalah(); });
+    platform::GameObject& closeButton = MenuItem(panel, "CheckCloseButton", 270 + MENU_PITCH + 16);
     MakeButton(closeButton, "Tutup", MENU_FONT, close);
     // The check shows or hides the first object by the result and writes the fifth's label.
     grid.hintPopupCekTTSGroup = {&showWrong, &shade,      &panel, panel.Find("CheckMenuTitle"),
@@ -127,36 +156,39 @@ void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
 void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnOptionsMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "OptionsMenuShade", close);
-    platform::GameObject& panel = MenuPanel(ui, "OptionsMenu", {MENU_WIDTH, 1260});
+    // Nine rows a thumb can take do not leave room for the large-text option to grow the whole
+    // panel on an upright phone: its captions grow instead.
+    platform::GameObject& panel =
+        MenuPanel(ui, "OptionsMenu", {OPTIONS_WIDTH, 160 + 9 * MENU_PITCH}, MenuGrowth::ByCaptions);
     MenuTitle(panel, "OptionsMenuTitle", "Pilihan");
-    MakeButton(MenuItem(panel, "UserGuideButton", 160), "Cara Bermain", MENU_FONT, [&grid] {
+    MakeButton(OptionItem(panel, "UserGuideButton", 160), "Cara Bermain", ScaledFontSize(MENU_FONT), [&grid] {
         grid.OnOptionsMenuDisplay(false);
         grid.OnDisplayUserGuideScreen();
     });
-    platform::GameObject& watchVideo = MenuItem(panel, "WatchVideoButton", 280);
-    MakeButton(watchVideo, board::GridManager::WATCH_VIDEO_CAPTION, MENU_FONT, [&grid] { grid.RewardVideo(); });
+    platform::GameObject& watchVideo = OptionItem(panel, "WatchVideoButton", 160 + MENU_PITCH);
+    MakeButton(watchVideo, board::GridManager::WATCH_VIDEO_CAPTION, ScaledFontSize(MENU_FONT), [&grid] { grid.RewardVideo(); });
     grid.watchVideoLabel = watchVideo.Find("Label")->GetComponent<platform::Text>();
     // The entry options start off; the board turns on those the player chose before.
-    grid.skipFilledToggle = &MakeToggle(MenuItem(panel, "SkipFilledToggle", 400), false,
-                                        "Lewati kotak terisi: Ya", "Lewati kotak terisi: Tidak", OPTION_FONT,
+    grid.skipFilledToggle = &MakeToggle(OptionItem(panel, "SkipFilledToggle", 160 + 2 * MENU_PITCH), false,
+                                        "Lewati kotak terisi: Ya", "Lewati kotak terisi: Tidak", ScaledFontSize(OPTION_FONT),
                                         [&grid] { grid.OnChangeEntryOptions(); });
-    grid.nextWordToggle = &MakeToggle(MenuItem(panel, "NextWordToggle", 520), false, "Lanjut ke kata berikut: Ya",
-                                      "Lanjut ke kata berikut: Tidak", OPTION_FONT,
+    grid.nextWordToggle = &MakeToggle(OptionItem(panel, "NextWordToggle", 160 + 3 * MENU_PITCH), false, "Lanjut ke kata berikut: Ya",
+                                      "Lanjut ke kata berikut: Tidak", ScaledFontSize(OPTION_FONT),
                                       [&grid] { grid.OnChangeEntryOptions(); });
-    grid.tapTurnsToggle = &MakeToggle(MenuItem(panel, "TapTurnsToggle", 640), false, "Ketuk kursor, ganti arah: Ya",
-                                      "Ketuk kursor, ganti arah: Tidak", OPTION_FONT,
+    grid.tapTurnsToggle = &MakeToggle(OptionItem(panel, "TapTurnsToggle", 160 + 4 * MENU_PITCH), false, "Ketuk kursor, ganti arah: Ya",
+                                      "Ketuk kursor, ganti arah: Tidak", ScaledFontSize(OPTION_FONT),
                                       [&grid] { grid.OnChangeEntryOptions(); });
-    MakeToggle(MenuItem(panel, "DarkModeToggle", 760), DarkThemeInUse(), "Mode gelap: Ya", "Mode gelap: Tidak",
-               OPTION_FONT, [] {});
+    MakeToggle(OptionItem(panel, "DarkModeToggle", 160 + 5 * MENU_PITCH), DarkThemeInUse(), "Mode gelap: Ya", "Mode gelap: Tidak",
+               ScaledFontSize(OPTION_FONT), [] {});
     panel.Find("DarkModeToggle")->GetComponent<platform::Toggle>()->AddOnValueChanged(
         [&grid](bool on) { ChooseDarkTheme(grid.App(), on); });
-    MakeToggle(MenuItem(panel, "LargeTextToggle", 880), LargeTextInUse(), "Teks besar: Ya", "Teks besar: Tidak",
-               OPTION_FONT, [] {});
+    MakeToggle(OptionItem(panel, "LargeTextToggle", 160 + 6 * MENU_PITCH), LargeTextInUse(), "Teks besar: Ya", "Teks besar: Tidak",
+               ScaledFontSize(OPTION_FONT), [] {});
     panel.Find("LargeTextToggle")->GetComponent<platform::Toggle>()->AddOnValueChanged(
         [&grid](bool on) { ChooseLargeText(grid.App(), on); });
-    MakeButton(MenuItem(panel, "BackToLibraryButton", 1000), "Ke Perpustakaan", MENU_FONT,
+    MakeButton(OptionItem(panel, "BackToLibraryButton", 160 + 7 * MENU_PITCH), "Ke Perpustakaan", ScaledFontSize(MENU_FONT),
                [&grid] { grid.OnGoBackToLibrary(); });
-    MakeButton(MenuItem(panel, "OptionsCloseButton", 1130), "Tutup", MENU_FONT, close);
+    MakeButton(OptionItem(panel, "OptionsCloseButton", 160 + 8 * MENU_PITCH), "Tutup", ScaledFontSize(MENU_FONT), close);
     grid.optionsMenuGroup = {&shade, &panel};
 }
 
@@ -179,7 +211,7 @@ void BuildInfoPanel(platform::GameObject& ui, board::GridManager& grid) {
             e.picture = &picture;
             e.selectedSecondary = theme::SELECTED_SECONDARY;
         });
-    MakeButton(MenuItem(panel, "InfoCloseButton", 860), "Tutup", MENU_FONT, close);
+    MakeButton(MenuItem(panel, "InfoCloseButton", 840), "Tutup", MENU_FONT, close);
     panel.AddConfiguredComponent<board::InfoScreen>([&](board::InfoScreen& info) {
         info.puzzleNumerDisplay = lines[0];
         info.completePercentDisplay = lines[1];
@@ -214,17 +246,18 @@ void BuildCompletion(platform::GameObject& ui, board::GridManager& grid) {
     platform::GameObject& summary =
         Place(banner, "CompletionSummary", {0.5f, 1}, {0.5f, 1}, {0, -165, 0}, {LINE_WIDTH + 40, 60});
     grid.completionSummaryDisplay = &AddLabel(summary, "", theme::SMALLEST_TEXT, theme::PANEL_TEXT);
-    MakeButton(Place(banner, "BackToGameButton", {0.5f, 0}, {1, 0}, {-15, 30, 0}, {400, 120}), "Lihat Papan",
-               BUTTON_FONT + 4, [&grid] { grid.OnGoBackToGame(); });
-    MakeButton(Place(banner, "CompletionLibraryButton", {0.5f, 0}, {0, 0}, {15, 30, 0}, {400, 120}),
-               "Ke Perpustakaan", BUTTON_FONT + 4, [&grid] {
+    MakeButton(Place(banner, "BackToGameButton", {0.5f, 0}, {1, 0}, {-15, 30, 0}, {470, theme::SMALLEST_TARGET}),
+               "Lihat Papan", BUTTON_FONT, [&grid] { grid.OnGoBackToGame(); });
+    MakeButton(Place(banner, "CompletionLibraryButton", {0.5f, 0}, {0, 0}, {15, 30, 0}, {470, theme::SMALLEST_TARGET}),
+               "Ke Perpustakaan", BUTTON_FONT, [&grid] {
                    // Leaving a solved puzzle is the moment for the interstitial (once in a few
                    // completions); it shows over the library.
                    grid.ShowCompletionInterstitial();
                    grid.OnGoBackToLibrary();
                });
     // "Bagikan" hangs under the banner's right end: a spoiler-free line to the share sheet or clipboard.
-    MakeButton(Place(banner, "ShareButton", {1, 0}, {1, 1}, {-30, -10, 0}, {260, 90}), "Bagikan", BUTTON_FONT + 4,
+    MakeButton(Place(banner, "ShareButton", {1, 0}, {1, 1}, {-30, -10, 0}, {260, theme::SMALLEST_TARGET}), "Bagikan",
+               BUTTON_FONT,
                [&grid] { grid.App().Share(grid.ShareText()); });
     banner.SetActive(false);
     grid.completionGroup = {&banner};
@@ -249,12 +282,12 @@ void BuildUnplayableNotice(platform::GameObject& ui, board::GridManager& grid) {
 } // namespace
 
 void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
-    // Seven buttons share the controls' width, each in proportion to its longest caption; the
-    // layout places the bar for the screen's shape.
+    // Five buttons share the controls' width, each in proportion to its longest caption; the
+    // layout places the bar for the screen's shape. The word buttons stand at the clue line's ends.
     platform::GameObject& bar = Place(ui, "PlayToolbar", {0.5f, 0}, {0.5f, 0}, {0, theme::TOOLBAR_BOTTOM, 0},
                                       {theme::CONTROLS_WIDTH, theme::TOOLBAR_HEIGHT});
     constexpr float GAP = 8;
-    constexpr std::array<float, 7> SHARES = {168, 112, 120, 112, 112, 148, 134};
+    constexpr std::array<float, 5> SHARES = {212, 150, 212, 186, 168};
     float total = 0;
     for (const float share : SHARES) {
         total += share;
@@ -271,23 +304,23 @@ void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
     };
     grid.acrossSelectionToggle = &MakeToggle(slot("AcrossToggle"), grid.acrossSelecion, "Mendatar", "Menurun",
                                              BUTTON_FONT, [&grid] { grid.OnChangeSelectionType(); });
-    grid.penSelectionToggle = &MakeToggle(slot("PenToggle"), grid.penFont, "Pena", "Pensil", BUTTON_FONT,
-                                          [&grid] { grid.OnChangeFontType(); });
-    grid.clueTypeToggle = &MakeToggle(slot("ClueToggle"), grid.originalClue, "Utama", "Lain", BUTTON_FONT,
-                                      [&grid] { grid.OnChangeClueType(); });
-    MakeButton(slot("PrevWordButton"), "< Kata", BUTTON_FONT, [&grid] { grid.OnMoveToThePreviousWord(); });
-    MakeButton(slot("NextWordButton"), "Kata >", BUTTON_FONT, [&grid] { grid.OnMoveToTheNextWord(); });
+    // The pen and the primary clues are the usual way to play; these two name the other way and light
+    // up while it is on (the toggles' own state stays pen and primary: lit means off).
+    grid.penSelectionToggle = &MakeToggle(slot("PenToggle"), grid.penFont, PENCIL_CAPTION, PENCIL_CAPTION,
+                                          BUTTON_FONT, [&grid] { grid.OnChangeFontType(); });
+    grid.clueTypeToggle = &MakeToggle(slot("ClueToggle"), grid.originalClue, ALTERNATE_CLUE_CAPTION,
+                                      ALTERNATE_CLUE_CAPTION, BUTTON_FONT, [&grid] { grid.OnChangeClueType(); });
     MakeButton(slot("HintButton"), "Bantuan", BUTTON_FONT, [&grid] { grid.OnHintMenuDisplay(true); });
     MakeButton(slot("CheckButton"), "Periksa", BUTTON_FONT, [&grid] { grid.OnCheckTTS(); });
 }
 
 void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid) {
-    MakeButton(Place(topBar, "OptionsButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {140, 100}), "Menu",
+    MakeButton(Place(topBar, "OptionsButton", {0, 0.5f}, {0, 0.5f}, {16, 0, 0}, {132, theme::SMALLEST_TARGET}), "Menu",
                BUTTON_FONT, [&grid] { grid.OnOptionsMenuDisplay(true); });
-    MakeButton(Place(topBar, "InfoButton", {0, 0.5f}, {0, 0.5f}, {180, 0, 0}, {130, 100}), "Info",
+    MakeButton(Place(topBar, "InfoButton", {0, 0.5f}, {0, 0.5f}, {156, 0, 0}, {132, theme::SMALLEST_TARGET}), "Info",
                BUTTON_FONT, [&grid] { grid.OnDisplayInfoScreen(true); });
-    grid.undoButton = &HistoryButton(topBar, "UndoButton", 320, "Urung", [&grid] { grid.OnUndo(); });
-    grid.redoButton = &HistoryButton(topBar, "RedoButton", 460, "Ulang", [&grid] { grid.OnRedo(); });
+    grid.undoButton = &HistoryButton(topBar, "UndoButton", 296, "Urung", [&grid] { grid.OnUndo(); });
+    grid.redoButton = &HistoryButton(topBar, "RedoButton", 450, "Ulang", [&grid] { grid.OnRedo(); });
     BuildHintMenu(ui, grid);
     BuildCheckMenu(ui, grid);
     BuildOptionsMenu(ui, grid);

@@ -28,6 +28,11 @@ platform::Text& AddLabel(platform::GameObject& object, std::string_view text, in
 platform::Button& MakeButton(platform::GameObject& object, std::string_view caption, int fontSize,
                              std::function<void()> onClick);
 
+// The toolbar's pen and clue toggles name the other way of playing (pencil letters, the alternate
+// clues) and light up while it is on, that is while the toggle itself is off.
+inline constexpr const char* PENCIL_CAPTION = "Pensil";
+inline constexpr const char* ALTERNATE_CLUE_CAPTION = "Alternatif";
+
 // A toggle with a caption that follows its state.
 platform::Toggle& MakeToggle(platform::GameObject& object, bool isOn, std::string onCaption,
                              std::string offCaption, int fontSize, std::function<void()> onChange);

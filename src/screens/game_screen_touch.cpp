@@ -13,14 +13,15 @@ namespace screens::game_parts {
 
 namespace {
 
-void TintByState(platform::Toggle* toggle) {
+// `litWhenOn` false: the toggle's caption names its off state, so it lights up while off.
+void TintByState(platform::Toggle* toggle, bool litWhenOn = true) {
     if (toggle == nullptr) {
         return;
     }
     platform::GameObject& object = toggle->gameObject();
     auto& tint = object.AddConfiguredComponent<input::ToggleEditColor>([&](input::ToggleEditColor& t) {
-        t.pressedColor = theme::TOGGLE_ON;
-        t.normalColor = theme::TOGGLE_OFF;
+        t.pressedColor = litWhenOn ? theme::TOGGLE_ON : theme::TOGGLE_OFF;
+        t.normalColor = litWhenOn ? theme::TOGGLE_OFF : theme::TOGGLE_ON;
         t.theImageComponent = object.GetComponent<platform::Image>();
     });
     tint.OnPressToggleButton(toggle->isOn());
@@ -41,8 +42,8 @@ void PlaceTouchBehaviours(platform::Application& app, board::GridManager& grid) 
     }
 
     TintByState(grid.acrossSelectionToggle);
-    TintByState(grid.penSelectionToggle);
-    TintByState(grid.clueTypeToggle);
+    TintByState(grid.penSelectionToggle, false);
+    TintByState(grid.clueTypeToggle, false);
 
     // Zoomed in, the board lies behind the keyboard panel too: a touch between two keys lands on
     // the panel, not on a cell the player cannot see.

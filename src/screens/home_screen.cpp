@@ -8,10 +8,78 @@
 #include "screens/library_theme.h"
 
 #include <array>
+#include <vector>
 
 namespace screens {
 
 namespace {
+
+// Held sideways, the screen is too low for the column of logo, title and buttons: the logo and
+// title go left, the buttons right. Each part has its place for either way the screen is held.
+class HomeArrangement : public platform::Component {
+public:
+    struct Part {
+        platform::GameObject* object = nullptr;
+        platform::Vec3 upright;
+        platform::Vec3 sideways;
+        float sidewaysScale = 1;
+    };
+    std::vector<Part> parts;
+
+    void Start() override { Arrange(); }
+    void Update() override { Arrange(); }
+
+    // Puts every part where it stands for the screen's shape now (at once, and after a turn).
+    void Arrange() {
+        const bool sideways = App().ScreenWidth() > App().ScreenHeight();
+        if (m_arranged && sideways == m_sideways) {
+            return;
+        }
+        m_arranged = true;
+        m_sideways = sideways;
+        for (const Part& part : parts) {
+            part.object->localPosition = sideways ? part.sideways : part.upright;
+            const float scale = sideways ? part.sidewaysScale : 1.0f;
+            part.object->localScale = {scale, scale, 1};
+        }
+        App().MarkChanged();
+    }
+
+private:
+    bool m_arranged = false;
+    bool m_sideways = false;
+};
+
+// Where each part of the home screen stands held sideways (its root is 900 reference pixels
+// tall there, above the banner): the logo, smaller, and the titles at the left, the buttons at
+// the right.
+void ArrangeForBothWays(platform::GameObject& ui) {
+    constexpr float LEFT = -480;
+    constexpr float RIGHT = 480;
+    struct Spot {
+        const char* name;
+        platform::Vec3 sideways;
+        float scale;
+    };
+    const bool storeAlone = ui.Find("QuitButton") == nullptr;
+    const std::array<Spot, 9> places = {{{"HomeLogo", {LEFT, 120, 0}, 0.6f},
+                                          {"HomeTitle", {LEFT, -160, 0}, 1},
+                                          {"HomeSubtitle", {LEFT, -250, 0}, 1},
+                                          {"ContinueButton", {RIGHT, 230, 0}, 1},
+                                          {"PlayButton", {RIGHT, 70, 0}, 1},
+                                          {"DailyButton", {RIGHT - 165, -90, 0}, 1},
+                                          {"StatsButton", {RIGHT + 165, -90, 0}, 1},
+                                          {"StorePageButton", {storeAlone ? RIGHT : RIGHT - 165, -240, 0}, 1},
+                                          {"QuitButton", {RIGHT + 165, -240, 0}, 1}}};
+    auto& arrangement = ui.AddComponent<HomeArrangement>();
+    for (const Spot& place : places) {
+        if (platform::GameObject* object = ui.Find(place.name)) {
+            arrangement.parts.push_back({object, object->localPosition, place.sideways, place.scale});
+        }
+    }
+    // A tap may come before the first frame.
+    arrangement.Arrange();
+}
 
 namespace theme = library_theme;
 using namespace library_parts;
@@ -60,21 +128,22 @@ void BuildHomeScreen(platform::Application& app) {
         Place(ui, "ContinueButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -290, 0}, {640, 150});
     MakeButton(continueButton, "Lanjutkan", 64, theme::BUTTON_GOLD, [&home] { home.OnContinue(); });
     home.continueButton = &continueButton;
-    MakeButton(Place(ui, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -460, 0}, {640, 130}), "Main", 56,
+    MakeButton(Place(ui, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -460, 0}, {640, 140}), "Main", 56,
                theme::BUTTON_GOLD, [&home] { home.OnLoadLibrary(); });
     // Where the game cannot end itself (a browser tab), there is no button that would not: the
     // store's button takes the whole row.
     if (app.CanQuit()) {
-        MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {-165, -770, 0}, {310, 120}), "Beri Nilai",
+        MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {-165, -770, 0}, {310, 136}), "Beri Nilai",
                    46, theme::BUTTON, [&home] { home.LikeUpdate(); });
-        MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {165, -770, 0}, {310, 120}), "Keluar", 46,
+        MakeButton(Place(ui, "QuitButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {165, -770, 0}, {310, 136}), "Keluar", 46,
                    theme::BUTTON_QUIET, [&home] { home.Quit(); });
     } else {
-        MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -770, 0}, {640, 120}), "Beri Nilai", 46,
+        MakeButton(Place(ui, "StorePageButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -770, 0}, {640, 136}), "Beri Nilai", 46,
                    theme::BUTTON, [&home] { home.LikeUpdate(); });
     }
     // After the other buttons, so the statistics panel's shade lies over them all.
     BuildDailyAndStatistics(app, ui);
+    ArrangeForBothWays(ui);
     // In debug mode only: the bottom-left corner is free on the home screen.
     PlaceDebugOverlay(app);
 }

@@ -31,7 +31,8 @@ platform::HouseAdDesign HouseAds() {
                        {1.0f, 0.97f, 0.90f, 1},
                        theme::COIN,
                        ink};
-    design.bannerHeight = 150;
+    // Room for a thumb's action and close, and a line of up to two.
+    design.bannerHeight = 180;
     design.interstitialCloseDelay = 3;
     design.rewardedSeconds = 15;
     design.loadFrames = 5;

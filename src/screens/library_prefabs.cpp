@@ -42,6 +42,8 @@ platform::Prefab MakeMagazineUnitPrefab() {
             Place(logo, "CoverCaption", {0, 0}, {0, 0}, {16, 14, 0}, {theme::UNIT_SIZE.x - 32, 84});
         auto& captionText = AddLabel(caption, "", WorldFont(theme::COVER_CAPTION_TEXT), theme::TEXT_LIGHT, true,
                                      platform::TextAlignment::Left);
+        // A cover's name is one line; a long one is drawn smaller.
+        captionText.singleLine = true;
         // A locked cover is dimmed; a tap on it says what opens it (the cover's own button stays shut).
         platform::GameObject& veil = Corner(logo, "UnitLockVeil", 0, 0, {theme::UNIT_SIZE.x, theme::COVER_HEIGHT});
         AddPicture(veil, theme::UNIT_LOCK_VEIL, "", 0.06f);

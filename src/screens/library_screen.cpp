@@ -12,6 +12,7 @@
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
 #include "screens/library_theme.h"
+#include "screens/theme.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,6 +27,9 @@ using library::PuzzleLibrary;
 using library::ScrollList;
 
 constexpr platform::Vec2 TOP_LEFT{0, 1};
+// The game screen's minimums hold here too.
+constexpr float SMALLEST_TARGET = screens::theme::SMALLEST_TARGET;
+constexpr int SMALLEST_TEXT = screens::theme::SMALLEST_TEXT;
 
 // The world objects the screen fits to the window.
 struct Lists {
@@ -86,8 +90,13 @@ void FitLists(platform::Application& app, const Lists& lists) {
     const float margin = theme::LIST_MARGIN * scale;
     const float topPixels = (theme::TOP_BAR_HEIGHT + theme::HEADER_HEIGHT) * scale + margin;
     const float bottomPixels = ListsBottom(app) - margin;
-    const float pixelsPerUnit =
-        std::max(1.0f, std::min(width / theme::VISIBLE_WIDTH, (bottomPixels - topPixels) / theme::VISIBLE_HEIGHT));
+    // The shelves fill the window's width, or its height where that is shorter; but never smaller
+    // than on a phone held upright (a reference pixel's size), so a phone held sideways shows
+    // fewer of them, as large, and scrolls.
+    const float uprightSize = scale * platform::Application::REFERENCE_WIDTH / theme::VISIBLE_WIDTH;
+    const float pixelsPerUnit = std::max(
+        {1.0f, std::min(width / theme::VISIBLE_WIDTH, (bottomPixels - topPixels) / theme::VISIBLE_HEIGHT),
+         std::min(uprightSize, width / theme::VISIBLE_WIDTH)});
     platform::Camera& camera = app.MainCamera();
     camera.SetOrthographicSize(height / (2.0f * pixelsPerUnit));
     camera.SetPosition({0, 0, -10});
@@ -196,9 +205,9 @@ public:
             return;
         }
         // A change that waited for the file may land with another balance: the label follows it.
-        const platform::SettingsStore& store = App().Store();
-        if (store.HasKey(puzzle::KEY_OPEN) && store.GetInt(puzzle::KEY_OPEN) != PuzzleLibrary::coinsGame) {
-            library->ShowCoins(store.GetInt(puzzle::KEY_OPEN));
+        const progress::PlayerProgress player(App().Store());
+        if (player.CoinsStored() && player.Coins() != PuzzleLibrary::coinsGame) {
+            library->ShowCoins(player.Coins());
             library->CheckCoin();
         }
         if (levelText != nullptr) {
@@ -220,16 +229,19 @@ void BuildTopBar(platform::GameObject& ui, PuzzleLibrary& library) {
     platform::GameObject& bar =
         Place(ui, "TopBar", {0.5f, 1}, {0.5f, 1}, {}, {ui.size.x, theme::TOP_BAR_HEIGHT});
     AddPicture(bar, theme::TOP_BAR, "bar");
-    MakeButton(Place(bar, "HomeButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {200, 100}), "Beranda", 34,
+    MakeButton(Place(bar, "HomeButton", {0, 0.5f}, {0, 0.5f}, {24, 0, 0}, {210, SMALLEST_TARGET}), "Beranda",
+               SMALLEST_TEXT,
                theme::BUTTON, [&library] { library.OnLoadHome(); });
-    platform::GameObject& title = Place(bar, "LibraryTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 0, 0}, {420, 100});
+    platform::GameObject& title = Place(bar, "LibraryTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {-70, 0, 0}, {380, 100});
     AddLabel(title, "Perpustakaan", 50, theme::TEXT_LIGHT, true);
-    platform::GameObject& coin = Place(bar, "CoinIcon", {1, 0.5f}, {1, 0.5f}, {-300, 0, 0}, {64, 64});
+    platform::GameObject& coin = Place(bar, "CoinIcon", {1, 0.5f}, {1, 0.5f}, {-334, 0, 0}, {64, 64});
     AddPicture(coin, theme::COIN, "coin").raycastTarget = false;
     // Clear of the "+" even at five digits: a longer balance shrinks inside the box.
-    platform::GameObject& coinLabel = Place(bar, "CoinLabel", {1, 0.5f}, {1, 0.5f}, {-145, 0, 0}, {150, 80});
+    platform::GameObject& coinLabel = Place(bar, "CoinLabel", {1, 0.5f}, {1, 0.5f}, {-170, 0, 0}, {150, 80});
     library.coinsText = &AddLabel(coinLabel, "", 52, theme::TEXT_LIGHT, true, platform::TextAlignment::Left);
-    MakeButton(Place(bar, "AddCoinsButton", {1, 0.5f}, {1, 0.5f}, {-30, 0, 0}, {90, 90}), "+", 56,
+    MakeButton(Place(bar, "AddCoinsButton", {1, 0.5f}, {1, 0.5f}, {-24, 0, 0},
+                     {SMALLEST_TARGET, SMALLEST_TARGET}),
+               "+", 56,
                theme::BUTTON_GOLD, [&library] { library.OnOptionMenuDisplay(true); });
 }
 
@@ -238,15 +250,17 @@ Header BuildHeader(platform::GameObject& ui, PuzzleLibrary& library) {
                                          {ui.size.x, theme::HEADER_HEIGHT});
     AddPicture(header, theme::HEADER, "bar");
     Header parts;
-    platform::GameObject& entriesBack = Place(header, "EntriesBackButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {250, 84});
-    MakeButton(entriesBack, "< Semua", 32, theme::BUTTON, [&library] { library.OnLoadLibraryMagazinesList(); });
-    platform::GameObject& stackBack = Place(header, "StackBackButton", {0, 0.5f}, {0, 0.5f}, {30, 0, 0}, {250, 84});
-    MakeButton(stackBack, "< Tumpukan", 32, theme::BUTTON, [&library] { library.OnLoadStackMagazinesList(); });
-    platform::GameObject& title = Place(header, "ViewTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 0, 0}, {560, 90});
+    platform::GameObject& entriesBack = Place(header, "EntriesBackButton", {0, 0.5f}, {0, 0.5f}, {24, 0, 0},
+                                        {290, SMALLEST_TARGET});
+    MakeButton(entriesBack, "< Semua", SMALLEST_TEXT, theme::BUTTON, [&library] { library.OnLoadLibraryMagazinesList(); });
+    platform::GameObject& stackBack = Place(header, "StackBackButton", {0, 0.5f}, {0, 0.5f}, {24, 0, 0},
+                                      {290, SMALLEST_TARGET});
+    MakeButton(stackBack, "< Tumpukan", SMALLEST_TEXT, theme::BUTTON, [&library] { library.OnLoadStackMagazinesList(); });
+    platform::GameObject& title = Place(header, "ViewTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 0, 0}, {520, 140});
     parts.title = &AddLabel(title, "", 38, theme::TEXT_DARK, true);
     platform::GameObject& level = Place(header, "LevelLabel", {1, 0.5f}, {1, 0.5f}, {-30, 0, 0}, {170, 80});
     auto& status = header.AddComponent<HeaderStatus>();
-    status.levelText = &AddLabel(level, "", 34, theme::TEXT_MUTED, true, platform::TextAlignment::Right);
+    status.levelText = &AddLabel(level, "", SMALLEST_TEXT, theme::TEXT_MUTED, true, platform::TextAlignment::Right);
     parts.entriesBack = &entriesBack;
     parts.stackBack = &stackBack;
     entriesBack.SetActive(false);
@@ -255,21 +269,21 @@ Header BuildHeader(platform::GameObject& ui, PuzzleLibrary& library) {
 }
 
 void BuildMenus(platform::GameObject& ui, PuzzleLibrary& library, HeaderStatus& status) {
-    platform::GameObject& unlock = MakeMenu(ui, "UnlockMenu", {860, 760}, [&library] { library.OnLockMenuDisplay(false); });
+    platform::GameObject& unlock = MakeMenu(ui, "UnlockMenu", {860, 740 + 40}, [&library] { library.OnLockMenuDisplay(false); });
     library.unlockLevel = unlock.Parent();
     AddLabel(Place(unlock, "UnlockMenuTitle", {0.5f, 1}, {0.5f, 1}, {0, -40, 0}, {760, 90}), "Buka TTS", 56,
              theme::TEXT_DARK, true);
     library.unlockMenuText = &AddLabel(Place(unlock, "UnlockMenuText", {0.5f, 1}, {0.5f, 1}, {0, -140, 0}, {760, 90}),
                                        "TTS ini masih terkunci. Buka sekarang?", 38, theme::TEXT_DARK);
     const std::string price = "Buka dengan " + std::to_string(PuzzleLibrary::UNLOCK_PRICE) + " koin";
-    platform::GameObject& coinsButton = Place(unlock, "UnlockWithCoinsButton", {0.5f, 1}, {0.5f, 1}, {0, -260, 0}, {700, 110});
+    platform::GameObject& coinsButton = Place(unlock, "UnlockWithCoinsButton", {0.5f, 1}, {0.5f, 1}, {0, -260, 0}, {700, SMALLEST_TARGET});
     library.buttonCoin = &MakeButton(coinsButton, price, 42, theme::BUTTON, [&library] { library.MenuUnlockLevel(false); });
     status.coinsButtonImage = coinsButton.GetComponent<platform::Image>();
     status.coinsButtonLabel = coinsButton.Find("Label")->GetComponent<platform::Text>();
     status.coinsButtonCaption = price;
-    MakeButton(Place(unlock, "UnlockWithAdsButton", {0.5f, 1}, {0.5f, 1}, {0, -400, 0}, {700, 110}),
+    MakeButton(Place(unlock, "UnlockWithAdsButton", {0.5f, 1}, {0.5f, 1}, {0, -406, 0}, {700, SMALLEST_TARGET}),
                "Buka dengan iklan", 42, theme::BUTTON_GOLD, [&library] { library.MenuUnlockLevel(true); });
-    MakeButton(Place(unlock, "UnlockCloseButton", {0.5f, 1}, {0.5f, 1}, {0, -560, 0}, {700, 110}), "Tutup", 42,
+    MakeButton(Place(unlock, "UnlockCloseButton", {0.5f, 1}, {0.5f, 1}, {0, -570, 0}, {700, SMALLEST_TARGET}), "Tutup", 42,
                theme::BUTTON_QUIET, [&library] { library.OnLockMenuDisplay(false); });
 
     platform::GameObject& coins = MakeMenu(ui, "AddCoinsMenu", {860, 620}, [&library] { library.OnOptionMenuDisplay(false); });
@@ -279,10 +293,10 @@ void BuildMenus(platform::GameObject& ui, PuzzleLibrary& library, HeaderStatus& 
     AddLabel(Place(coins, "AddCoinsText", {0.5f, 1}, {0.5f, 1}, {0, -140, 0}, {760, 90}),
              "Tonton video untuk mendapat " + std::to_string(PuzzleLibrary::REWARDED_VIDEO_COINS) + " koin.", 38,
              theme::TEXT_DARK);
-    MakeButton(Place(coins, "WatchVideoButton", {0.5f, 1}, {0.5f, 1}, {0, -260, 0}, {700, 110}),
+    MakeButton(Place(coins, "WatchVideoButton", {0.5f, 1}, {0.5f, 1}, {0, -260, 0}, {700, SMALLEST_TARGET}),
                "Tonton Video (+" + std::to_string(PuzzleLibrary::REWARDED_VIDEO_COINS) + " koin)", 42,
                theme::BUTTON_GOLD, [&library] { library.OnWatchVideoForCoins(); });
-    MakeButton(Place(coins, "AddCoinsCloseButton", {0.5f, 1}, {0.5f, 1}, {0, -420, 0}, {700, 110}), "Tutup", 42,
+    MakeButton(Place(coins, "AddCoinsCloseButton", {0.5f, 1}, {0.5f, 1}, {0, -420, 0}, {700, SMALLEST_TARGET}), "Tutup", 42,
                theme::BUTTON_QUIET, [&library] { library.OnOptionMenuDisplay(false); });
 }
 

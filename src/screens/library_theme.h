@@ -3,47 +3,48 @@
 #pragma once
 
 #include "platform/vec.h"
+#include "screens/palette.h"
 
 namespace screens::library_theme {
 
 using platform::Color;
 
 // Furniture.
-inline Color TOP_BAR{0.13f, 0.36f, 0.62f, 1.0f};
-inline Color HEADER{0.89f, 0.92f, 0.96f, 1.0f};
-inline Color TEXT_LIGHT = Color::White();
-inline Color TEXT_DARK{0.10f, 0.12f, 0.18f, 1.0f};
-inline Color TEXT_MUTED{0.38f, 0.42f, 0.50f, 1.0f};
-inline Color BUTTON{0.20f, 0.48f, 0.78f, 1.0f};
-inline Color BUTTON_QUIET{0.55f, 0.60f, 0.68f, 1.0f};
-inline Color BUTTON_DISABLED{0.86f, 0.88f, 0.91f, 1.0f};
-inline Color BUTTON_GOLD{0.86f, 0.62f, 0.10f, 1.0f};
-inline Color COIN{1.0f, 0.78f, 0.18f, 1.0f};
-inline Color PANEL = Color::White();
-inline Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
-inline Color MESSAGE{0.12f, 0.14f, 0.20f, 0.92f};
-inline Color INVISIBLE{0.0f, 0.0f, 0.0f, 0.0f};
+inline const Color& TOP_BAR = paletteInUse.libraryTopBar;
+inline const Color& HEADER = paletteInUse.header;
+inline const Color& TEXT_LIGHT = paletteInUse.textLight;
+inline const Color& TEXT_DARK = paletteInUse.textDark;
+inline const Color& TEXT_MUTED = paletteInUse.textMuted;
+inline const Color& BUTTON = paletteInUse.libraryButton;
+inline const Color& BUTTON_QUIET = paletteInUse.buttonQuiet;
+inline const Color& BUTTON_DISABLED = paletteInUse.buttonDisabled;
+inline const Color& BUTTON_GOLD = paletteInUse.buttonGold;
+inline const Color& COIN = paletteInUse.coin;
+inline const Color& PANEL = paletteInUse.panel;
+inline const Color& SHADE = paletteInUse.shade;
+inline const Color& MESSAGE = paletteInUse.message;
+inline const Color& INVISIBLE = paletteInUse.invisible;
 
 // Tiles.
-inline Color TILE_CARD = Color::White();
-inline Color TILE_PREVIEW_EMPTY = Color::White();
-inline Color TILE_FILLED{0.62f, 0.80f, 1.0f, 1.0f};
-inline Color TILE_LOCK_VEIL{0.93f, 0.94f, 0.97f, 0.78f};
-inline Color UNIT_LOCK_VEIL{0.93f, 0.94f, 0.97f, 0.62f};
-inline Color TILE_LOCK{0.30f, 0.33f, 0.40f, 1.0f};
-inline Color TILE_DONE{0.13f, 0.62f, 0.30f, 1.0f};
-inline Color TILE_GIFT{0.86f, 0.62f, 0.10f, 1.0f};
-inline Color TILE_NUMBER{0.13f, 0.36f, 0.62f, 1.0f};
+inline const Color& TILE_CARD = paletteInUse.tileCard;
+inline const Color& TILE_PREVIEW_EMPTY = paletteInUse.tilePreviewEmpty;
+inline const Color& TILE_FILLED = paletteInUse.tileFilled;
+inline const Color& TILE_LOCK_VEIL = paletteInUse.tileLockVeil;
+inline const Color& UNIT_LOCK_VEIL = paletteInUse.unitLockVeil;
+inline const Color& TILE_LOCK = paletteInUse.tileLock;
+inline const Color& TILE_DONE = paletteInUse.tileDone;
+inline const Color& TILE_GIFT = paletteInUse.tileGift;
+inline const Color& TILE_NUMBER = paletteInUse.tileNumber;
 
 // Home screen.
-inline Color HOME_BACKGROUND{0.13f, 0.36f, 0.62f, 1.0f};
-inline Color HOME_TITLE = Color::White();
-inline Color HOME_SUBTITLE{0.85f, 0.91f, 1.0f, 1.0f};
+inline const Color& HOME_BACKGROUND = paletteInUse.homeBackground;
+inline const Color& HOME_TITLE = paletteInUse.homeTitle;
+inline const Color& HOME_SUBTITLE = paletteInUse.homeSubtitle;
 
 // Overlay, in reference pixels (1080 wide): the bars at the top, and the strip kept free at the
 // bottom (the ad banner's room, once there is one).
 inline constexpr float TOP_BAR_HEIGHT = 150;
-inline constexpr float HEADER_HEIGHT = 120;
+inline constexpr float HEADER_HEIGHT = 150;
 inline constexpr float BOTTOM_INSET = 0;
 inline constexpr float LIST_MARGIN = 30;
 

@@ -2,6 +2,7 @@
 #include "screens/library_parts.h"
 
 #include "screens/library_theme.h"
+#include "screens/panel_fit.h"
 
 #include <cmath>
 
@@ -45,6 +46,9 @@ platform::GameObject& MakeMenu(platform::GameObject& ui, const std::string& name
     shade.AddComponent<platform::Button>().AddOnClick(std::move(onClose));
     platform::GameObject& panel = Place(menu, name + "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60, 0}, panelSize);
     AddPicture(panel, library_theme::PANEL, "panel", 0.05f);
+    // Held sideways, a screen may be lower than the panel: it is drawn smaller, every button of it
+    // on the screen.
+    panel.AddComponent<PanelFit>().Fit();
     menu.SetActive(false);
     return panel;
 }

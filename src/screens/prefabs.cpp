@@ -38,13 +38,14 @@ platform::Prefab MakeCellPrefab(float pitch, int fontSize) {
         wrong.SetActive(false);
 
         platform::GameObject& number = root.CreateChild("Number");
-        number.size = {pitch * 0.5f, pitch * 0.34f};
+        number.size = {pitch * 0.62f, pitch * 0.36f};
         number.anchor = {0, 1};
         number.pivot = {0, 1};
-        number.localPosition = {pitch * 0.06f, -pitch * 0.03f, 0};
+        number.localPosition = {pitch * 0.06f, -pitch * 0.02f, 0};
         auto& numberText = number.AddComponent<platform::Text>();
         numberText.SetColor(theme::CELL_NUMBER);
-        numberText.SetFontSize(fontSize * 2 / 5);
+        // A third of the cell or more: small beside the letter, readable once the board is zoomed.
+        numberText.SetFontSize(fontSize * 4 / 7);
         numberText.alignment = platform::TextAlignment::Left;
 
         platform::GameObject& hint = root.CreateChild("HintMarker");

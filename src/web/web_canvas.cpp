@@ -85,45 +85,61 @@ EM_JS(void, tts_canvas_line, (float x0, float y0, float x1, float y1, float widt
     ctx.stroke();
 });
 
+// As on the desktop: a caption shrinks to one line; other text wraps at its size, smaller only when
+// its lines overflow the box. Drawing and
+// the page's measuring of what is drawn share it.
+EM_JS(void, tts_canvas_install_fit, (), {
+    Module.ttsFitText = (ctx, text, pixelSize, w, h, bold, singleLine) => {
+        const font = (size) => (bold ? 'bold ' : "") + size + 'px sans-serif';
+        let size = Math.max(4, Math.round(pixelSize));
+        ctx.font = font(size);
+        let width = ctx.measureText(text).width;
+        // A caption shrinks to stay on one line; other text keeps its size and wraps (below).
+        if (width > w && singleLine) {
+            size = Math.max(4, Math.round(size * w / width));
+            ctx.font = font(size);
+            width = ctx.measureText(text).width;
+            // A size smaller at a time until it fits.
+            while (width > w && size > 4) {
+                ctx.font = font(--size);
+                width = ctx.measureText(text).width;
+            }
+        }
+        let lines = [text];
+        if (width > w && !singleLine) {
+            for (;;) {
+                lines = [];
+                let line = "";
+                for (const word of text.split(' ')) {
+                    const tried = line ? line + ' ' + word : word;
+                    if (line && ctx.measureText(tried).width > w) {
+                        lines.push(line);
+                        line = word;
+                    } else {
+                        line = tried;
+                    }
+                }
+                if (line) lines.push(line);
+                if (lines.length * size * 1.2 <= h || size <= 8) break;
+                size = Math.max(8, Math.floor(size * 7 / 8));
+                ctx.font = font(size);
+            }
+        }
+        return {size, lines};
+    };
+});
+
+EM_JS(int, tts_canvas_fit, (float w, float h, const char* utf8, float pixelSize, int bold, int singleLine), {
+    const fit = Module.ttsFitText(Module.ttsContext, UTF8ToString(utf8), pixelSize, w, h, bold, singleLine);
+    return fit.size * 1000 + fit.lines.length;
+});
+
 EM_JS(void, tts_canvas_text, (float x, float y, float w, float h, const char* utf8, float pixelSize, int align, int bold,
                               int singleLine), {
     const ctx = Module.ttsContext;
-    const text = UTF8ToString(utf8);
-    const font = (size) => (bold ? 'bold ' : "") + size + 'px sans-serif';
-    // As on the desktop: shrink a long line (to 62% at most), then wrap it over lines.
-    let size = Math.max(4, Math.round(pixelSize));
-    ctx.font = font(size);
-    let width = ctx.measureText(text).width;
-    if (width > w) {
-        size = Math.max(4, Math.round(size * (singleLine ? w / width : Math.max(w / width, 0.62))));
-        ctx.font = font(size);
-        width = ctx.measureText(text).width;
-        // A caption stays on one line: a size smaller at a time until it fits.
-        while (singleLine && width > w && size > 4) {
-            ctx.font = font(--size);
-            width = ctx.measureText(text).width;
-        }
-    }
-    let lines = [text];
-    if (width > w && !singleLine) {
-        for (;;) {
-            lines = [];
-            let line = "";
-            for (const word of text.split(' ')) {
-                const tried = line ? line + ' ' + word : word;
-                if (line && ctx.measureText(tried).width > w) {
-                    lines.push(line);
-                    line = word;
-                } else {
-                    line = tried;
-                }
-            }
-            if (line) lines.push(line);
-            if (lines.length * size * 1.2 <= h || size <= 8) break;
-            size = Math.max(8, Math.floor(size * 7 / 8));
-            ctx.font = font(size);
-        }
-    }
+    const fitted = Module.ttsFitText(ctx, UTF8ToString(utf8), pixelSize, w, h, bold, singleLine);
+    const size = fitted.size;
+    const lines = fitted.lines;
     ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
     ctx.textBaseline = 'alphabetic';
     const anchor = align === 0 ? x : align === 2 ? x + w : x + w / 2;
@@ -154,6 +170,8 @@ void UseColor(const render::Color& color) {
 } // namespace
 
 namespace web {
+
+WebCanvas::WebCanvas() { tts_canvas_install_fit(); }
 
 void WebCanvas::Clear(const render::Color& color) {
     // A clear covers the whole canvas, whatever the clip.
@@ -231,6 +249,16 @@ void WebCanvas::DrawText(const render::Rect& rect, std::string_view text, const 
                                                                       : 1;
     tts_canvas_text(rect.x, rect.y, rect.w, rect.h, terminated.c_str(), style.pixelSize, align,
                     style.weight == render::Weight::Bold ? 1 : 0, style.singleLine ? 1 : 0);
+}
+
+render::TextFit WebCanvas::FitText(const render::Rect& rect, std::string_view text, const render::TextStyle& style) {
+    if (text.empty()) {
+        return {};
+    }
+    const std::string terminated(text);
+    const int packed = tts_canvas_fit(rect.w, rect.h, terminated.c_str(), style.pixelSize,
+                                      style.weight == render::Weight::Bold ? 1 : 0, style.singleLine ? 1 : 0);
+    return {static_cast<float>(packed / 1000), packed % 1000};
 }
 
 int WebCanvas::NaturalTextWidth(std::string_view text, const render::TextStyle& style) {

@@ -10,6 +10,7 @@ namespace web {
 
 class WebCanvas final : public render::Canvas {
 public:
+    WebCanvas();
     // Draws on the page's game canvas, whose backing store is `width` × `height` pixels.
     void SetSize(int width, int height) {
         m_width = width;
@@ -26,6 +27,7 @@ public:
     void FillConvex(const std::vector<render::Vec2>& outline, const render::Color& color) override;
     void Line(render::Vec2 from, render::Vec2 to, float width, const render::Color& color) override;
     void DrawText(const render::Rect& rect, std::string_view text, const render::TextStyle& style) override;
+    render::TextFit FitText(const render::Rect& rect, std::string_view text, const render::TextStyle& style) override;
     int NaturalTextWidth(std::string_view text, const render::TextStyle& style) override;
     void DrawImage(const render::Rect& rect, int width, int height, const std::vector<unsigned char>& rgba) override;
 

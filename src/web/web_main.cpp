@@ -3,16 +3,18 @@
 // second so the play timer's text stays current.
 #include "board/grid_manager.h"
 #include "daily/daily_puzzle.h"
+#include "daily/daily_screen.h"
 #include "input/physical_keys.h"
 #include "platform/application.h"
 #include "platform/asset_source.h"
+#include "platform/finger_ids.h"
 #include "platform/frame_step.h"
 #include "platform/log.h"
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
 #include "puzzle/open_magazine.h"
-#include "progress/daily_screen.h"
 #include "puzzle/puzzle_writer.h"
+#include "render/scene_measure.h"
 #include "render/scene_renderer.h"
 #include "screens/accessible_controls.h"
 #include "screens/game_screens.h"
@@ -183,13 +185,13 @@ struct Game {
     // When the oldest input not yet shown arrived (0: none waiting).
     double inputAt = 0;
     // Browser pointer id → the game's finger id (the lowest free one; 0 is the primary pointer).
-    std::map<long, int> fingers;
+    platform::FingerIds fingers;
 };
 
 Game* g_game = nullptr;
 
 bool Busy(const Game& game) {
-    return game.step->WantsFrames(!game.fingers.empty());
+    return game.step->WantsFrames(!game.fingers.Empty());
 }
 
 // The page's buttons follow the controls on show a few times a second at most, and only once
@@ -276,30 +278,24 @@ EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float 
     }
     Game& game = *g_game;
     const auto touchPhase = static_cast<platform::TouchPhase>(phase);
-    auto known = game.fingers.find(pointerId);
+    std::optional<int> known = game.fingers.Find(pointerId);
     if (touchPhase == platform::TouchPhase::Began) {
-        if (known != game.fingers.end()) {
+        if (known) {
             return;
         }
-        int id = 0;
-        for (bool taken = true; taken;) {
-            taken = std::any_of(game.fingers.begin(), game.fingers.end(),
-                                [id](const auto& entry) { return entry.second == id; });
-            id += taken ? 1 : 0;
-        }
-        known = game.fingers.emplace(pointerId, id).first;
-    } else if (known == game.fingers.end()) {
+        known = game.fingers.Take(pointerId);
+    } else if (!known) {
         // A mouse moving with no button held, or a finger the game never saw go down.
         (void)isMouse;
         return;
     }
-    game.app->GetInput().Queue({known->second, touchPhase, {x, y}, seconds});
+    game.app->GetInput().Queue({*known, touchPhase, {x, y}, seconds});
     game.lastInputMs = emscripten_get_now();
     if (game.inputAt == 0) {
         game.inputAt = emscripten_get_now();
     }
     if (touchPhase == platform::TouchPhase::Ended || touchPhase == platform::TouchPhase::Canceled) {
-        game.fingers.erase(known);
+        game.fingers.Release(pointerId);
     }
     // A press or a release is acted on and drawn at once, not at the next animation frame: the
     // canvas shows it at the next composite. Moves wait for the frame, where they are coalesced.
@@ -327,6 +323,44 @@ EMSCRIPTEN_KEEPALIVE char* tts_locate(const char* name) {
                    ",\"bottom\":" + std::to_string(box.bottom / ratio) + ",\"text\":\"" + web::JsonEscaped(text) + "\"}";
         }
     }
+    char* copy = static_cast<char*>(std::malloc(json.size() + 1));
+    std::memcpy(copy, json.c_str(), json.size() + 1);
+    return copy;
+}
+
+// For the page's own tests: every text on show at the size it is drawn and every control a finger
+// can press, in CSS pixels, as JSON ({"texts": [...], "targets": [...]}). The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* tts_measure() {
+    std::string json = "{\"texts\":[";
+    if (g_game != nullptr) {
+        const float ratio = tts_device_pixel_ratio();
+        const render::SceneMeasure measure = render::MeasureScene(g_game->canvas, *g_game->app);
+        const auto box = [ratio](const render::Rect& rect) {
+            return "\"left\":" + std::to_string(rect.x / ratio) + ",\"top\":" + std::to_string(rect.y / ratio) +
+                   ",\"right\":" + std::to_string(rect.Right() / ratio) +
+                   ",\"bottom\":" + std::to_string(rect.Bottom() / ratio);
+        };
+        const char* comma = "";
+        for (const render::MeasuredText& text : measure.texts) {
+            json += comma;
+            comma = ",";
+            json += "{\"object\":\"" + web::JsonEscaped(text.object) + "\",\"parent\":\"" +
+                    web::JsonEscaped(text.parent) + "\",\"text\":\"" + web::JsonEscaped(text.text) + "\"," +
+                    box(text.rect) + ",\"size\":" + std::to_string(text.fit.pixelSize / ratio) +
+                    ",\"lines\":" + std::to_string(text.fit.lines) +
+                    ",\"parentSide\":" + std::to_string(text.parentSide / ratio) + "}";
+        }
+        json += "],\"targets\":[";
+        comma = "";
+        for (const render::MeasuredTarget& target : measure.targets) {
+            json += comma;
+            comma = ",";
+            json += "{\"object\":\"" + web::JsonEscaped(target.object) + "\"," + box(target.rect) + "}";
+        }
+    } else {
+        json += "],\"targets\":[";
+    }
+    json += "]}";
     char* copy = static_cast<char*>(std::malloc(json.size() + 1));
     std::memcpy(copy, json.c_str(), json.size() + 1);
     return copy;
@@ -420,7 +454,7 @@ EMSCRIPTEN_KEEPALIVE void tts_wheel(float steps, float x, float y) {
 EMSCRIPTEN_KEEPALIVE char* tts_daily_puzzle(const char* dateText) {
     std::string text;
     const std::optional<platform::LocalDate> date = platform::ParseDate(dateText != nullptr ? dateText : "");
-    const daily::DailyBook* book = g_game != nullptr ? progress::ShippedBook(*g_game->app) : nullptr;
+    const daily::DailyBook* book = g_game != nullptr ? daily::ShippedBook(*g_game->app) : nullptr;
     if (date && book != nullptr) {
         g_game->app->Guard("the day's puzzle", [&] {
             const puzzle::aPuzzle record = daily::MakeDailyPuzzle(*date, *book);

@@ -54,7 +54,8 @@ TEST_F(HouseAdsTest, TheBannerTakesItsOwnStripBelowTheKeyboardAndTheBoardAtEvery
         ASSERT_EQ(Shown(), platform::ShownAd::Banner);
         const auto banner = Rect("AdBanner");
         EXPECT_FLOAT_EQ(banner.bottom, static_cast<float>(size.height));
-        EXPECT_GT(banner.top, static_cast<float>(size.height) * 0.9f);
+        // A strip: room for a thumb's close and action, a sixth of a phone held sideways at most.
+        EXPECT_GE(banner.top, static_cast<float>(size.height) * 5 / 6 - 0.5f);
         EXPECT_LE(Rect("KeyboardPanel").bottom, banner.top);
         EXPECT_LE(Rect("ClearButton").bottom, banner.top);
         EXPECT_LE(Rect("PlayToolbar").bottom, banner.top);

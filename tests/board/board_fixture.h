@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "progress/player_progress.h"
 #include "screens/game_screens.h"
 #include "screens/game_start.h"
 
@@ -28,6 +29,8 @@ public:
     explicit BoardFixture(int screenWidth = 1080, int screenHeight = 1920)
         : store(platform::MakeMemorySettingsStore()),
           app(std::make_unique<platform::Application>(platform::Services{*store, log, {}})) {
+        // A fresh start of the game: the run's balance is 50 again, whatever an earlier test paid.
+        progress::PlayerProgress::runCoins = progress::STARTING_COINS;
         app->SetScreenSize(screenWidth, screenHeight);
         screens::StartGame(*app);
     }

@@ -1,6 +1,7 @@
 // The clue lists: a tap on a clue selects its word in its direction, the selected clue is lit and
 // kept in view, filled words are dimmed, the clue toggle switches the lists; and the word's
 // direction and length beside the clue line.
+#include <stdexcept>
 #include "play_fixture.h"
 
 #include "board/clue_list.h"
@@ -19,17 +20,33 @@ board::ClueListView& List(PlayFixture& game, bool across) {
 }
 
 platform::Text& RowText(PlayFixture& game, const std::string& name) {
-    return *game.App().Find(name)->Find("Label")->GetComponent<platform::Text>();
+    platform::GameObject* row = game.App().Find(name);
+    if (row == nullptr) {
+        throw std::runtime_error("no row " + name + " shown");
+    }
+    return *row->Find("Label")->GetComponent<platform::Text>();
+}
+
+// The row of word `number` in a list, scrolled into view first (a phone's list shows a few rows).
+platform::Text& ScrolledRowText(PlayFixture& game, bool across, int number) {
+    board::ClueListView& list = List(game, across);
+    for (size_t i = 0; i < list.Entries().size(); ++i) {
+        if (list.Entries()[i].number == number) {
+            list.ScrollTo(i);
+        }
+    }
+    return RowText(game, std::string(across ? "clue-A-" : "clue-D-") + std::to_string(number));
 }
 
 TEST(ClueLists, ATapOnAClueSelectsItsWordInItsDirection) {
-    for (const char* size : {"1920 1080", "1080 1920"}) {
+    // A phone held sideways (19.5:9) has room for the lists beside the board; an upright one not.
+    for (const char* size : {"2532 1170", "1080 1920"}) {
         SCOPED_TRACE(size);
         PlayFixture game;
         game.Run(std::string("screen ") + size);
         game.OpenFile(play_test::RUMAH5);
         const bool beside = screens::GameScreenLayout::Instance->Current().clueListsBeside;
-        EXPECT_EQ(beside, std::string(size) == "1920 1080");
+        EXPECT_EQ(beside, std::string(size) == "2532 1170");
         EXPECT_EQ(game.Shown("ClueListButton"), !beside);
         if (!beside) {
             EXPECT_FALSE(game.Shown("AcrossClueList"));
@@ -60,7 +77,7 @@ TEST(ClueLists, ATapOnAClueSelectsItsWordInItsDirection) {
 
 TEST(ClueLists, FilledWordsDimAndTheClueToggleSwitchesTheLists) {
     PlayFixture game;
-    game.Run("screen 1920 1080");
+    game.Run("screen 2532 1170");
     game.OpenFile(play_test::RUMAH5);
     game.Run("tap 1-1\ntype RUMA");
     EXPECT_EQ(RowText(game, "clue-D-1").color(), theme::CLUE_LIST_TEXT);
@@ -68,16 +85,16 @@ TEST(ClueLists, FilledWordsDimAndTheClueToggleSwitchesTheLists) {
     // Word 1 across is full (right or wrong); down 1 now holds R only.
     EXPECT_EQ(RowText(game, "clue-A-1").color(), theme::CLUE_LIST_FILLED_TEXT);
     EXPECT_EQ(RowText(game, "clue-D-1").color(), theme::CLUE_LIST_SELECTED_TEXT);
-    EXPECT_EQ(RowText(game, "clue-A-15").text(), "15. Kebun bunga");
+    EXPECT_EQ(ScrolledRowText(game, true, 15).text(), "15. Kebun bunga");
     game.Run("tap ClueToggle");
-    EXPECT_EQ(RowText(game, "clue-A-15").text(), "15. Tempat bermain di kota");
+    EXPECT_EQ(ScrolledRowText(game, true, 15).text(), "15. Tempat bermain di kota");
     // A clue with no alternate shows just its number.
-    EXPECT_EQ(RowText(game, "clue-D-5").text(), "5. ");
+    EXPECT_EQ(ScrolledRowText(game, false, 5).text(), "5. ");
 }
 
 TEST(ClueLists, TheSelectedClueIsKeptInViewOfALongList) {
     PlayFixture game;
-    game.Run("screen 1920 1080");
+    game.Run("screen 2532 1170");
     game.OpenFile(BIG25);
     board::ClueListView& across = List(game, true);
     ASSERT_GT(across.Entries().size(), across.VisibleRows());
@@ -101,7 +118,8 @@ TEST(ClueLists, TheSelectedClueIsKeptInViewOfALongList) {
              std::to_string(x) + " " + std::to_string(static_cast<int>(rect.bottom - 10)) + " 10");
     EXPECT_LT(across.FirstShown(), before);
     EXPECT_GE(across.FirstShown() + across.VisibleRows() + 1, before);
-    for (int i = 0; i < 40 && across.FirstShown() > 0; ++i) {
+    // A phone's list shows a few rows at a time: as many drags as it takes.
+    for (int i = 0; i < 200 && across.FirstShown() > 0; ++i) {
         game.Run("drag " + std::to_string(x) + " " + std::to_string(static_cast<int>(rect.top + 60)) + " " +
                  std::to_string(x) + " " + std::to_string(static_cast<int>(rect.bottom - 10)) + " 10");
     }

@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_asset.h"
 #include "platform/widgets.h"
+#include "progress/player_progress.h"
 #include "scenario/scenario_runner.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,10 @@ public:
     explicit PlayFixture(
         std::unique_ptr<platform::SettingsStore> useStore = platform::MakeMemorySettingsStore())
         : store(std::move(useStore)),
-          runner(std::make_unique<scenario::ScenarioRunner>(*store, out, errors)) {}
+          runner(std::make_unique<scenario::ScenarioRunner>(*store, out, errors)) {
+        // A fresh start of the game: the run's balance is 50 again, whatever an earlier test paid.
+        progress::PlayerProgress::runCoins = progress::STARTING_COINS;
+    }
 
     // Runs scenario lines; a line that stops the run fails the test.
     void Run(const std::string& script) {

@@ -15,8 +15,7 @@ inline std::filesystem::path BookFolder() { return TTS_CLUE_BOOK_DIR; }
 
 // The book's entries; none when the folder holds no book.
 inline std::vector<daily::BookEntry> ShippedEntries() {
-    std::vector<daily::BookEntry> entries;
-    std::vector<std::string> problems;
+    std::vector<forge::BookText> texts;
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(BookFolder(), error)) {
         if (file.path().extension() != ".tsv") {
@@ -25,9 +24,10 @@ inline std::vector<daily::BookEntry> ShippedEntries() {
         std::ifstream in(file.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        daily::ReadBookText(text.str(), file.path().filename().string(), entries, problems);
+        texts.push_back({file.path().filename().string(), text.str()});
     }
-    return entries;
+    std::vector<std::string> problems;
+    return daily::ReadBookTexts(texts, problems);
 }
 
 // Held to the puzzle tool's own family filter, as its check will hold the puzzles.

@@ -90,18 +90,20 @@ TEST(DailyPuzzle, AnEmptyBookSaysSo) {
 }
 
 TEST(ClueBook, ABadLineIsNamedAndSkipped) {
-    std::vector<daily::BookEntry> entries;
     std::vector<std::string> problems;
-    daily::ReadBookText("# header\nABU\t1\tkata\t-\t-\tSerbuk sisa pembakaran\t... gosok\n"
-                        "abu\t1\tkata\t-\t-\tA\tB\nKAKI\t4\tkata\t-\t-\tA\tB\nMATA\t1\tkata\n"
-                        "LAWANG\t2\tdaerah\tJw.\tjawa\tPintu\tJalan masuk rumah\r\n",
-                        "t.tsv", entries, problems);
+    const std::vector<daily::BookEntry> entries = daily::ReadBookTexts(
+        {{"t.tsv", "# header\nABU\t1\tkata\t-\t-\tSerbuk sisa pembakaran\t... gosok\n"
+                   "abu\t1\tkata\t-\t-\tA\tB\nKAKI\t4\tkata\t-\t-\tA\tB\nMATA\t1\tkata\n"
+                   "LAWANG\t2\tdaerah\tJw.\tjawa\tPintu\tJalan masuk rumah\r\n"}},
+        problems);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].answer, "LAWANG");
     EXPECT_EQ(entries[1].mark, "Jw.");
     EXPECT_EQ(entries[1].alternate, "Jalan masuk rumah");
-    const std::vector<std::string> expected = {"t.tsv:3: answer \"abu\" is not 2 to 13 letters A-Z",
-                                               "t.tsv:4: tier \"4\" is not 1, 2 or 3", "t.tsv:5: 3 fields, 7 needed"};
+    // The puzzle tool's reader names them, in its own words.
+    const std::vector<std::string> expected = {
+        "t.tsv:3: answer \"abu\" is not 2 to 13 capital letters A-Z", "t.tsv:4: tier \"4\" is not 1, 2 or 3",
+        "t.tsv:5: 3 TAB-separated fields (answer, tier, kind, mark, theme, primary, alternate: 7 wanted)"};
     EXPECT_EQ(problems, expected);
 }
 

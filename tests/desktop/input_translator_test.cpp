@@ -4,6 +4,8 @@
 #include "board/grid_manager.h"
 #include "board/opening.h"
 #include "desktop/input_translator.h"
+#include "diagnostics/board_cheats.h"
+#include "input/keyed_board.h"
 #include "input/zoom_pan_view.h"
 #include "platform/case_name.h"
 #include "platform/settings_store.h"
@@ -411,6 +413,32 @@ TEST(InputTranslation, UnderAFullScreenAdNoKeyReachesTheGame) {
     game.Run("ads close");
     game.Press(SDLK_ESCAPE);
     EXPECT_FALSE(game.Shown("OptionsMenu"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(InputTranslation, TheKeysAndTheDebugMenuReachOnlyTheBoardOnShow) {
+    Game game;
+    EXPECT_EQ(input::KeyedBoard::onShow, &game.Grid());
+    EXPECT_EQ(diagnostics::BoardCheats::onShow, &game.Grid());
+    // Off the game screen there is no board to type into or cheat on: the keys find nothing.
+    game.Run("load library");
+    game.Run("frames 2");
+    EXPECT_EQ(input::KeyedBoard::onShow, nullptr);
+    EXPECT_EQ(diagnostics::BoardCheats::onShow, nullptr);
+    for (SDL_Keycode key : {SDLK_RIGHT, SDLK_DOWN, SDLK_TAB, SDLK_k}) {
+        game.Press(key);
+    }
+    game.Key(SDLK_z, SDL_KEYDOWN, 0, KMOD_CTRL);
+    game.Key(SDLK_z, SDL_KEYUP, 0, KMOD_CTRL);
+    EXPECT_EQ(game.App().CurrentScreen(), "library");
+    // A board on show again is the one they reach.
+    game.Run("puzzle " + std::string(TTS_FIXTURES_DIR) + "/mini5.xml 0");
+    EXPECT_EQ(input::KeyedBoard::onShow, &game.Grid());
+    game.Press(SDLK_RIGHT);
+    EXPECT_EQ(game.Selected(), "1-2");
 }
 
 } // namespace

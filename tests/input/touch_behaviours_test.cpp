@@ -234,13 +234,15 @@ TEST(ToggleTint, TheToggleImageTakesTheColourOfItsState) {
 TEST(ToggleTint, TheScreensToggleTintsFollowTheirState) {
     Screen screen;
     auto tintOf = [&](const char* name) { return screen.App().Find(name)->GetComponent<platform::Image>()->color(); };
-    // Across, ink and the primary clue are the screen's opening choices.
+    // Across, ink and the primary clue are the screen's opening choices; "Pensil" and "Alternatif"
+    // light up while the pencil and the alternate clues are on.
     EXPECT_EQ(tintOf("AcrossToggle"), theme::TOGGLE_ON);
+    EXPECT_EQ(tintOf("PenToggle"), theme::TOGGLE_OFF);
+    EXPECT_EQ(tintOf("ClueToggle"), theme::TOGGLE_OFF);
+    screen.Run("tap AcrossToggle\ntap PenToggle\ntap ClueToggle");
+    EXPECT_EQ(tintOf("AcrossToggle"), theme::TOGGLE_OFF);
     EXPECT_EQ(tintOf("PenToggle"), theme::TOGGLE_ON);
     EXPECT_EQ(tintOf("ClueToggle"), theme::TOGGLE_ON);
-    screen.Run("tap AcrossToggle\ntap PenToggle");
-    EXPECT_EQ(tintOf("AcrossToggle"), theme::TOGGLE_OFF);
-    EXPECT_EQ(tintOf("PenToggle"), theme::TOGGLE_OFF);
     // A cell that turns the selection down moves the toggle, and the tint with it.
     screen.Run("tap AcrossToggle");
     screen.Wait(1);
@@ -294,14 +296,16 @@ TEST(GivenUpPresses, APanFromACellSelectsNothingAndATapWhileZoomedStillDoes) {
     EXPECT_EQ(screen.Grid().selectedCell, &screen.Cell("2-3"));
 }
 
-TEST(GivenUpPresses, ZoomedInTheKeyboardPanelStopsTouchesBetweenKeys) {
+TEST(GivenUpPresses, ZoomedInTheKeyboardPanelStopsTouchesBesideTheKeys) {
     Screen screen;
     input::ZoomPanView::Instance->SetOrthographicSize(2);
     screen.App().Frame(FRAME);
-    // Between the K and L keys, where a cell of the zoomed board lies behind the panel.
+    // Left of the Z key (the keys of a row meet edge to edge), where a cell of the zoomed board
+    // lies behind the panel.
+    const Vec2 z = screen.Centre("KeyZ");
     const Vec2 k = screen.Centre("KeyK");
     const Vec2 l = screen.Centre("KeyL");
-    const Vec2 gap{(k.x + l.x) / 2, k.y};
+    const Vec2 gap{z.x - (l.x - k.x) * 0.9f, z.y};
     ASSERT_NE(screen.App().HitTest(gap), nullptr);
     EXPECT_EQ(screen.App().HitTest(gap)->name, "KeyboardPanel");
     EXPECT_EQ(screen.App().PointerTargetAt(gap), nullptr);

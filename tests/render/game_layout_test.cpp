@@ -77,10 +77,23 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
             if (scenario::FindShown(game.App(), "AdBanner") != nullptr) {
                 parts.emplace_back("AdBanner", game.RectOf("AdBanner"));
             }
+            // Held sideways, the toolbar may stand in the top bar: inside it, clear of its buttons.
+            const bool toolbarInTopBar = Inside(parts[2].second, parts[1].second);
+            if (toolbarInTopBar) {
+                for (const char* button : {"OptionsButton", "InfoButton", "UndoButton", "RedoButton", "CoinLabel",
+                                           "CoinIcon", "ClueListButton"}) {
+                    if (scenario::FindShown(game.App(), button) != nullptr) {
+                        EXPECT_FALSE(Overlap(game.RectOf(button), parts[2].second)) << button;
+                    }
+                }
+            }
             for (size_t i = 0; i < parts.size(); ++i) {
                 EXPECT_TRUE(Inside(parts[i].second, screen))
                     << parts[i].first << " " << Show(parts[i].second);
                 for (size_t j = i + 1; j < parts.size(); ++j) {
+                    if (toolbarInTopBar && i == 1 && j == 2) {
+                        continue;
+                    }
                     EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
                         << parts[i].first << " " << Show(parts[i].second) << " overlaps " << parts[j].first
                         << " " << Show(parts[j].second);
@@ -98,9 +111,12 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
                     << key->gameObject().name;
             }
             EXPECT_TRUE(Inside(game.RectOf("ClearButton"), parts[5].second));
-            for (const char* child : {"AcrossToggle", "PenToggle", "ClueToggle", "PrevWordButton",
-                                      "NextWordButton", "HintButton", "CheckButton"}) {
+            for (const char* child : {"AcrossToggle", "PenToggle", "ClueToggle", "HintButton", "CheckButton"}) {
                 EXPECT_TRUE(Inside(game.RectOf(child), parts[2].second)) << child;
+            }
+            // The word buttons stand at the clue line's ends.
+            for (const char* child : {"PrevWordButton", "NextWordButton"}) {
+                EXPECT_TRUE(Inside(game.RectOf(child), parts[3].second)) << child;
             }
             for (const char* child : {"OptionsButton", "InfoButton", "CoinLabel", "CoinIcon"}) {
                 EXPECT_TRUE(Inside(game.RectOf(child), parts[1].second)) << child;
@@ -131,7 +147,8 @@ TEST(GameLayout, StripCellsOfAShortWordAreBigEnoughToRead) {
     for (const ScreenSize& size : SIZES) {
         SCOPED_TRACE(SizeName(size));
         DrawnGame game(size.width, size.height);
-        const float keyHeight = game.RectOf("KeyQ").bottom - game.RectOf("KeyQ").top;
+        // The key as drawn (its touch area is taller).
+        const float keyHeight = game.RectOf("btnQ").bottom - game.RectOf("btnQ").top;
         game.Run("tap 1-1");
         const board::SingleCell& first = *input::InputKeyboard::Instance->keyboardInputCells.front();
         const Rect shortWord = game.App().ScreenRectOf(first.gameObject());
@@ -174,7 +191,9 @@ TEST(GameLayout, CaptionsFitTheirButtonsAtEverySize) {
         for (platform::Text* text : texts) {
             platform::GameObject& label = text->gameObject();
             platform::GameObject* button = label.Parent();
-            if (text->text().empty() || button == nullptr ||
+            // A board cell's number is no caption: it is sized by its cell (measured by the
+            // readable-sizes test).
+            if (text->text().empty() || button == nullptr || button->GetComponent<board::SingleCell>() != nullptr ||
                 (button->GetComponent<platform::Button>() == nullptr &&
                  button->GetComponent<platform::Toggle>() == nullptr)) {
                 continue;

@@ -38,7 +38,8 @@ int InkBelowTheNumber(DrawnGame& game, const std::string& cell, const platform::
     const int height = static_cast<int>(rect.bottom - rect.top);
     for (int y = static_cast<int>(rect.top) + height * 2 / 5; y < static_cast<int>(rect.bottom) - height / 10;
          ++y) {
-        for (int x = static_cast<int>(rect.left) + width / 10; x < static_cast<int>(rect.right) - width / 10;
+        // Clear of the cursor's frame along the cell's edges.
+        for (int x = static_cast<int>(rect.left) + width / 8; x < static_cast<int>(rect.right) - width / 8;
              ++x) {
             if (!SameColour(frame.Pixel(x, y), fill)) {
                 ++ink;
@@ -186,14 +187,13 @@ namespace {
 TEST(GameScreenRender, TheClueToggleFlashesTheClueLine) {
     DrawnGame game(1080, 1920);
     const platform::Color resting = screens::theme::CLUE_BAR;
-    EXPECT_TRUE(SameColour(game.Draw().Pixel(static_cast<int>(game.RectOf("ClueLine").right) - 12,
-                                             static_cast<int>(game.RectOf("ClueLine").top) + 12),
-                           resting));
-    game.Run("tap ClueToggle");
+    // A point of the bar itself, just left of the word button at its right end.
     auto barPixel = [&] {
-        const auto rect = game.RectOf("ClueLine");
-        return game.Draw().Pixel(static_cast<int>(rect.right) - 12, static_cast<int>(rect.top) + 12);
+        return game.Draw().Pixel(static_cast<int>(game.RectOf("NextWordButton").left) - 8,
+                                 static_cast<int>(game.RectOf("ClueLine").top) + 12);
     };
+    EXPECT_TRUE(SameColour(barPixel(), resting));
+    game.Run("tap ClueToggle");
     EXPECT_TRUE(SameColour(barPixel(), screens::theme::CLUE_FLASH));
     game.Run("wait 0.2");
     const platform::Color fading = barPixel();

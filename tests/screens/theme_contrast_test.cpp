@@ -2,6 +2,7 @@
 // WCAG AA contrast of 4.5:1, and the selection's colours tell the cursor from its word by
 // lightness, not by hue alone, and the marks read by shape at 3:1.
 #include "screens/ad_settings.h"
+#include "screens/palette.h"
 #include "screens/theme.h"
 #include "screens/theme_palette.h"
 
@@ -56,12 +57,12 @@ struct Pair {
     Color back;
 };
 
-// Runs `check` in the light look and in the dark one, and leaves the light one in use.
+// Runs `check` with every palette the game has in use, and leaves the light one in use.
 template <typename Check>
 void InBothLooks(Check check) {
-    for (const bool dark : {false, true}) {
-        SCOPED_TRACE(dark ? "dark" : "light");
-        screens::UseDarkTheme(dark);
+    for (const screens::Palette* palette : screens::PALETTES) {
+        SCOPED_TRACE(palette == &screens::DARK_PALETTE ? "dark" : "light");
+        screens::paletteInUse = *palette;
         check();
     }
     screens::UseDarkTheme(false);

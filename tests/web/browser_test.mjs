@@ -3,7 +3,8 @@
 // the board and the physical keyboard alone plays a small puzzle to the end, and the screens are
 // written as screenshots for a person to look at; then the board at five phone and tablet sizes:
 // a pinch on a corner cell, a far selection, a tap between the toolbar's buttons and the double
-// tap. Prints "N passed, N failed".
+// tap; and at the same five sizes every text and control of every screen measured as drawn.
+// Prints "N passed, N failed".
 import fs from 'node:fs';
 import path from 'node:path';
 import {execFileSync} from 'node:child_process';
@@ -458,6 +459,110 @@ try {
     // screenshot of a second tab can stall in headless Chromium).
     await shown.screenshot({path: path.join(shots, `board-${name}-zoomed.png`)});
     await shown.close();
+  }
+
+  // Every text and control as laid out and drawn, on each screen at the five sizes: texts at least
+  // 12 CSS px (a board cell's number at least a third of its cell), controls at least 44 in their
+  // smaller side, captions on one line. One exception, by name: the letter keys KeyA..KeyZ (ten
+  // QWERTY keys cannot be 44 wide in a 360 px row) are 44 tall and as wide as the row allows, their
+  // touch areas meeting edge to edge. Each screen is written as a screenshot for a person to look at.
+  const measured = (shown) => shown.evaluate(() => {
+    const pointer = Module.ccall('tts_measure', 'number', [], []);
+    const text = UTF8ToString(pointer);
+    Module._free(pointer);
+    return JSON.parse(text);
+  });
+  const letterKey = /^Key[A-Z]$/;
+  // Board cells and the word strip's mirror of them are sized by the board (and its zoom).
+  const boardCell = /^([0-9]+-[0-9]+|StripCell[0-9]+)$/;
+  const shortfalls = (measure) => {
+    const found = [];
+    const pressed = new Set(measure.targets.map((target) => target.object));
+    for (const target of measure.targets) {
+      if (boardCell.test(target.object)) continue;
+      const width = target.right - target.left;
+      const height = target.bottom - target.top;
+      const side = letterKey.test(target.object) ? height : Math.min(width, height);
+      if (side < 43.5) found.push(`control ${target.object} is ${width.toFixed(1)} x ${height.toFixed(1)} px`);
+    }
+    for (const text of measure.texts) {
+      const what = `${text.object} "${text.text}"`;
+      if (boardCell.test(text.parent)) {
+        if (text.size < text.parentSide / 3 - 0.5) {
+          found.push(`cell text ${what} is ${text.size.toFixed(1)} px in a cell of ${text.parentSide.toFixed(1)}`);
+        }
+        continue;
+      }
+      if (text.size < 11.99) found.push(`text ${what} is ${text.size.toFixed(1)} px`);
+      if (text.lines > 1 && pressed.has(text.object.split('/')[0])) found.push(`caption ${what} takes ${text.lines} lines`);
+    }
+    const keys = measure.targets.filter((target) => letterKey.test(target.object))
+      .sort((a, b) => Math.round(a.top) - Math.round(b.top) || a.left - b.left);
+    for (let i = 1; i < keys.length; i++) {
+      if (Math.round(keys[i].top) === Math.round(keys[i - 1].top) && keys[i].left - keys[i - 1].right > 0.5) {
+        found.push(`a gap of ${(keys[i].left - keys[i - 1].right).toFixed(1)} px between ${keys[i - 1].object} and ${keys[i].object}`);
+      }
+    }
+    return found;
+  };
+  for (const size of [{width: 360, height: 640, ratio: 2}, {width: 390, height: 844, ratio: 3},
+                      {width: 412, height: 915, ratio: 2.6}, {width: 768, height: 1024, ratio: 2},
+                      {width: 844, height: 390, ratio: 3}]) {
+    const name = `${size.width}x${size.height}`;
+    await check(`${name}: every text reads at 12 CSS px and every control but the letter keys takes a 44 px thumb`, async () => {
+      const shown = await browser.newPage();
+      await shown.bringToFront();
+      await shown.emulate({viewport: {width: size.width, height: size.height, deviceScaleFactor: size.ratio,
+                                      isMobile: true, hasTouch: true}, userAgent: await browser.userAgent()});
+      try {
+        await shown.goto(address, {waitUntil: 'load'});
+        const found = [];
+        let smallestText = Infinity;
+        let smallestControl = Infinity;
+        let key = {width: Infinity, height: Infinity};
+        const look = async (screen) => {
+          await sleep(300);
+          await shown.screenshot({path: path.join(shots, `sizes-${name}-${screen}.png`)});
+          const measure = await measured(shown);
+          expect(measure.texts.length > 0 && measure.targets.length > 0, `nothing measured on ${screen}`);
+          for (const line of shortfalls(measure)) found.push(`${screen}: ${line}`);
+          for (const text of measure.texts) if (!boardCell.test(text.parent)) smallestText = Math.min(smallestText, text.size);
+          for (const target of measure.targets) {
+            if (boardCell.test(target.object)) continue;
+            const width = target.right - target.left;
+            const height = target.bottom - target.top;
+            if (letterKey.test(target.object)) {
+              key = {width: Math.min(key.width, width), height: Math.min(key.height, height)};
+            } else {
+              smallestControl = Math.min(smallestControl, width, height);
+            }
+          }
+        };
+        await waitForBanner(shown);
+        await waitForObject(shown, 'PlayButton');
+        await look('home');
+        await tapObject(shown, 'PlayButton');
+        await waitForObject(shown, 'mag-Majalah TTS Santai 1');
+        await look('library');
+        await tapObject(shown, 'mag-Majalah TTS Santai 1');
+        await waitForObject(shown, 'TTS-1');
+        await look('tiles');
+        await tapObject(shown, 'TTS-1');
+        await waitForObject(shown, 'Board');
+        await look('board');
+        if ((await locate(shown, 'ClueListButton')).left !== undefined) {
+          await tapObject(shown, 'ClueListButton');
+          await waitForObject(shown, 'AcrossClueList');
+          await look('clue-lists');
+        }
+        figures.push([`smallest text, control and letter key at ${name} x${size.ratio} (CSS px)`,
+                      `${smallestText.toFixed(1)}, ${smallestControl.toFixed(1)}, ` +
+                      `${key.width.toFixed(1)} x ${key.height.toFixed(1)}`]);
+        expect(found.length === 0, `${found.length} under the minimum at ${name}:\n  ${found.join('\n  ')}`);
+      } finally {
+        await shown.close();
+      }
+    });
   }
 
   await check('the game starts offline once it has been loaded', async () => {

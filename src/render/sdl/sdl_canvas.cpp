@@ -15,8 +15,6 @@ namespace {
 
 // Text pictures unused for this many frames are freed.
 constexpr unsigned long TEXT_KEEP_FRAMES = 240;
-// Text that does not fit is drawn smaller, down to this share of its size, before it wraps.
-constexpr float SMALLEST_SHRINK = 0.62f;
 // DejaVu Sans' capital height as a share of the em: centres capitals in their box.
 constexpr float CAP_HEIGHT = 0.729f;
 // Width of the soft edge that anti-aliases shapes, in pixels.
@@ -488,6 +486,11 @@ void SdlCanvas::DrawCoverage(const CachedText& text, int left, int top, const SD
     }
 }
 
+TextFit SdlCanvas::FitText(const Rect& rect, std::string_view text, const TextStyle& style) {
+    const CachedText* laidOut = text.empty() ? nullptr : LayOut(rect, text, style);
+    return laidOut != nullptr ? laidOut->fit : TextFit{};
+}
+
 int SdlCanvas::NaturalTextWidth(std::string_view text, const TextStyle& style) {
     const int size = std::max(4, static_cast<int>(std::lround(style.pixelSize)));
     int width = 0;
@@ -528,16 +531,18 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
     if (surface != nullptr && width > boxWidth) {
         SDL_FreeSurface(surface);
         surface = nullptr;
-        const float ratio = static_cast<float>(boxWidth) / static_cast<float>(width);
-        size = std::max(4, static_cast<int>(static_cast<float>(requested) *
-                                            (style.singleLine ? ratio : std::max(ratio, SMALLEST_SHRINK))));
-        font = Font(size, style.weight);
-        int height = 0;
-        TTF_SizeUTF8(font, copy.c_str(), &width, &height);
-        // Glyph sizes do not scale exactly: a line that must stay one goes down a size at a time.
-        while (style.singleLine && width > boxWidth && size > 4) {
-            font = Font(--size, style.weight);
+        // A caption shrinks to stay on one line; other text keeps its size and wraps (below).
+        if (style.singleLine) {
+            const float ratio = static_cast<float>(boxWidth) / static_cast<float>(width);
+            size = std::max(4, static_cast<int>(static_cast<float>(requested) * ratio));
+            font = Font(size, style.weight);
+            int height = 0;
             TTF_SizeUTF8(font, copy.c_str(), &width, &height);
+            // Glyph sizes do not scale exactly: a line that must stay one goes down a size at a time.
+            while (width > boxWidth && size > 4) {
+                font = Font(--size, style.weight);
+                TTF_SizeUTF8(font, copy.c_str(), &width, &height);
+            }
         }
     }
     bool wrapped = false;
@@ -570,6 +575,8 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
     entry.height = surface->h;
     entry.capMiddle = static_cast<float>(TTF_FontAscent(font)) - CAP_HEIGHT * static_cast<float>(size) / 2.0f;
     entry.wrapped = wrapped;
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    entry.fit = {static_cast<float>(size), wrapped ? std::max(1, (surface->h + lineSkip / 2) / lineSkip) : 1};
     entry.lastUsed = m_frame;
     if (m_directIsArgb) {
         // Drawn straight into the frame: only the glyphs' coverage is kept.

@@ -37,6 +37,7 @@ public:
     void FillConvex(const std::vector<Vec2>& outline, const Color& color) override;
     void Line(Vec2 from, Vec2 to, float width, const Color& color) override;
     void DrawText(const Rect& rect, std::string_view text, const TextStyle& style) override;
+    TextFit FitText(const Rect& rect, std::string_view text, const TextStyle& style) override;
     int NaturalTextWidth(std::string_view text, const TextStyle& style) override;
     void DrawImage(const Rect& rect, int width, int height, const std::vector<unsigned char>& rgba) override;
 
@@ -66,6 +67,7 @@ private:
         // Pixels from the picture's top to the middle of a capital letter (single lines).
         float capMiddle = 0;
         bool wrapped = false;
+        TextFit fit;
         unsigned long lastUsed = 0;
     };
 

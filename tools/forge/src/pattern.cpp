@@ -199,24 +199,20 @@ bool HasSolidSquare(const Pattern& pattern, int k) {
     return false;
 }
 
+// The length of the open run through an open cell (row, column) in one direction, the cell counted:
+// the board's own walk, over the pattern as it is being cut.
+int OpenRunThrough(const Pattern& pattern, int row, int column, bool across) {
+    return puzzle::ReachThrough(row, column, across, [&pattern](int r, int c) { return pattern.IsOpen(r, c); })
+        .length;
+}
+
 // The lengths of all words (runs of two or more open cells), across and down.
 std::vector<int> WordLengths(const Pattern& pattern) {
+    const puzzle::GridShape shape = ShapeOf(pattern);
     std::vector<int> lengths;
-    const int n = pattern.size;
     for (const bool across : {true, false}) {
-        for (int line = 0; line < n; ++line) {
-            int run = 0;
-            for (int k = 0; k <= n; ++k) {
-                const bool open = k < n && (across ? pattern.IsOpen(line, k) : pattern.IsOpen(k, line));
-                if (open) {
-                    ++run;
-                    continue;
-                }
-                if (run >= 2) {
-                    lengths.push_back(run);
-                }
-                run = 0;
-            }
+        for (const puzzle::CellRun& run : shape.Words(across, 2)) {
+            lengths.push_back(run.length);
         }
     }
     return lengths;
@@ -240,19 +236,14 @@ std::vector<std::string> PatternProblems(const Pattern& pattern, int minLength) 
                                std::to_string(mirror % n + 1) + " differ");
         }
     }
+    const puzzle::GridShape shape = ShapeOf(pattern);
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             if (!pattern.IsOpen(r, c)) {
                 continue;
             }
             for (const bool across : {true, false}) {
-                int length = 1;
-                for (int k = 1; across ? pattern.IsOpen(r, c - k) : pattern.IsOpen(r - k, c); ++k) {
-                    ++length;
-                }
-                for (int k = 1; across ? pattern.IsOpen(r, c + k) : pattern.IsOpen(r + k, c); ++k) {
-                    ++length;
-                }
+                const int length = shape.RunThrough(r, c, across).length;
                 if (length < minLength) {
                     problems.push_back(
                         "cell " + std::to_string(r + 1) + "-" + std::to_string(c + 1) + " is in " +
@@ -312,21 +303,6 @@ std::vector<std::string> ShapeProblems(const Pattern& pattern, const PatternShap
 }
 
 namespace {
-
-// The length of the open run through (row, column) in one direction, the cell itself counted; 0 on a block.
-int RunThrough(const Pattern& pattern, int row, int column, bool across) {
-    if (!pattern.IsOpen(row, column)) {
-        return 0;
-    }
-    int length = 1;
-    for (int k = 1; across ? pattern.IsOpen(row, column - k) : pattern.IsOpen(row - k, column); ++k) {
-        ++length;
-    }
-    for (int k = 1; across ? pattern.IsOpen(row, column + k) : pattern.IsOpen(row + k, column); ++k) {
-        ++length;
-    }
-    return length;
-}
 
 // How welcome a word of this length is in a grid of words of up to `longest` letters: the book has the
 // most answers of five to seven letters and fewest of two.
@@ -436,7 +412,8 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
                 const int r = cell / n;
                 const int c = cell % n;
                 if (pattern.IsOpen(r, c) &&
-                    (RunThrough(pattern, r, c, true) > shape.maxLength || RunThrough(pattern, r, c, false) > shape.maxLength ||
+                    (OpenRunThrough(pattern, r, c, true) > shape.maxLength ||
+                     OpenRunThrough(pattern, r, c, false) > shape.maxLength ||
                      InOpenSquare(pattern, cell, shape.openSquare))) {
                     needing.push_back(cell);
                 }
@@ -479,7 +456,8 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
         for (int cell = 0; cell < cellCount && !isolated; ++cell) {
             const int r = cell / n;
             const int c = cell % n;
-            isolated = pattern.IsOpen(r, c) && RunThrough(pattern, r, c, true) < 2 && RunThrough(pattern, r, c, false) < 2;
+            isolated = pattern.IsOpen(r, c) && OpenRunThrough(pattern, r, c, true) < 2 &&
+                       OpenRunThrough(pattern, r, c, false) < 2;
         }
         if (isolated || blocks < shape.minBlockShare * cellCount || blocks > shape.maxBlockShare * cellCount ||
             !Connected(pattern) || !ShapeProblems(pattern, shape).empty()) {

@@ -14,10 +14,8 @@ class Text;
 } // namespace platform
 
 namespace daily {
-class DailyBook;
-}
 
-namespace progress {
+class DailyBook;
 
 inline constexpr int CALENDAR_DAYS = 30;
 inline constexpr std::string_view BOOK_FOLDER = "cluebook";
@@ -46,4 +44,4 @@ public:
 // no book to make it from.
 bool OpenDailyPuzzle(platform::Application& app, const platform::LocalDate& date, std::string& why);
 
-} // namespace progress
+} // namespace daily

@@ -1,5 +1,5 @@
 // The calendar's days, the book read once per run, and the hand-over of a made puzzle to the board.
-#include "progress/daily_screen.h"
+#include "daily/daily_screen.h"
 
 #include "daily/daily_puzzle.h"
 #include "family_filter.h"
@@ -7,6 +7,7 @@
 #include "platform/asset_source.h"
 #include "platform/widgets.h"
 #include "progress/daily_tag.h"
+#include "progress/player_progress.h"
 #include "progress/statistics.h"
 #include "puzzle/open_magazine.h"
 #include "puzzle/puzzle_writer.h"
@@ -14,26 +15,27 @@
 
 #include <memory>
 
-namespace progress {
+namespace daily {
 
 namespace {
 
 constexpr std::string_view GAME_SCREEN = "InGame1";
 
-std::vector<daily::BookEntry> ReadBook(const platform::AssetSource& source, platform::Log& log) {
-    std::vector<daily::BookEntry> entries;
-    std::vector<std::string> problems;
+std::vector<BookEntry> ReadBook(const platform::AssetSource& source, platform::Log& log) {
+    std::vector<forge::BookText> texts;
     for (const std::string& name : source.List(BOOK_FOLDER)) {
         if (!name.ends_with(".tsv")) {
             continue;
         }
         std::string why;
-        if (const std::optional<platform::TextAsset> file = source.Read(name, &why)) {
-            daily::ReadBookText(file->text, name, entries, problems);
+        if (std::optional<platform::TextAsset> file = source.Read(name, &why)) {
+            texts.push_back({name, std::move(file->text)});
         } else {
             log.Warning("clue book file " + why);
         }
     }
+    std::vector<std::string> problems;
+    std::vector<BookEntry> entries = ReadBookTexts(texts, problems);
     for (const std::string& problem : problems) {
         log.Warning("clue book " + problem + "; the line is left out");
     }
@@ -79,7 +81,7 @@ bool OpenDailyPuzzle(platform::Application& app, const platform::LocalDate& date
     }
     const puzzle::aPuzzle record = daily::MakeDailyPuzzle(date, *book);
     // Through the loader, as every magazine goes: the board sees exactly what a file would give it.
-    platform::TextAsset magazine{"", puzzle::MagazineText(DAILY_MAGAZINE, {record})};
+    platform::TextAsset magazine{"", puzzle::MagazineText(progress::DAILY_MAGAZINE, {record})};
     if (!puzzle::OpenMagazine(app, std::move(magazine), 0)) {
         why = "TTS Harian " + platform::DateText(date) + " tidak dapat dibuka";
         return false;
@@ -102,7 +104,7 @@ void DailyScreen::Start() {
     const int64_t today = platform::DayNumber(App().GetClock().Today());
     for (int index = 0; index < CALENDAR_DAYS; ++index) {
         const platform::LocalDate date = platform::DateOfDay(today - (CALENDAR_DAYS - 1) + index);
-        const bool solved = App().Store().GetInt(puzzle::CompletionKey(DailyTag(date))) != 0;
+        const bool solved = progress::HasCompletionMark(App().Store(), progress::DailyTag(date));
         if (makeEntry) {
             makeEntry(index, date, solved);
         }
@@ -119,4 +121,4 @@ void DailyScreen::OnOpenDay(const platform::LocalDate& date) {
     }
 }
 
-} // namespace progress
+} // namespace daily
