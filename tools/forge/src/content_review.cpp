@@ -237,7 +237,16 @@ public:
         for (const ReviewedMagazine& magazine : m_magazines) {
             m_file = magazine.file;
             std::map<std::string, std::vector<std::string>> usesHere; // answer: tags of its puzzles
-            std::map<std::string, std::set<std::string>> pairsHere;    // answer: its primaries printed here
+            // The primaries each answer is printed with anywhere in the magazine: whether another pair was
+            // left for a repeat does not hang on the order its puzzles were made in.
+            std::map<std::string, std::set<std::string>> pairsHere;
+            for (const ReviewedPuzzle& puzzle : magazine.puzzles) {
+                for (const ReviewedWord& word : puzzle.words) {
+                    if (!word.primary.empty()) {
+                        pairsHere[word.answer].insert(LowerText(word.primary));
+                    }
+                }
+            }
             for (const ReviewedPuzzle& puzzle : magazine.puzzles) {
                 ReviewGrid(puzzle);
                 for (const ReviewedWord& word : puzzle.words) {
@@ -273,14 +282,18 @@ public:
                     const std::string primary = LowerText(word.primary);
                     const std::string where = magazine.file + ":" + std::to_string(word.line);
                     const auto [earlier, fresh] = primariesOf[word.answer].emplace(primary, where);
-                    const bool printedHere = !pairsHere[word.answer].insert(primary).second;
-                    if (printedHere || (!fresh && !PAIRS_AGAIN_IN_ANOTHER_MAGAZINE)) {
-                        Add(word.line, name + ": the answer comes back with the clue pair it had at " + earlier->second +
-                                           (printedHere ? " (never the same pair twice in a magazine)"
-                                                        : " (each time a pair not used for it before)"));
-                    }
-                    if (!fresh && !printedHere) {
+                    const bool sameMagazine = earlier->second.rfind(magazine.file + ":", 0) == 0;
+                    const int highestTier = puzzle.difficulty == "mudah" ? MOST_EASY_TIER : 3;
+                    const bool otherPairLeft =
+                        !m_rules.book || FreshPairLeft(word.answer, pairsHere[word.answer], highestTier);
+                    // Again in a later magazine; again in the same one only when the book has no other pair.
+                    const bool againAllowed =
+                        PAIRS_AGAIN_IN_ANOTHER_MAGAZINE && (!sameMagazine || (!fresh && !otherPairLeft));
+                    if (againAllowed) {
                         earlier->second = where; // the magazine's own use is what its later puzzles meet
+                    } else if (!fresh) {
+                        Add(word.line, name + ": the answer comes back with the clue pair it had at " + earlier->second +
+                                           " (each time a pair not used for it before, where the book has one)");
                     }
                     const auto [other, added] = answerOfPrimary.emplace(primary, std::pair{word.answer, where});
                     if (!added && other->second.first != word.answer) {
@@ -297,6 +310,18 @@ public:
     }
 
 private:
+    // Whether the book has a clue pair for the answer, of a tier the puzzle allows, whose primary is not
+    // among `printed`.
+    bool FreshPairLeft(const std::string& answer, const std::set<std::string>& printed, int highestTier) const {
+        const BookEntry* entry = m_rules.book->Find(answer);
+        if (entry == nullptr) {
+            return false;
+        }
+        return std::any_of(entry->senses.begin(), entry->senses.end(), [&](const BookSense& sense) {
+            return sense.tier <= highestTier && printed.count(LowerText(sense.PrintedPrimary())) == 0;
+        });
+    }
+
     size_t FileIndex(const std::string& file) const {
         for (size_t i = 0; i < m_magazines.size(); ++i) {
             if (m_magazines[i].file == file) {

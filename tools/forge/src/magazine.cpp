@@ -56,9 +56,7 @@ public:
         }
         for (const BookSense& sense : entry.senses) {
             const std::string primary = LowerText(sense.PrintedPrimary());
-            // A pair printed for the answer here is spent; one printed in the library, unless it may come again.
-            const bool spent = m_answerOfPrimary.count(primary) > 0 ||
-                               (!PAIRS_AGAIN_IN_ANOTHER_MAGAZINE && m_library.PrimaryUsed(entry.answer, primary));
+            const bool spent = !PAIRS_AGAIN_IN_ANOTHER_MAGAZINE && m_library.PrimaryUsed(entry.answer, primary);
             if (sense.tier > m_plan.maxTier || spent) {
                 continue;
             }
@@ -73,15 +71,17 @@ public:
         return usable;
     }
 
-    // The sense to print: a pair the library has not printed for the answer before one it has, the theme's
-    // where there is one, else the first of the book.
+    // The sense to print: a pair the magazine has not printed before one it has, the theme's where there
+    // is one, a pair the library has not printed before one it has, else the first of the book.
     const BookSense* Choose(const BookEntry& entry) const {
         const BookSense* chosen = nullptr;
         int chosenRank = -1;
         for (const BookSense* sense : Usable(entry)) {
-            const bool fresh = !m_library.PrimaryUsed(entry.answer, LowerText(sense->PrintedPrimary()));
+            const std::string primary = LowerText(sense->PrintedPrimary());
             const bool themed = m_plan.theme != Theme::None && sense->theme == m_plan.theme;
-            const int rank = (fresh ? 2 : 0) + (themed ? 1 : 0);
+            const bool fresh = !m_library.PrimaryUsed(entry.answer, primary);
+            const bool freshHere = m_answerOfPrimary.count(primary) == 0;
+            const int rank = (freshHere ? 4 : 0) + (themed ? 2 : 0) + (fresh ? 1 : 0);
             if (rank > chosenRank) {
                 chosen = sense;
                 chosenRank = rank;

@@ -24,10 +24,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How often an answer may come back, and how: never with a clue pair printed for it in the same magazine,
-// and with one printed in an earlier magazine only when the book has no fresh pair left for it. The book's
-// 10,100 pairs fill the library's 117 grids that way; held to a fresh pair every time (and a long answer to
-// one magazine), the deluxe collection stops at its 30th to 34th puzzle.
+// How often an answer may come back: each time with a clue pair not printed for it before, where the book
+// has one. The book's 10,100 clue pairs are still too few for the library's 117 grids with every letter
+// crossed: held to a fresh pair every time, and a long answer to one magazine, the deluxe collection stops
+// at its 30th to 34th puzzle, and even held to a fresh pair within each magazine alone, at its 27th. So a
+// pair may come again in another magazine, and in the same one where the answer has no other, and a long
+// answer may come twice in a magazine and in three magazines; a fresh pair is always taken first.
 inline constexpr size_t LONG_ANSWER = 5;                 // letters from which an answer is long
 inline constexpr int MOST_USES_OF_LONG_IN_MAGAZINE = 2;  // never twice in a puzzle
 inline constexpr int MOST_MAGAZINES_OF_LONG = 3;         // magazines a long answer may be in

@@ -241,7 +241,6 @@ TEST(ContentReview, RepeatsAreCountedOverTheLibrary) {
     ExpectAll(all,
               {
                   "puzzle A4: 1 across (API): the answer comes back with the clue pair it had at a.xml:",
-                  "(never the same pair twice in a magazine)",
                   "puzzle A8: 1 across (RUMAH): an answer of 5 letters or more comes at most 2 times in a magazine; it "
                   "is in puzzles A1, A2 already",
                   "a.xml:51: puzzle A6: 1 across (API): the answer's 4th time in this magazine (at most 3)",
