@@ -23,10 +23,10 @@ namespace {
 constexpr uint64_t STEPS_PER_PATTERN = 20000;
 // Fills, and patterns, a themed puzzle tries for its share of theme answers before it takes the best
 // fill it has.
-constexpr int THEME_FILLS = 4;
+constexpr int THEME_FILLS = 64;
 // Patterns made at a time for a puzzle; they are tried those with the fewest short words first.
 constexpr int PATTERN_POOL = 24;
-constexpr int THEME_PATTERNS = 40;
+constexpr int THEME_PATTERNS = 480;
 // Patterns filled side by side: a fixed number, so the magazine does not depend on the machine's cores.
 constexpr int FILL_BATCH = 8;
 
@@ -362,13 +362,13 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const ClueBook
                 request.stepLimit = STEPS_PER_PATTERN;
                 request.excluded = &excluded;
                 // The theme's answers go in first, while the grid is open enough to take them: a quarter of
-                // the slots at first, fewer after each pattern that did not fill, since forcing them in makes
+                // the slots at first, one fewer after each four patterns that did not fill, since forcing them in makes
                 // most fills fail; when none has filled for long, the theme is left to chance.
                 const bool themed = !themeAnswers.empty() && (best || at < THEME_PATTERNS / 4);
                 request.preferred = themed ? &themeAnswers : nullptr;
                 const int quarter =
                     static_cast<int>(std::ceil(plan.themeShare * static_cast<double>(FindSlots(*one.pattern).size())));
-                request.preferredFirst = themed ? std::max(0, quarter - 2 * (at - fills)) : 0;
+                request.preferredFirst = themed ? std::max(0, quarter - (at - fills) / 4) : 0;
             }
             FillSideBySide(filler, batch);
             bool done = false;
