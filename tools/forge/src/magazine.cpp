@@ -311,7 +311,12 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const ClueBook
         std::unordered_set<std::string> themeAnswers;
         for (const BookEntry& entry : book.Entries()) {
             const std::vector<const BookSense*> usable = usage.Usable(entry);
-            if (usable.empty()) {
+            // A themed book leaves out the other regions' own words: a Banjar word is obscure in the Sumatra book.
+            const bool otherRegionsOnly =
+                plan.theme != Theme::None && std::all_of(usable.begin(), usable.end(), [&](const BookSense* sense) {
+                    return sense->theme != Theme::None && sense->theme != plan.theme;
+                });
+            if (usable.empty() || otherRegionsOnly) {
                 excluded.insert(entry.answer);
             } else if (plan.theme != Theme::None &&
                        std::any_of(usable.begin(), usable.end(),
