@@ -213,6 +213,19 @@ page.on('console', (message) => {
 });
 page.on('pageerror', (error) => problems.push(String(error)));
 
+// The first letter cells of the first bundled puzzle, read from its grid whatever the magazine holds.
+function letterCellsOfFirstPuzzle(count) {
+  const magazine = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'santai-1.xml'), 'utf8');
+  const [, size, solid, grid] = /<grid size="(\d+)"[^>]*solid="(.)"[^>]*>([^<]*)<\/grid>/.exec(magazine);
+  const cells = [];
+  for (let k = 0; k < grid.length && cells.length < count; k++) {
+    if (grid[k] !== solid) cells.push(`${Math.floor(k / Number(size)) + 1}-${k % Number(size) + 1}`);
+  }
+  return cells;
+}
+// Two letter cells far apart, for the checks that type letters and read them back.
+const [FIRST_CELL, OTHER_CELL] = ((cells) => [cells[0], cells[cells.length - 1]])(letterCellsOfFirstPuzzle(24));
+
 try {
   await check('the page starts without errors on the home screen, and the library opens a puzzle', async () => {
     await page.goto(address, {waitUntil: 'load'});
@@ -232,34 +245,34 @@ try {
 
   let typed = null;
   await check('taps on a cell and a key type a letter', async () => {
-    await tapObject(page, '1-1');
+    await tapObject(page, FIRST_CELL);
     const key = await waitForObject(page, 'KeyA');
     expect(key.text === 'A' || key.text === '', `KeyA shows "${key.text}"`);
     await tapObject(page, 'KeyA');
-    typed = await locate(page, '1-1');
-    expect(typed.text === 'A', `cell 1-1 shows "${typed.text}" after tapping A`);
+    typed = await locate(page, FIRST_CELL);
+    expect(typed.text === 'A', `cell ${FIRST_CELL} shows "${typed.text}" after tapping A`);
   });
 
   await check('the physical keyboard types too', async () => {
-    await tapObject(page, '1-1');
+    await tapObject(page, FIRST_CELL);
     await page.keyboard.press('b');
     await new Promise((resolve) => setTimeout(resolve, 120));
-    const cell = await locate(page, '1-1');
-    expect(cell.text === 'B', `cell 1-1 shows "${cell.text}" after the key b`);
+    const cell = await locate(page, FIRST_CELL);
+    expect(cell.text === 'B', `cell ${FIRST_CELL} shows "${cell.text}" after the key b`);
     // Ctrl+Z takes the B back to the A before it, Ctrl+Y brings it again.
     await page.keyboard.down('Control');
     await page.keyboard.press('z');
     await page.keyboard.up('Control');
     await new Promise((resolve) => setTimeout(resolve, 120));
-    const undone = await locate(page, '1-1');
-    expect(undone.text === 'A', `cell 1-1 shows "${undone.text}" after Ctrl+Z`);
+    const undone = await locate(page, FIRST_CELL);
+    expect(undone.text === 'A', `cell ${FIRST_CELL} shows "${undone.text}" after Ctrl+Z`);
     await page.keyboard.down('Control');
     await page.keyboard.press('y');
     await page.keyboard.up('Control');
     await new Promise((resolve) => setTimeout(resolve, 120));
-    const redone = await locate(page, '1-1');
-    expect(redone.text === 'B', `cell 1-1 shows "${redone.text}" after Ctrl+Y`);
-    await tapObject(page, '1-1');
+    const redone = await locate(page, FIRST_CELL);
+    expect(redone.text === 'B', `cell ${FIRST_CELL} shows "${redone.text}" after Ctrl+Y`);
+    await tapObject(page, FIRST_CELL);
     await tapObject(page, 'KeyA');
   });
 
@@ -288,8 +301,8 @@ try {
   await check('a reload brings the letter back', async () => {
     await page.reload({waitUntil: 'load'});
     await openFirstPuzzle(page);
-    const cell = await waitForObject(page, '1-1');
-    expect(cell.text === 'A', `cell 1-1 shows "${cell.text}" after a reload`);
+    const cell = await waitForObject(page, FIRST_CELL);
+    expect(cell.text === 'A', `cell ${FIRST_CELL} shows "${cell.text}" after a reload`);
   });
 
   // The native runner beside the browser build (scripts/web builds both) writes the same dates' puzzles.
@@ -380,7 +393,7 @@ try {
     const touch = (type, points) => session.send('Input.dispatchTouchEvent', {type, touchPoints: points});
 
     await check(`${name}: a double tap flips the direction at 80, 150 and 250 ms between taps`, async () => {
-      const cell = centreOf(await waitForObject(shown, '1-1'));
+      const cell = centreOf(await waitForObject(shown, FIRST_CELL));
       await shown.touchscreen.tap(cell.x, cell.y);
       await sleep(500);
       const single = (await boardView(shown)).across;
@@ -595,8 +608,8 @@ try {
     try {
       await page.reload({waitUntil: 'load'});
       await openFirstPuzzle(page);
-      const cell = await waitForObject(page, '1-1');
-      expect(cell.text === 'A', `offline, cell 1-1 shows "${cell.text}"`);
+      const cell = await waitForObject(page, FIRST_CELL);
+      expect(cell.text === 'A', `offline, cell ${FIRST_CELL} shows "${cell.text}"`);
     } finally {
       await page.setOfflineMode(false);
     }
@@ -614,10 +627,10 @@ try {
     await refusing.goto(address, {waitUntil: 'load'});
     for (const name of ['PlayButton', 'mag-Majalah TTS Santai 1', 'TTS-1']) await tapObject(refusing, name);
     await waitForObject(refusing, 'Board');
-    await tapObject(refusing, '1-1');
+    await tapObject(refusing, FIRST_CELL);
     await tapObject(refusing, 'KeyA');
-    const cell = await locate(refusing, '1-1');
-    expect(cell.text === 'A', `without storage, cell 1-1 shows "${cell.text}"`);
+    const cell = await locate(refusing, FIRST_CELL);
+    expect(cell.text === 'A', `without storage, cell ${FIRST_CELL} shows "${cell.text}"`);
     expect(said.some((line) => line.includes('progress will not be kept')),
            `no word that progress is not kept; the console said: ${said.join(' | ')}`);
     const notice = await locate(refusing, 'StoreNotice');
@@ -786,27 +799,27 @@ try {
       await full.evaluate(() => localStorage.setItem('tts:0:debugMode', 'i1'));
       await full.reload({waitUntil: 'load'});
       await openFirstPuzzle(full);
-      await tapObject(full, '1-1');
+      await tapObject(full, FIRST_CELL);
       await tapObject(full, 'KeyA');
       expect(!(await leaveAsks(full)), 'leaving asks while nothing waits');
       const fillers = await fillStorage(full);
-      await tapObject(full, '3-3');
+      await tapObject(full, OTHER_CELL);
       await tapObject(full, 'KeyC');
       const notice = await waitForObject(full, 'StoreNoticeStrip');
       expect(notice.text === 'Kemajuan belum tersimpan', `the notice says "${notice.text}"`);
-      expect((await locate(full, '3-3')).text === 'C', 'the letter typed on a full storage is not on the board');
+      expect((await locate(full, OTHER_CELL)).text === 'C', 'the letter typed on a full storage is not on the board');
       expect(await leaveAsks(full), 'leaving does not ask while a letter waits');
       await full.screenshot({path: path.join(shots, 'storage-full.png')});
       await freeStorage(full);
       await waitForGone(full, 'StoreNoticeStrip');
       expect(!(await leaveAsks(full)), 'leaving still asks once the letter landed');
-      expect(await stored(full, 'tts:0:M1P01 ** 3-3') === 'tC', 'the waiting letter never reached the storage');
+      expect(await stored(full, `tts:0:M1P01 ** ${OTHER_CELL}`) === 'tC', 'the waiting letter never reached the storage');
 
       // Full when the page opens: what is saved still shows, and the notice says writes wait.
       expect(await fillStorage(full) > 0, 'the storage could not be filled again');
       await full.reload({waitUntil: 'load'});
       await openFirstPuzzle(full);
-      for (const [cell, letter] of [['1-1', 'A'], ['3-3', 'C']]) {
+      for (const [cell, letter] of [[FIRST_CELL, 'A'], [OTHER_CELL, 'C']]) {
         const shown = await waitForObject(full, cell);
         expect(shown.text === letter, `on a full storage at load, cell ${cell} shows "${shown.text}"`);
       }
@@ -825,7 +838,7 @@ try {
       await freeStorage(full);
       await full.reload({waitUntil: 'load'});
       await openFirstPuzzle(full);
-      expect((await waitForObject(full, '1-1')).text === '', 'after deleting every save cell 1-1 still has its letter');
+      expect((await waitForObject(full, FIRST_CELL)).text === '', `after deleting every save cell ${FIRST_CELL} still has its letter`);
       expect(fillers > 0, 'nothing filled the storage');
     } finally {
       await context.close();
@@ -876,12 +889,7 @@ try {
       // Ten letter cells of the first puzzle (read from its grid, whatever the magazine holds), each
       // revealed by one letter hint (3 coins) on the board, while the library unlocks the next tile
       // (8 coins, one level) in the other tab.
-      const magazine = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'santai-1.xml'), 'utf8');
-      const [, size, solid, grid] = /<grid size="(\d+)"[^>]*solid="(.)"[^>]*>([^<]*)<\/grid>/.exec(magazine);
-      const cells = [];
-      for (let k = 0; k < grid.length && cells.length < 10; k++) {
-        if (grid[k] !== solid) cells.push(`${Math.floor(k / Number(size)) + 1}-${k % Number(size) + 1}`);
-      }
+      const cells = letterCellsOfFirstPuzzle(10);
       for (let round = 0; round < cells.length; round++) {
         await Promise.all([
           (async () => {
