@@ -119,21 +119,15 @@ TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
             report.push_back(SizeName(size) + " " + screen + ": " + line);
         }
     };
-    // A menu opened by `open`, measured, and closed by `close`. The three tallest (statistics,
-    // options, info) are drawn smaller on a phone held sideways, to keep every button on the
-    // screen: there they are not yet held to the minimums.
-    const bool sideways = size.width > size.height;
-    const auto menu = [&](const std::string& open, const std::string& screen, const std::string& close,
-                          bool tall = false) {
+    // A menu opened by `open`, measured, and closed by `close`.
+    const auto menu = [&](const std::string& open, const std::string& screen, const std::string& close) {
         run("tap " + open);
-        if (!(tall && sideways)) {
-            measure(screen);
-        }
+        measure(screen);
         run("tap " + close);
     };
     run("load home");
     measure("home");
-    menu("StatsButton", "statistics", "StatsCloseButton", true);
+    menu("StatsButton", "statistics", "StatsCloseButton");
     run("tap DailyButton");
     measure("day's puzzles");
     run("load home");
@@ -149,8 +143,8 @@ TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
         menu("ClueListButton", "clue lists", "ClueListCloseButton");
     }
     menu("HintButton", "hint menu", "HintCloseButton");
-    menu("OptionsButton", "options menu", "OptionsCloseButton", true);
-    menu("InfoButton", "info panel", "InfoCloseButton", true);
+    menu("OptionsButton", "options menu", "OptionsCloseButton");
+    menu("InfoButton", "info panel", "InfoCloseButton");
     run("tap CheckButton");
     measure("check result");
     std::string all;
