@@ -158,6 +158,17 @@ void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
     grid.userGuideGroup = {&shade, &panel};
 }
 
+// A button's place held sideways, `width` wide: its caption keeps its padding inside it.
+SidewaysArrangement::Placement& SidewaysButton(SidewaysArrangement& arrangement, platform::GameObject& button,
+                                               float width) {
+    SidewaysArrangement::Placement& place = arrangement.Sideways(button);
+    place.size.x = width;
+    if (platform::GameObject* caption = button.Find("Label")) {
+        arrangement.Sideways(*caption).size.x = width - 2 * theme::CAPTION_PADDING;
+    }
+    return place;
+}
+
 // Held sideways: the eight options in two columns of four, read down the left one first, and
 // "Tutup" in the title's row at the right.
 void ArrangeOptionsSideways(platform::GameObject& panel) {
@@ -177,17 +188,14 @@ void ArrangeOptionsSideways(platform::GameObject& panel) {
             continue;
         }
         const float column = i < ROWS ? -1.0f : 1.0f;
-        SidewaysArrangement::Placement& place = arrangement.Sideways(*item);
-        place.position = {column * (OPTIONS_SIDEWAYS_COLUMN + MENU_EDGE) / 2,
-                          -(160 + static_cast<float>(i % ROWS) * MENU_PITCH), 0};
-        place.size.x = OPTIONS_SIDEWAYS_COLUMN;
+        SidewaysButton(arrangement, *item, OPTIONS_SIDEWAYS_COLUMN).position = {
+            column * (OPTIONS_SIDEWAYS_COLUMN + MENU_EDGE) / 2, -(160 + static_cast<float>(i % ROWS) * MENU_PITCH), 0};
     }
     if (platform::GameObject* closeButton = panel.Find("OptionsCloseButton")) {
-        SidewaysArrangement::Placement& place = arrangement.Sideways(*closeButton);
+        SidewaysArrangement::Placement& place = SidewaysButton(arrangement, *closeButton, 400);
         place.anchor = {1, 1};
         place.pivot = {1, 1};
         place.position = {-MENU_EDGE, -MENU_EDGE, 0};
-        place.size.x = 400;
     }
     arrangement.Arrange();
 }
@@ -259,10 +267,9 @@ void BuildInfoPanel(platform::GameObject& ui, board::GridManager& grid) {
     SidewaysArrangement::Placement& panelSideways = arrangement.Sideways(panel);
     panelSideways.position = {};
     panelSideways.size.y = 830;
-    SidewaysArrangement::Placement& closeSideways = arrangement.Sideways(closeButton);
+    SidewaysArrangement::Placement& closeSideways = SidewaysButton(arrangement, closeButton, 380);
     closeSideways.anchor = {1, 1};
     closeSideways.position = {-210, -560, 0};
-    closeSideways.size.x = 380;
     arrangement.Arrange();
     panel.AddConfiguredComponent<board::InfoScreen>([&](board::InfoScreen& info) {
         info.puzzleNumerDisplay = lines[0];

@@ -5,8 +5,8 @@
 #include "platform/component.h"
 #include "platform/vec.h"
 
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace platform {
 class GameObject;
@@ -25,7 +25,8 @@ public:
     };
 
     // The part's place held sideways, to be changed by the caller: it starts as the part's
-    // place now, which stays its upright one. The panel itself may be a part (its size).
+    // place now, which stays its upright one. The panel itself may be a part (its size). The
+    // reference stays valid while the arrangement lives.
     Placement& Sideways(platform::GameObject& part);
     // Told each time the panel turns to the other arrangement (true: sideways), after the parts
     // have moved: a part that is more than moved (a text split into columns) follows here.
@@ -44,7 +45,8 @@ private:
         Placement upright;
         Placement sideways;
     };
-    std::vector<Part> m_parts;
+    // A deque: a part's place, handed out by Sideways, stays put while more parts come.
+    std::deque<Part> m_parts;
     bool m_sideways = false;
     bool m_arranged = false;
 };

@@ -154,6 +154,48 @@ TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
     EXPECT_TRUE(report.empty()) << all;
 }
 
+// The tall menus, open while the phone turns sideways and back: each takes the arrangement of the
+// new shape at once and stays readable in it.
+TEST(TallMenus, StayReadableWhileThePhoneTurns) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto store = platform::MakeMemorySettingsStore();
+    scenario::ScenarioRunner runner(*store, out, errors);
+    const auto run = [&](const std::string& line) {
+        ASSERT_TRUE(runner.RunLine(line, 1)) << line << ": " << errors.str();
+    };
+    std::vector<std::string> report;
+    const auto measureAt = [&](const DeviceSize& size, const std::string& menu) {
+        run("screen " + std::to_string(size.width) + " " + std::to_string(size.height));
+        run("frames 3");
+        render::SoftwareFrame frame(size.width, size.height, render_test::TestFonts());
+        frame.Draw(runner.App());
+        for (const std::string& line : Shortfalls(frame.GetCanvas(), runner.App(), size.density)) {
+            report.push_back(SizeName(size) + " " + menu + ": " + line);
+        }
+    };
+    constexpr DeviceSize UPRIGHT{1080, 2340, 3};
+    constexpr DeviceSize SIDEWAYS{2532, 1170, 3};
+    const auto turn = [&](const std::string& open, const std::string& menu, const std::string& close) {
+        run("screen 1080 2340");
+        run("tap " + open);
+        run("frames 3");
+        measureAt(SIDEWAYS, menu);
+        measureAt(UPRIGHT, menu);
+        run("tap " + close);
+    };
+    run("load home");
+    turn("StatsButton", "statistics", "StatsCloseButton");
+    run("puzzle " + std::string(TTS_RESOURCES_DIR) + "/puzzles/deluxe.xml 24");
+    turn("OptionsButton", "options menu", "OptionsCloseButton");
+    turn("InfoButton", "info panel", "InfoCloseButton");
+    std::string all;
+    for (const std::string& line : report) {
+        all += line + "\n";
+    }
+    EXPECT_TRUE(report.empty()) << all;
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, Screens, ::testing::ValuesIn(SIZES),
                          [](const auto& info) { return SizeName(info.param); });
 
