@@ -1,6 +1,7 @@
-// Cost of making the day's puzzle from the clue book: a Monday (the week's first, nothing to leave out),
-// a Saturday with the five days before it made first (a fresh book each time, as on a first open), the
-// same Saturday once its week is kept, and a Sunday's 13×13 Jumbo Minggu from a fresh book.
+// Cost of making the day's puzzle from the clue book, each from a fresh book as on a first open: a Monday
+// (with the Sundays it leaves out), a Saturday with the days before it made first, a Sunday's 13×13 Jumbo
+// Minggu; the book's preparation alone, and with the Saturday after it (all a first tap on the day costs);
+// the same Saturday once its week is kept.
 #include "daily/daily_puzzle.h"
 
 #include <benchmark/benchmark.h>
@@ -55,6 +56,14 @@ void BM_DailyBookPrepared(benchmark::State& state) {
     }
 }
 
+void BM_DailyTapOnSaturday(benchmark::State& state) {
+    const std::vector<daily::BookEntry> entries = ShippedEntries();
+    for (auto _ : state) {
+        daily::DailyBook book(entries);
+        benchmark::DoNotOptimize(daily::MakeDailyPuzzle({2026, 12, 26}, book));
+    }
+}
+
 void BM_DailySaturdayWeekKept(benchmark::State& state) {
     const std::vector<daily::BookEntry> entries = ShippedEntries();
     if (entries.empty()) {
@@ -74,4 +83,5 @@ BENCHMARK(BM_DailyMonday)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailySaturdayWithItsWeek)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailySundayJumboWithItsWeek)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyBookPrepared)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyTapOnSaturday)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailySaturdayWeekKept)->Unit(benchmark::kMicrosecond);

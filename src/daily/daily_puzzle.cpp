@@ -1,6 +1,14 @@
-// Making the day's puzzle. Days are grouped in weeks from Monday, and a day leaves out the answers of three
-// letters or more of the earlier days of its week, so none comes back within the week. Every choice comes from the date through
-// the forge's own seeded generator, in integer arithmetic: the same on every compiler and platform.
+// Making the day's puzzle. No answer of three letters or more comes back within seven days, and no day
+// needs a chain of days back to the first one made:
+// - Monday to Saturday draw on one half of the book: the answers of each length, in the order of a fixed
+//   hash, take turns between the halves, and weeks from Monday take turns with the halves, so a week shares
+//   nothing with the weeks beside it. Within the week a day leaves out the answers of its earlier days.
+// - The Jumbo Minggu, too large a grid for half the book, draws on all of it. Sundays take turns: one week's
+//   is made from the whole book, the next week's leaves out the answers of the Sundays on either side of
+//   it, which are fourteen days apart and so free to share. Monday to Saturday leave out the answers of the
+//   Sunday before their week and of their own week's Sunday.
+// A day so needs at most three Sundays and the earlier days of its week made first. Every choice comes from
+// the date through the forge's own seeded generator: the same on every compiler and platform.
 #include "daily/daily_puzzle.h"
 
 #include "clue_rules.h"
@@ -18,9 +26,17 @@ namespace {
 constexpr int WEEKDAY_SIZE = 11;
 constexpr int SUNDAY_SIZE = 13;
 constexpr int SUNDAY = 6;
+constexpr int WHOLE_BOOK = -1; // a filler over both halves
 constexpr int EASY_TIER = 2; // the hardest tier of an easy (mudah) day
-constexpr int MOST_PATTERNS = 60;      // patterns tried before the day is given up
-constexpr uint64_t FILL_STEPS = 3000; // per pattern: a step limit, not a clock, so every device agrees
+constexpr int MOST_PATTERNS = 120;      // patterns tried before the day is given up
+// Per pattern, a step limit, not a clock, so every device agrees: short tries with fresh candidate orders
+// find a fill sooner than one long search, and a pattern that needs more is left for the next one.
+constexpr uint64_t FILL_STEPS = 1000;
+constexpr uint64_t FIRST_TRY_STEPS = 300;
+// A length with fewer answers than this is not split between the halves (half of them would fill no grid):
+// its answers rest within the week only. The book's two-letter words are such, and its three-letter words
+// until the book has this many.
+constexpr size_t FEWEST_TO_SPLIT = 500;
 
 // FNV-1a, fixed on every platform.
 uint64_t Hash(std::string_view text, uint64_t seed = 1469598103934665603ull) {
@@ -36,6 +52,14 @@ uint64_t Hash(std::string_view text, uint64_t seed = 1469598103934665603ull) {
 // easier first; 2: Friday to Sunday, every tier alike.
 int StyleOf(int weekday) { return weekday <= 1 ? 0 : weekday <= 3 ? 1 : 2; }
 
+// Weeks from Monday counted from the calendar's first day; the parity of a week picks its half of the book
+// and whether its Sunday is made from the whole book.
+int64_t WeekOf(int64_t day) {
+    const int64_t monday = day - platform::Weekday(platform::DateOfDay(day));
+    return monday >= 0 ? monday / 7 : -((6 - monday) / 7);
+}
+int ParityOf(int64_t week) { return static_cast<int>(((week % 2) + 2) % 2); }
+
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 std::string WithMark(const std::string& clue, const std::string& mark) {
@@ -45,18 +69,25 @@ std::string WithMark(const std::string& clue, const std::string& mark) {
 using MadeDay = DailyBook::MadeDay;
 
 MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
-                   const std::unordered_set<std::string>& excluded) {
+                   std::unordered_set<std::string> excluded) {
     const int weekday = platform::Weekday(date);
-    const forge::Filler& filler = book.FillerFor(StyleOf(weekday));
+    const int half = weekday == SUNDAY ? WHOLE_BOOK : ParityOf(WeekOf(platform::DayNumber(date)));
+    const forge::Filler& filler = book.FillerFor(StyleOf(weekday), half);
     forge::PatternShape shape;
     shape.size = weekday == SUNDAY ? SUNDAY_SIZE : WEEKDAY_SIZE;
     // Two-letter words allowed, as in the magazines' dense grids.
     shape.minLength = 2;
     shape.maxLength = weekday == SUNDAY ? 7 : 8;
-    shape.minBlockShare = 0.16;
-    shape.maxBlockShare = 0.26;
-    shape.maxShortShare = 0.25;
+    // Much chance in the block places: a book of a few thousand answers fills only some patterns, so the
+    // tries must be different patterns, not the same few again.
+    shape.chanceDivisor = 50.0;
     for (int attempt = 0; attempt < MOST_PATTERNS; ++attempt) {
+        // Every other try a roomier grid, more blocks and fewer three-letter words, for a day whose half
+        // of the book the days before it have thinned.
+        const bool roomier = attempt % 2 == 1;
+        shape.minBlockShare = roomier ? 0.20 : 0.16;
+        shape.maxBlockShare = roomier ? 0.30 : 0.26;
+        shape.maxShortShare = roomier ? 0.20 : 0.25;
         const uint64_t seed = Hash(platform::DateText(date)) + static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15ull;
         forge::Pattern pattern;
         try {
@@ -70,6 +101,7 @@ MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
         forge::FillRequest request;
         request.seed = seed;
         request.stepLimit = FILL_STEPS;
+        request.firstBudget = FIRST_TRY_STEPS;
         request.timeLimit = std::chrono::milliseconds(60000);
         request.excluded = &excluded;
         const forge::FillResult fill = filler.Fill(pattern, request);
@@ -88,15 +120,21 @@ MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
         record.puzzleSolid = std::string(1, forge::BLOCK);
         record.puzzleData = fill.grid.cells;
         std::set<std::string> primariesUsed;
+        std::string unprintable;
         for (size_t k = 0; k < fill.slots.size(); ++k) {
             const std::string& answer = fill.answers[k];
             made.answers.push_back(answer);
             // An easy day's answers are clued by everyday and adult entries only.
             std::vector<const BookEntry*> pairs;
-            for (const BookEntry& pair : *book.CluesOf(answer)) {
-                if (StyleOf(weekday) != 0 || pair.tier <= EASY_TIER) {
-                    pairs.push_back(&pair);
+            for (const BookEntry* pair : book.FairPairsOf(answer)) {
+                if (StyleOf(weekday) != 0 || pair->tier <= EASY_TIER) {
+                    pairs.push_back(pair);
                 }
+            }
+            if (pairs.empty()) {
+                // No pair of this answer may be printed: the next pattern goes without it.
+                unprintable = answer;
+                break;
             }
             const BookEntry& entry = *pairs[Hash(answer, seed) % pairs.size()];
             std::string primary = WithMark(entry.primary, entry.mark);
@@ -114,6 +152,10 @@ MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
             clue.alternate = alternate;
             (across ? record.acrossClues : record.downClues).push_back(std::move(clue));
         }
+        if (!unprintable.empty()) {
+            excluded.insert(unprintable);
+            continue;
+        }
         return made;
     }
     throw DailyPuzzleError("the clue book cannot make the puzzle of " + platform::DateText(date));
@@ -121,17 +163,32 @@ MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
 
 } // namespace
 
-DailyBook::DailyBook(std::vector<BookEntry> entries, const std::function<bool(std::string_view text)>& refused) {
+DailyBook::DailyBook(std::vector<BookEntry> entries, const std::function<bool(std::string_view text)>& refused)
+    : m_refused(refused) {
+    // Answers a family puzzle must not show are left out here; the clue texts are held to the rules only
+    // when a puzzle prints them, a few dozen instead of the whole book on the tap that opens the day.
     for (BookEntry& entry : entries) {
-        // The book's editors keep its clues fair; one that slips through is left out, not printed. The
-        // region's mark is part of what the player reads, so it is held to the same rule.
-        const std::string primary = WithMark(entry.primary, entry.mark);
-        const std::string alternate = WithMark(entry.alternate, entry.mark);
-        if (forge::ClueGivesAway(primary, entry.answer) || forge::ClueGivesAway(alternate, entry.answer) ||
-            (refused && (refused(entry.answer) || refused(primary) || refused(alternate)))) {
+        if (refused && refused(entry.answer)) {
             continue;
         }
         m_clues[entry.answer].push_back(std::move(entry));
+    }
+    // The halves, length by length in the order of a fixed hash, take turns with the answers: each half
+    // has as many answers of each length as the other, which a fill from half the book needs.
+    std::map<size_t, std::vector<std::pair<uint64_t, const std::string*>>> byLength;
+    for (const auto& [answer, pairs] : m_clues) {
+        byLength[answer.size()].emplace_back(Hash(answer), &answer);
+    }
+    for (auto& [length, answers] : byLength) {
+        if (answers.size() < FEWEST_TO_SPLIT) {
+            continue;
+        }
+        std::sort(answers.begin(), answers.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : *a.second < *b.second;
+        });
+        for (size_t k = 0; k < answers.size(); ++k) {
+            m_halfOf[*answers[k].second] = static_cast<int>(k % 2);
+        }
     }
 }
 
@@ -142,11 +199,41 @@ const std::vector<BookEntry>* DailyBook::CluesOf(const std::string& answer) cons
     return found == m_clues.end() ? nullptr : &found->second;
 }
 
-const forge::Filler& DailyBook::FillerFor(int weekdayStyle) const {
-    std::unique_ptr<forge::Filler>& filler = m_fillers[weekdayStyle];
+const std::vector<const BookEntry*>& DailyBook::FairPairsOf(const std::string& answer) const {
+    const auto known = m_fairPairs.find(answer);
+    if (known != m_fairPairs.end()) {
+        return known->second;
+    }
+    std::vector<const BookEntry*> fair;
+    if (const std::vector<BookEntry>* pairs = CluesOf(answer)) {
+        for (const BookEntry& entry : *pairs) {
+            // The book's editors keep its clues fair; one that slips through is left out, not printed. The
+            // region's mark is part of what the player reads, so it is held to the same rule.
+            const std::string primary = WithMark(entry.primary, entry.mark);
+            const std::string alternate = WithMark(entry.alternate, entry.mark);
+            if (forge::ClueGivesAway(primary, entry.answer) || forge::ClueGivesAway(alternate, entry.answer) ||
+                (m_refused && (m_refused(primary) || m_refused(alternate)))) {
+                continue;
+            }
+            fair.push_back(&entry);
+        }
+    }
+    return m_fairPairs.emplace(answer, std::move(fair)).first->second;
+}
+
+int DailyBook::HalfOf(const std::string& answer) const {
+    const auto found = m_halfOf.find(answer);
+    return found == m_halfOf.end() ? -1 : found->second;
+}
+
+const forge::Filler& DailyBook::FillerFor(int weekdayStyle, int half) const {
+    std::unique_ptr<forge::Filler>& filler = m_fillers[weekdayStyle * 3 + half + 1];
     if (!filler) {
         std::vector<forge::FillWord> words;
         for (const auto& [answer, pairs] : m_clues) {
+            if (const int its = HalfOf(answer); half >= 0 && its >= 0 && its != half) {
+                continue;
+            }
             // Early in the week the everyday answers are tried first and the hardest left out, later
             // every tier alike.
             int tier = pairs.front().tier;
@@ -170,29 +257,49 @@ const DailyBook::MadeDay* DailyBook::Made(int64_t day) const {
 
 void DailyBook::Keep(int64_t day, MadeDay made) const { m_made[day] = std::move(made); }
 
+namespace {
+
+// The answers a day must leave out: those of the days within seven days that are made before it.
+// The book's two-letter words are too few to rest at all: a dense grid needs thirty.
+void LeaveOut(const MadeDay& made, std::unordered_set<std::string>& excluded) {
+    for (const std::string& answer : made.answers) {
+        if (answer.size() > 2) {
+            excluded.insert(answer);
+        }
+    }
+}
+
+const MadeDay& DayOf(int64_t day, const DailyBook& book) {
+    if (const MadeDay* made = book.Made(day)) {
+        return *made;
+    }
+    const int weekday = platform::Weekday(platform::DateOfDay(day));
+    std::unordered_set<std::string> excluded;
+    if (weekday == SUNDAY) {
+        // A Sunday of an odd week leaves out the Sundays beside it, made from the whole book.
+        if (ParityOf(WeekOf(day)) == 1) {
+            LeaveOut(DayOf(day - 7, book), excluded);
+            LeaveOut(DayOf(day + 7, book), excluded);
+        }
+    } else {
+        const int64_t monday = day - weekday;
+        LeaveOut(DayOf(monday - 1, book), excluded);
+        LeaveOut(DayOf(monday + SUNDAY, book), excluded);
+        for (int64_t earlier = monday; earlier < day; ++earlier) {
+            LeaveOut(DayOf(earlier, book), excluded);
+        }
+    }
+    book.Keep(day, MakeOneDay(platform::DateOfDay(day), book, std::move(excluded)));
+    return *book.Made(day);
+}
+
+} // namespace
+
 puzzle::aPuzzle MakeDailyPuzzle(const platform::LocalDate& date, const DailyBook& book) {
     if (book.Empty()) {
         throw DailyPuzzleError("the clue book is empty, so there is no puzzle of the day");
     }
-    // The earlier days of the week are made first: their answers stay out of this one.
-    const int64_t day = platform::DayNumber(date);
-    std::unordered_set<std::string> excluded;
-    for (int64_t each = day - platform::Weekday(date);; ++each) {
-        const MadeDay* made = book.Made(each);
-        if (made == nullptr) {
-            book.Keep(each, MakeOneDay(platform::DateOfDay(each), book, excluded));
-            made = book.Made(each);
-        }
-        if (each == day) {
-            return made->puzzle;
-        }
-        for (const std::string& answer : made->answers) {
-            // The book's two-letter words are too few to rest for a week: a dense grid needs thirty.
-            if (answer.size() > 2) {
-                excluded.insert(answer);
-            }
-        }
-    }
+    return DayOf(platform::DayNumber(date), book).puzzle;
 }
 
 } // namespace daily

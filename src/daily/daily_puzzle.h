@@ -28,8 +28,8 @@ public:
 // (kept, so that opening another day of the calendar does not sort the book again).
 class DailyBook {
 public:
-    // `refused` (when given) names answers and clue texts a family puzzle must not show; such entries are
-    // left out.
+    // `refused` (when given) names answers and clue texts a family puzzle must not show; such answers are
+    // left out, and such clues never printed.
     explicit DailyBook(std::vector<BookEntry> entries,
                        const std::function<bool(std::string_view text)>& refused = nullptr);
     ~DailyBook();
@@ -38,12 +38,17 @@ public:
 
     bool Empty() const { return m_clues.empty(); }
     size_t AnswerCount() const { return m_clues.size(); }
-    // The clue pairs of an answer, in book order (a fair pair only: no clue gives its answer away).
+    // The clue pairs of an answer, in book order, as the book has them.
     const std::vector<BookEntry>* CluesOf(const std::string& answer) const;
-    // A filler over the book at one difficulty of the week.
-    const forge::Filler& FillerFor(int weekdayStyle) const;
+    // Those of them a puzzle may print: no clue gives its answer away or is refused (checked on first ask).
+    const std::vector<const BookEntry*>& FairPairsOf(const std::string& answer) const;
+    // A filler over one half of the book (0 or 1; -1: the whole book) at one difficulty of the week.
+    const forge::Filler& FillerFor(int weekdayStyle, int half) const;
+    // The half (0 or 1) an answer belongs to; -1 for the answers of a length too few to split, which both
+    // halves have.
+    int HalfOf(const std::string& answer) const;
 
-    // The days made so far, by day number: a week's later days need its earlier days' answers.
+    // The days made so far, by day number: a day needs the answers of the days made before it.
     struct MadeDay {
         puzzle::aPuzzle puzzle;
         std::vector<std::string> answers;
@@ -53,12 +58,17 @@ public:
 
 private:
     std::map<std::string, std::vector<BookEntry>> m_clues; // ordered: the same on every platform
+    std::function<bool(std::string_view text)> m_refused;
+    std::map<std::string, int> m_halfOf;
+    mutable std::map<std::string, std::vector<const BookEntry*>> m_fairPairs;
     mutable std::map<int64_t, MadeDay> m_made;
     mutable std::map<int, std::unique_ptr<forge::Filler>> m_fillers;
 };
 
 // Monday to Saturday 11×11 from easier to harder answers, Sunday a 13×13 "Jumbo Minggu". No answer of three
-// letters or more of an earlier day of the same week (from Monday) comes back. Throws DailyPuzzleError when the book cannot make it.
+// letters or more of the seven days before comes back; an answer of a length the book has too few of to
+// split comes back in the next week at the soonest, and never beside a Sunday. Throws DailyPuzzleError when
+// the book cannot make it.
 puzzle::aPuzzle MakeDailyPuzzle(const platform::LocalDate& date, const DailyBook& book);
 
 } // namespace daily

@@ -1,5 +1,5 @@
 // The day's puzzle: a year of dates each passing the puzzle tool's check, the week's sizes, no answer twice
-// in a week, and the same puzzle for the same date.
+// in seven days, and the same puzzle for the same date.
 #include "checker.h"
 #include "daily/daily_puzzle.h"
 #include "puzzle/puzzle_writer.h"
@@ -39,7 +39,7 @@ std::set<std::string> AnswersOf(const puzzle::aPuzzle& record) {
     return answers;
 }
 
-TEST(DailyPuzzle, AYearOfDatesPassesTheCheckWithNoAnswerTwiceInAWeek) {
+TEST(DailyPuzzle, AYearOfDatesPassesTheCheckWithNoAnswerTwiceInSevenDays) {
     const daily::DailyBook* book = daily_test::ShippedBook();
     if (book == nullptr) {
         GTEST_SKIP() << "no clue book in " << daily_test::BookFolder();
@@ -54,10 +54,15 @@ TEST(DailyPuzzle, AYearOfDatesPassesTheCheckWithNoAnswerTwiceInAWeek) {
         EXPECT_EQ(*record.puzzleSize, sunday ? "13" : "11") << platform::DateText(date);
         EXPECT_EQ(record.title->starts_with(sunday ? "Jumbo Minggu" : "TTS Harian"), true) << *record.title;
         answersOfDay[day] = AnswersOf(record);
-        // Within the week from Monday, answers of three letters or more rest.
-        for (int64_t back = 1; back <= platform::Weekday(date); ++back) {
-            for (const std::string& answer : answersOfDay[day - back]) {
-                EXPECT_TRUE(answer.size() <= 2 || answersOfDay[day].count(answer) == 0)
+        // Answers of three letters or more rest for seven days, across the weeks' turn too; those of a
+        // length the book has too few of to split rest within the week and beside a Sunday.
+        for (int64_t back = 1; back <= 7 && day - back >= first; ++back) {
+            const int64_t before = day - back;
+            const bool sameWeek = before >= day - platform::Weekday(date);
+            const bool besideSunday = sunday || platform::Weekday(DateOfDay(before)) == 6;
+            for (const std::string& answer : answersOfDay[before]) {
+                const bool rests = answer.size() > 2 && (book->HalfOf(answer) >= 0 || sameWeek || besideSunday);
+                EXPECT_TRUE(!rests || answersOfDay[day].count(answer) == 0)
                     << answer << " on " << platform::DateText(date) << " and " << back << " days before";
             }
         }
@@ -82,6 +87,38 @@ TEST(DailyPuzzle, TheSameDateMakesTheSamePuzzle) {
     const std::string again = puzzle::MagazineText("TTS Harian", {daily::MakeDailyPuzzle(date, other)});
     EXPECT_EQ(once, again);
     EXPECT_NE(once, puzzle::MagazineText("TTS Harian", {daily::MakeDailyPuzzle({2026, 12, 24}, *book)}));
+}
+
+TEST(DailyPuzzle, AnAnswerWhoseEveryClueGivesItAwayIsNotPlaced) {
+    const daily::DailyBook* book = daily_test::ShippedBook();
+    if (book == nullptr) {
+        GTEST_SKIP() << "no clue book in " << daily_test::BookFolder();
+    }
+    const platform::LocalDate date{2026, 12, 23};
+    std::string spoiled;
+    for (const std::string& answer : AnswersOf(daily::MakeDailyPuzzle(date, *book))) {
+        if (answer.size() >= 5) {
+            spoiled = answer;
+            break;
+        }
+    }
+    ASSERT_FALSE(spoiled.empty());
+    // A slip in the book: every pair of one answer names it.
+    std::vector<daily::BookEntry> entries = daily_test::ShippedEntries();
+    for (daily::BookEntry& entry : entries) {
+        if (entry.answer == spoiled) {
+            entry.primary = "Kata " + spoiled;
+            entry.alternate = spoiled + " namanya";
+        }
+    }
+    const daily::DailyBook slipped(std::move(entries), daily_test::Refused);
+    const puzzle::aPuzzle record = daily::MakeDailyPuzzle(date, slipped);
+    EXPECT_EQ(AnswersOf(record).count(spoiled), 0u);
+    for (const auto* clues : {&record.acrossClues, &record.downClues}) {
+        for (const puzzle::clue& clue : *clues) {
+            EXPECT_EQ(clue.primary->find(spoiled), std::string::npos) << *clue.primary;
+        }
+    }
 }
 
 TEST(DailyPuzzle, AnEmptyBookSaysSo) {

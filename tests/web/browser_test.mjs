@@ -316,6 +316,28 @@ try {
     }
   });
 
+  // A first open of the day on a fresh page: the book read and the day made (with the days it leaves
+  // out) between the tap on the calendar and the frame that shows the board.
+  await check('figures: tap on the day to the board drawn, on a first open', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const fresh = await phonePage(context);
+      await fresh.goto(address, {waitUntil: 'load'});
+      await tapObject(fresh, 'DailyButton');
+      const now = new Date();
+      const today = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+      const box = await waitForObject(fresh, `day-${today}`);
+      const before = await fresh.evaluate(() => Module.ttsFramesDrawn);
+      await fresh.touchscreen.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+      await fresh.waitForFunction((before) => Module.ttsFramesDrawn > before, {timeout: 30000}, before);
+      const tapToFrame = await fresh.evaluate(() => Module.ttsInputToFrameMs);
+      await waitForObject(fresh, 'Board');
+      figures.push([`tap on the day (${today}) to the board drawn at 390x844 x3, first open`, `${tapToFrame.toFixed(0)} ms`]);
+    } finally {
+      await context.close();
+    }
+  });
+
   await check('the phone screen shows the whole board and keyboard', async () => {
     const first = await waitForObject(page, '1-1');
     let last = null;

@@ -126,6 +126,16 @@ std::optional<ReviewedPuzzle> Review(const puzzle::aPuzzle& record, const EntryL
     return puzzle;
 }
 
+std::string Times(int count) { return count == 1 ? "once" : std::to_string(count) + " times"; }
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string listed;
+    for (const std::string& name : names) {
+        listed += (listed.empty() ? "" : ", ") + name;
+    }
+    return listed;
+}
+
 std::string WordName(const ReviewedPuzzle& puzzle, const ReviewedWord& word) {
     return "puzzle " + puzzle.tag + ": " + std::to_string(word.number) + (word.across ? " across" : " down") + " (" +
            word.answer + ")";
@@ -227,7 +237,16 @@ public:
         for (const ReviewedMagazine& magazine : m_magazines) {
             m_file = magazine.file;
             std::map<std::string, std::vector<std::string>> usesHere; // answer: tags of its puzzles
-            std::map<std::string, std::set<std::string>> primariesHere; // answer: its primaries printed here
+            // The primaries each answer is printed with anywhere in the magazine: whether another pair was
+            // left for a repeat does not hang on the order its puzzles were made in.
+            std::map<std::string, std::set<std::string>> pairsHere;
+            for (const ReviewedPuzzle& puzzle : magazine.puzzles) {
+                for (const ReviewedWord& word : puzzle.words) {
+                    if (!word.primary.empty()) {
+                        pairsHere[word.answer].insert(LowerText(word.primary));
+                    }
+                }
+            }
             for (const ReviewedPuzzle& puzzle : magazine.puzzles) {
                 ReviewGrid(puzzle);
                 for (const ReviewedWord& word : puzzle.words) {
@@ -237,27 +256,24 @@ public:
                     if (std::find(tags.begin(), tags.end(), puzzle.tag) != tags.end()) {
                         Add(word.line, name + ": the answer is in this puzzle already");
                     } else if (word.answer.size() >= LONG_ANSWER &&
-                               tags.size() == static_cast<size_t>(MOST_USES_OF_LONG_IN_MAGAZINE)) {
+                               tags.size() >= static_cast<size_t>(MOST_USES_OF_LONG_IN_MAGAZINE)) {
                         Add(word.line, name + ": an answer of " + std::to_string(LONG_ANSWER) +
-                                           " letters or more comes at most " +
-                                           std::to_string(MOST_USES_OF_LONG_IN_MAGAZINE) +
-                                           " times in a magazine; it is in puzzles " + tags.front() + " and " +
-                                           tags.back() + " already");
-                    } else if (tags.size() == static_cast<size_t>(MOST_USES_OF_SHORT_IN_MAGAZINE)) {
-                        Add(word.line, name + ": the answer's " + std::to_string(MOST_USES_OF_SHORT_IN_MAGAZINE + 1) +
+                                           " letters or more comes at most " + Times(MOST_USES_OF_LONG_IN_MAGAZINE) +
+                                           " in a magazine; it is in " + (tags.size() == 1 ? "puzzle " : "puzzles ") +
+                                           Listed(tags) + " already");
+                    } else if (tags.size() >= static_cast<size_t>(MOST_USES_OF_SHORT_IN_MAGAZINE)) {
+                        Add(word.line, name + ": the answer's " + std::to_string(tags.size() + 1) +
                                            "th time in this magazine (at most " +
                                            std::to_string(MOST_USES_OF_SHORT_IN_MAGAZINE) + ")");
                     }
                     tags.push_back(puzzle.tag);
                     const std::set<std::string>& files = magazinesOf[word.answer];
                     if (word.answer.size() >= LONG_ANSWER && files.count(magazine.file) == 0 &&
-                        files.size() == static_cast<size_t>(MOST_MAGAZINES_OF_LONG)) {
-                        std::string others;
-                        for (const std::string& file : files) {
-                            others += (others.empty() ? "" : ", ") + file;
-                        }
-                        Add(word.line, name + ": the answer is in " + std::to_string(MOST_MAGAZINES_OF_LONG) +
-                                           " other magazines already (" + others + ")");
+                        files.size() >= static_cast<size_t>(MOST_MAGAZINES_OF_LONG)) {
+                        Add(word.line, name + ": the answer is in " + std::to_string(files.size()) +
+                                           " other magazines already (" +
+                                           Listed(std::vector<std::string>(files.begin(), files.end())) +
+                                           "; at most " + std::to_string(MOST_MAGAZINES_OF_LONG) + " in all)");
                     }
                     magazinesOf[word.answer].insert(magazine.file);
                     if (word.primary.empty()) {
@@ -267,10 +283,10 @@ public:
                     const std::string where = magazine.file + ":" + std::to_string(word.line);
                     const auto [earlier, fresh] = primariesOf[word.answer].emplace(primary, where);
                     const bool sameMagazine = earlier->second.rfind(magazine.file + ":", 0) == 0;
-                    std::set<std::string>& printedHere = primariesHere[word.answer];
                     const int highestTier = puzzle.difficulty == "mudah" ? MOST_EASY_TIER : 3;
-                    const bool otherPairLeft = !m_rules.book || FreshPairLeft(word.answer, printedHere, highestTier);
-                    printedHere.insert(primary);
+                    const bool otherPairLeft =
+                        !m_rules.book || FreshPairLeft(word.answer, pairsHere[word.answer], highestTier);
+                    // Again in a later magazine; again in the same one only when the book has no other pair.
                     const bool againAllowed =
                         PAIRS_AGAIN_IN_ANOTHER_MAGAZINE && (!sameMagazine || (!fresh && !otherPairLeft));
                     if (againAllowed) {

@@ -10,8 +10,17 @@ namespace forge {
 namespace {
 
 constexpr int LETTERS = 26;
-constexpr uint64_t FIRST_BUDGET = 4000; // search steps of the first try; later tries get more
 constexpr int TIME_CHECK_EVERY = 256;
+constexpr uint32_t EVERY_LETTER = (uint32_t{1} << LETTERS) - 1;
+
+// The set bits of a word, in plain arithmetic: the baseline x86-64 and the browser have no such
+// instruction, and the library's fallback is a call per word.
+inline size_t BitCount(uint64_t bits) {
+    bits = bits - ((bits >> 1) & 0x5555555555555555ULL);
+    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<size_t>((bits * 0x0101010101010101ULL) >> 56);
+}
 
 // The words of one length in the order this try prefers them, with an index per (position, letter).
 struct LengthTable {
@@ -174,7 +183,7 @@ private:
         size_t total = 0;
         const uint64_t* domain = Domain(slot);
         for (size_t b = 0; b < m_tables[slot]->blocks; ++b) {
-            total += static_cast<size_t>(std::popcount(domain[b]));
+            total += BitCount(domain[b]);
         }
         return total;
     }
@@ -198,46 +207,48 @@ private:
         }
     }
 
-    // The letters that some candidate of `slot` has at `position`, as a 26-bit mask; kept per slot until
-    // its candidates change.
+    // The letters that some candidate of `slot` has at `position`, as a 26-bit mask; kept per position until
+    // the slot's candidates change (a slot is often narrowed at several positions before it is read whole).
     uint32_t Letters(size_t slot, int position) {
-        uint32_t* masks = &m_letters[m_letterOffset[slot]];
-        if (!m_lettersKnown[slot]) {
-            const LengthTable& table = *m_tables[slot];
+        uint32_t& mask = m_letters[m_letterOffset[slot] + static_cast<size_t>(position)];
+        const uint32_t bit = uint32_t{1} << position;
+        if (m_lettersKnown[slot] & bit) {
+            return mask;
+        }
+        const LengthTable& table = *m_tables[slot];
+        const uint64_t* domain = Domain(slot);
+        mask = 0;
+        if (m_count[slot] <= 8 * table.blocks) {
+            // Few candidates: read their letters.
             const auto length = static_cast<size_t>(table.length);
-            const uint64_t* domain = Domain(slot);
-            std::fill_n(masks, length, 0U);
-            if (m_count[slot] <= 8 * table.blocks) {
-                // Few candidates: read their letters.
-                for (size_t b = 0; b < table.blocks; ++b) {
-                    for (uint64_t bits = domain[b]; bits != 0; bits &= bits - 1) {
-                        const char* word =
-                            &table.letters[(b * 64 + static_cast<size_t>(std::countr_zero(bits))) * length];
-                        for (size_t p = 0; p < length; ++p) {
-                            masks[p] |= uint32_t{1} << (word[p] - 'A');
-                        }
-                    }
+            const char* letters = table.letters.data() + position;
+            for (size_t b = 0; b < table.blocks; ++b) {
+                for (uint64_t bits = domain[b]; bits != 0; bits &= bits - 1) {
+                    const size_t word = b * 64 + static_cast<size_t>(std::countr_zero(bits));
+                    mask |= uint32_t{1} << (letters[word * length] - 'A');
                 }
-            } else {
-                for (size_t p = 0; p < length; ++p) {
-                    for (int letter = 0; letter < LETTERS; ++letter) {
-                        const uint64_t* having = table.Having(static_cast<int>(p), letter);
-                        for (size_t b = 0; b < table.blocks; ++b) {
-                            if (domain[b] & having[b]) {
-                                masks[p] |= uint32_t{1} << letter;
-                                break;
-                            }
-                        }
+            }
+        } else {
+            for (int letter = 0; letter < LETTERS; ++letter) {
+                const uint64_t* having = table.Having(position, letter);
+                for (size_t b = 0; b < table.blocks; ++b) {
+                    if (domain[b] & having[b]) {
+                        mask |= uint32_t{1} << letter;
+                        break;
                     }
                 }
             }
-            m_lettersKnown[slot] = 1;
         }
-        return masks[position];
+        m_lettersKnown[slot] |= bit;
+        return mask;
     }
 
     // Drops the candidates of `slot` whose letter at `position` is not in `allowed`. False when none is left.
     bool Restrict(size_t slot, int position, uint32_t allowed, bool& changed) {
+        if (allowed == EVERY_LETTER) {
+            changed = false;
+            return true;
+        }
         const uint32_t present = Letters(slot, position);
         const uint32_t dropped = present & ~allowed;
         changed = dropped != 0;
@@ -328,7 +339,7 @@ private:
             size_t total = 0;
             for (size_t b = 0; b < otherTable.blocks; ++b) {
                 domain[b] &= having[b];
-                total += static_cast<size_t>(std::popcount(domain[b]));
+                total += BitCount(domain[b]);
             }
             m_count[other] = total;
             if (total == 0) {
@@ -449,7 +460,7 @@ private:
     std::vector<char> m_queued;
     std::vector<uint32_t> m_letters;
     std::vector<size_t> m_letterOffset;
-    std::vector<char> m_lettersKnown;
+    std::vector<uint32_t> m_lettersKnown; // per slot, a bit per position whose letters are known
 };
 
 } // namespace
@@ -488,7 +499,7 @@ FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) cons
         }
     }
     const auto deadline = std::chrono::steady_clock::now() + request.timeLimit;
-    uint64_t budget = request.stepLimit != 0 ? std::min(FIRST_BUDGET, request.stepLimit) : FIRST_BUDGET;
+    uint64_t budget = request.stepLimit != 0 ? std::min(request.firstBudget, request.stepLimit) : request.firstBudget;
     Random seeds(request.seed);
     for (int attempt = 0;; ++attempt) {
         const uint64_t trySeed = seeds.Next();

@@ -23,6 +23,8 @@ struct FillRequest {
     uint64_t seed = 1;
     std::chrono::milliseconds timeLimit{10000};
     uint64_t stepLimit = 0; // search steps over all tries; 0 for no limit
+    // Search steps of the first try; each later try, with a fresh candidate order, gets half as many again.
+    uint64_t firstBudget = 4000;
     // Answers tried only after every other candidate (used already elsewhere in the magazine).
     const std::unordered_set<std::string>* discouraged = nullptr;
     // Answers never placed (used up in the magazine or the collection).

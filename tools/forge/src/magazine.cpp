@@ -5,23 +5,30 @@
 #include "clue_rules.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <ostream>
+#include <system_error>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 namespace forge {
 
 namespace {
 
 // Search steps one pattern gets before the next pattern is tried: a count, so that every machine makes
-// the same magazine from the same seed.
-constexpr uint64_t STEPS_PER_PATTERN = 5000;
+// the same magazine from the same seed. A late puzzle of a magazine has less to choose from and needs more.
+constexpr uint64_t STEPS_PER_PATTERN = 20000;
 // Fills, and patterns, a themed puzzle tries for its share of theme answers before it takes the best
 // fill it has.
 constexpr int THEME_FILLS = 4;
 // Patterns made at a time for a puzzle; they are tried those with the fewest short words first.
 constexpr int PATTERN_POOL = 24;
 constexpr int THEME_PATTERNS = 40;
+// Patterns filled side by side: a fixed number, so the magazine does not depend on the machine's cores.
+constexpr int FILL_BATCH = 8;
 
 uint64_t Mix(uint64_t seed, uint64_t a, uint64_t b) {
     Random random(seed * 0x9E3779B97F4A7C15ULL + a * 0xC2B2AE3D27D4EB4FULL + b);
@@ -67,19 +74,15 @@ public:
     // The sense to print: a pair the magazine has not printed before one it has, the theme's where there
     // is one, a pair the library has not printed before one it has, else the first of the book.
     const BookSense* Choose(const BookEntry& entry) const {
-        const std::vector<const BookSense*> usable = Usable(entry);
-        if (usable.empty()) {
-            return nullptr;
-        }
         const BookSense* chosen = nullptr;
-        int chosenRank = 0;
-        for (const BookSense* sense : usable) {
+        int chosenRank = -1;
+        for (const BookSense* sense : Usable(entry)) {
             const std::string primary = LowerText(sense->PrintedPrimary());
             const bool themed = m_plan.theme != Theme::None && sense->theme == m_plan.theme;
             const bool fresh = !m_library.PrimaryUsed(entry.answer, primary);
             const bool freshHere = m_answerOfPrimary.count(primary) == 0;
             const int rank = (freshHere ? 4 : 0) + (themed ? 2 : 0) + (fresh ? 1 : 0);
-            if (chosen == nullptr || rank > chosenRank) {
+            if (rank > chosenRank) {
                 chosen = sense;
                 chosenRank = rank;
             }
@@ -120,6 +123,54 @@ double Demand(const Pattern& pattern, const std::map<size_t, size_t>& free) {
         demand += 1.0 / static_cast<double>(found == free.end() ? 1 : std::max<size_t>(1, found->second));
     }
     return demand;
+}
+
+// One pattern of a batch, its request and what the filler made of it.
+struct FillTry {
+    int attempt = 0;
+    const Pattern* pattern = nullptr;
+    FillRequest request;
+    FillResult result;
+};
+
+// Fills the batch's patterns, on as many threads as the machine has (the browser build has none to spare).
+void FillSideBySide(const Filler& filler, std::vector<FillTry>& batch) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t k = next++; k < batch.size(); k = next++) {
+            batch[k].result = filler.Fill(*batch[k].pattern, batch[k].request);
+        }
+    };
+#ifdef __EMSCRIPTEN__
+    work();
+#else
+    if (batch.empty()) {
+        return;
+    }
+    const size_t helpers = std::min<size_t>(batch.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    try {
+        for (size_t k = 0; k < helpers; ++k) {
+            threads.emplace_back(work);
+        }
+    } catch (const std::system_error&) {
+        // no more threads to be had: the ones started and this one share the batch
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+#endif
+}
+
+// What a puzzle that could not be filled had to choose from, for the message.
+std::string LeftByLength(const std::map<size_t, size_t>& free) {
+    std::string left;
+    for (const auto& [length, count] : free) {
+        left += (left.empty() ? "" : " ") + std::to_string(length) + ":" + std::to_string(count);
+    }
+    return "answers left by length " + left;
 }
 
 // Patterns of a size from a seed, those that ask least of the free answers first.
@@ -177,13 +228,14 @@ PatternShape ShapeForSize(int size) {
     PatternShape shape;
     shape.size = size;
     shape.minLength = 2;
-    // Words of up to six letters fill a grid with every letter crossed from a book of a few thousand
-    // entries; longer ones make the fill fail far more often than they make it better.
-    shape.maxLength = 7;
+    // Up to seven letters a word up to 13×13; the large grids take longer words too, which spares the short
+    // ones that every answer may print only once a pair. Two-letter words (symbols, plate codes, notes)
+    // ease the fill of a large grid.
+    shape.maxLength = size >= 14 ? 9 : 7;
     shape.minBlockShare = 0.20;
     shape.maxBlockShare = 0.30;
     shape.openSquare = 4;
-    shape.maxTwoLetterWords = size <= 12 ? 2 : 4;
+    shape.maxTwoLetterWords = size <= 12 ? 2 : 6;
     return shape;
 }
 
@@ -241,7 +293,15 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const ClueBook
     std::vector<ForgedPuzzle> puzzles;
     size_t answersSoFar = 0;
     size_t themedSoFar = 0;
+    // The largest grids are filled first, while the book is least used up: they need the most choice. They
+    // are numbered by size all the same, so the magazine still rises from its smallest grid to its largest.
+    std::vector<int> fillOrder(static_cast<size_t>(plan.count));
     for (int index = 0; index < plan.count; ++index) {
+        fillOrder[static_cast<size_t>(index)] = index;
+    }
+    std::stable_sort(fillOrder.begin(), fillOrder.end(),
+                     [&](int a, int b) { return SizeOfPuzzle(plan, a) > SizeOfPuzzle(plan, b); });
+    for (const int index : fillOrder) {
         const int number = index + 1;
         const int size = SizeOfPuzzle(plan, index);
         const auto start = std::chrono::steady_clock::now();
@@ -269,9 +329,9 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const ClueBook
         std::optional<FillResult> best; // of the fills so far, the one with the most theme answers
         long bestThemed = -1;
         uint64_t steps = 0;
-        int attempt = 0;
+        int attempt = 0; // the pattern that made the puzzle, counted from 0
         int fills = 0;
-        for (;; ++attempt) {
+        for (int first = 0;; first += FILL_BATCH) {
             const auto now = std::chrono::steady_clock::now();
             if (now >= deadline) {
                 if (best) {
@@ -279,53 +339,72 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const ClueBook
                 }
                 throw MagazineError("puzzle " + std::to_string(number) + ": the fill did not finish within " +
                                     std::to_string(plan.timeLimit.count() / 1000.0).substr(0, 5) + " s (" +
-                                    std::to_string(attempt) + " patterns tried)");
+                                    std::to_string(first) + " patterns tried; " + LeftByLength(free) + ")");
             }
-            const uint64_t seed = Mix(plan.seed, static_cast<uint64_t>(index), static_cast<uint64_t>(attempt));
-            if (!plan.pattern && attempt % PATTERN_POOL == 0) {
-                pool = PatternPool(size, seed, free);
-                if (pool.empty()) {
-                    continue;
+            // A batch of patterns is filled side by side, each from what the puzzle knew when the batch
+            // began; their outcomes are then taken in order, as if one after the other, so the magazine is
+            // the same on any number of cores.
+            std::vector<FillTry> batch;
+            for (int at = first; at < first + FILL_BATCH; ++at) {
+                const uint64_t seed = Mix(plan.seed, static_cast<uint64_t>(index), static_cast<uint64_t>(at));
+                if (!plan.pattern && at % PATTERN_POOL == 0) {
+                    pool = PatternPool(size, seed, free);
                 }
+                if (!plan.pattern && pool.empty()) {
+                    continue; // those seeds made no pattern
+                }
+                FillTry& one = batch.emplace_back();
+                one.attempt = at;
+                one.pattern = plan.pattern ? &*plan.pattern : &pool[static_cast<size_t>(at % PATTERN_POOL) % pool.size()];
+                FillRequest& request = one.request;
+                request.seed = seed;
+                request.timeLimit = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+                request.stepLimit = STEPS_PER_PATTERN;
+                request.excluded = &excluded;
+                // The theme's answers go in first, while the grid is open enough to take them: a quarter of
+                // the slots at first, fewer after each pattern that did not fill, since forcing them in makes
+                // most fills fail; when none has filled for long, the theme is left to chance.
+                const bool themed = !themeAnswers.empty() && (best || at < THEME_PATTERNS / 4);
+                request.preferred = themed ? &themeAnswers : nullptr;
+                const int quarter =
+                    static_cast<int>(std::ceil(plan.themeShare * static_cast<double>(FindSlots(*one.pattern).size())));
+                request.preferredFirst = themed ? std::max(0, quarter - 2 * (at - fills)) : 0;
             }
-            const Pattern pattern =
-                plan.pattern ? *plan.pattern : pool[static_cast<size_t>(attempt % PATTERN_POOL) % pool.size()];
-            FillRequest request;
-            request.seed = seed;
-            request.timeLimit = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
-            request.stepLimit = STEPS_PER_PATTERN;
-            request.excluded = &excluded;
-            // The theme's answers go in first, while the grid is open enough to take them: a quarter of the
-            // slots at first, fewer after each pattern that did not fill, since forcing them in makes most
-            // fills fail; when none has filled for long, the theme is left to chance.
-            const bool themed = !themeAnswers.empty() && (best || attempt < THEME_PATTERNS / 4);
-            request.preferred = themed ? &themeAnswers : nullptr;
-            const int quarter = static_cast<int>(std::ceil(plan.themeShare * static_cast<double>(FindSlots(pattern).size())));
-            request.preferredFirst = themed ? std::max(0, quarter - 2 * (attempt - fills)) : 0;
-            FillResult result = filler.Fill(pattern, request);
-            steps += result.nodes;
-            if (result.outcome == FillOutcome::Filled) {
-                ++fills;
-                const long themedHere = result.preferredPlaced;
-                if (themedHere > bestThemed) {
-                    best = std::move(result);
-                    bestThemed = themedHere;
+            FillSideBySide(filler, batch);
+            bool done = false;
+            for (FillTry& one : batch) {
+                FillResult& result = one.result;
+                steps += result.nodes;
+                attempt = one.attempt;
+                if (result.outcome == FillOutcome::Filled) {
+                    ++fills;
+                    const long themedHere = result.preferredPlaced;
+                    if (themedHere > bestThemed) {
+                        best = std::move(result);
+                        bestThemed = themedHere;
+                    }
+                    // A themed book keeps its share puzzle by puzzle, where the book allows it.
+                    const double wanted =
+                        std::ceil(plan.themeShare * static_cast<double>(answersSoFar + best->answers.size())) -
+                        static_cast<double>(themedSoFar);
+                    done = plan.theme == Theme::None || static_cast<double>(bestThemed) >= wanted || plan.pattern ||
+                           fills >= THEME_FILLS || one.attempt >= THEME_PATTERNS;
+                } else if (best && one.attempt >= THEME_PATTERNS) {
+                    done = true;
+                } else if (result.outcome == FillOutcome::TimedOut ||
+                           (plan.pattern && result.outcome == FillOutcome::Impossible)) {
+                    if (!best) {
+                        throw MagazineError("puzzle " + std::to_string(number) + ": " + result.message + "; " +
+                                            LeftByLength(free));
+                    }
+                    done = true;
                 }
-                // A themed book keeps its share puzzle by puzzle, where the book allows it.
-                const double wanted =
-                    std::ceil(plan.themeShare * static_cast<double>(answersSoFar + best->answers.size())) -
-                    static_cast<double>(themedSoFar);
-                if (plan.theme == Theme::None || static_cast<double>(bestThemed) >= wanted || plan.pattern ||
-                    fills >= THEME_FILLS || attempt >= THEME_PATTERNS) {
+                if (done) {
                     break;
                 }
-            } else if (best && attempt >= THEME_PATTERNS) {
+            }
+            if (done) {
                 break;
-            } else if (result.outcome == FillOutcome::TimedOut || (plan.pattern && result.outcome == FillOutcome::Impossible)) {
-                if (best) {
-                    break;
-                }
-                throw MagazineError("puzzle " + std::to_string(number) + ": " + result.message);
             }
         }
         ForgedPuzzle puzzle;
@@ -359,6 +438,8 @@ std::vector<ForgedPuzzle> BuildMagazine(const MagazinePlan& plan, const ClueBook
         }
         puzzles.push_back(std::move(puzzle));
     }
+    std::sort(puzzles.begin(), puzzles.end(),
+              [](const ForgedPuzzle& a, const ForgedPuzzle& b) { return a.number < b.number; });
     return puzzles;
 }
 

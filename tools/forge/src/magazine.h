@@ -24,13 +24,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How often an answer may come back: each time with a clue pair not printed for it before, where the
-// book has one. The book's 7,450 clue pairs are too few for the library's 5,000 and more answers in grids
-// with every letter crossed: magazine by magazine the fill ran dry (the deluxe collection alone stopped
-// at its 16th puzzle with every answer of five letters once). Until the book has about twice as many
-// pairs, a pair may come again in another magazine, and in the same one where the answer has no other,
-// and a long answer may come twice in a magazine and in three magazines; a fresh pair is always taken
-// first.
+// How often an answer may come back: each time with a clue pair not printed for it before, where the book
+// has one. The book's 10,100 clue pairs are still too few for the library's 117 grids with every letter
+// crossed: held to a fresh pair every time, and a long answer to one magazine, the deluxe collection stops
+// at its 30th to 34th puzzle, and even held to a fresh pair within each magazine alone, at its 27th. So a
+// pair may come again in another magazine, and in the same one where the answer has no other, and a long
+// answer may come twice in a magazine and in three magazines; a fresh pair is always taken first.
 inline constexpr size_t LONG_ANSWER = 5;                 // letters from which an answer is long
 inline constexpr int MOST_USES_OF_LONG_IN_MAGAZINE = 2;  // never twice in a puzzle
 inline constexpr int MOST_MAGAZINES_OF_LONG = 3;         // magazines a long answer may be in

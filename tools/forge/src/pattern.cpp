@@ -426,7 +426,7 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
             for (const int cell : needing) {
                 double score = 0;
                 if (PairFits(pattern, cell, shape, score)) {
-                    score += static_cast<double>(random.Below(1000)) / 400.0; // chance
+                    score += static_cast<double>(random.Below(1000)) / shape.chanceDivisor;
                     if (best < 0 || score > bestScore) {
                         best = cell;
                         bestScore = score;

@@ -77,6 +77,9 @@ struct PatternShape {
     int longest = 0;            // at least one word of this many letters (0: no such wish)
     // Most of the letters that may be in one word only (0: every letter in an across and a down word).
     double maxUncheckedShare = 0.0;
+    // How much chance weighs against the welcome lengths when a block pair is placed: a random share of
+    // 1000 over this is added to each cut's score (smaller: more varied patterns).
+    double chanceDivisor = 400.0;
 };
 
 // What keeps a pattern from the shape rules of the collections: more than `maxShortShare` of its words of

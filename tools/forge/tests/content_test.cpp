@@ -226,7 +226,7 @@ TEST(ContentReview, RepeatsAreCountedOverTheLibrary) {
     auto fire = [&](const char* tag, const char* primary) { return Puzzle(tag, "sulit", api, {{"API", {primary, "Bara"}}}); };
     const std::vector<MagazineText> library{
         {"a.xml", Magazine({house("A1", "Tempat tinggal"), house("A2", "Tempat bernaung"), fire("A3", "Nyala panas"),
-                            fire("A4", "Nyala merah"), fire("A5", "Nyala kuning"), fire("A6", "Nyala biru"),
+                            fire("A4", "Nyala panas"), fire("A5", "Nyala kuning"), fire("A6", "Nyala biru"),
                             Puzzle("A7", "sulit", "API\n###\nAPI\n", {}), house("A8", "Tempat bermukim")})},
         {"b.xml", Magazine({house("B1", "Tempat tinggal"), fire("B2", "Nyala panas"),
                             Puzzle("B3", "sulit", "WISMA\n#####\n#####\n#####\n#####\n", {{"WISMA", {"Tempat tinggal", "Griya"}}})})},
@@ -237,15 +237,18 @@ TEST(ContentReview, RepeatsAreCountedOverTheLibrary) {
     // A pair may come again in another magazine (the book has too few for the library), never twice in one.
     EXPECT_EQ(all.find("puzzle B1"), std::string::npos) << all;
     EXPECT_EQ(all.find("puzzle B2"), std::string::npos) << all;
+    EXPECT_EQ(all.find("puzzle C1"), std::string::npos) << all;
     ExpectAll(all,
               {
+                  "puzzle A4: 1 across (API): the answer comes back with the clue pair it had at a.xml:",
                   "puzzle A8: 1 across (RUMAH): an answer of 5 letters or more comes at most 2 times in a magazine; it "
-                  "is in puzzles A1 and A2 already",
+                  "is in puzzles A1, A2 already",
                   "a.xml:51: puzzle A6: 1 across (API): the answer's 4th time in this magazine (at most 3)",
                   "a.xml:61: puzzle A7: 4 across (API): the answer is in this puzzle already",
                   "b.xml:24: puzzle B3: 1 across (WISMA): the primary clue \"Tempat tinggal\" stands for RUMAH already, "
                   "at a.xml:6",
-                  "d.xml:6: puzzle D1: 1 across (RUMAH): the answer is in 3 other magazines already (a.xml, b.xml, c.xml)",
+                  "d.xml:6: puzzle D1: 1 across (RUMAH): the answer is in 3 other magazines already (a.xml, b.xml, "
+                  "c.xml; at most 3 in all)",
               });
 }
 

@@ -109,7 +109,7 @@ TEST(Filler, PrefersLowerTiersAndAvoidsDiscouragedWords) {
 TEST(Filler, StopsAtItsLimits) {
     const std::vector<std::string> list = testing::SyntheticWords(3000);
     const Filler filler(Words(list));
-    const Pattern pattern = GeneratePattern(ShapeForSize(15), 5);
+    const Pattern pattern = GeneratePattern(ShapeForSize(13), 5); // words of up to seven letters, as the list has
     FillRequest request;
     request.timeLimit = std::chrono::milliseconds(0);
     const FillResult timedOut = filler.Fill(pattern, request);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,7 +100,11 @@ TEST(Magazine, TheLibraryTakesFreshPairsFirst) {
         const std::vector<ForgedPuzzle> puzzles = BuildMagazine(plan, Book(), library, nullptr);
         library.AddMagazine(AnswersOf(puzzles));
         texts.push_back({"l" + std::to_string(m) + ".xml", MagazineXml(plan.name, puzzles)});
-        for (const UsedAnswer& used : AnswersOf(puzzles)) {
+        // In the order they were filled: the largest grids first.
+        std::vector<ForgedPuzzle> filled = puzzles;
+        std::stable_sort(filled.begin(), filled.end(),
+                         [](const ForgedPuzzle& a, const ForgedPuzzle& b) { return a.size > b.size; });
+        for (const UsedAnswer& used : AnswersOf(filled)) {
             if (!pairs[used.answer].insert(used.primary).second) {
                 size_t fresh = 0;
                 for (const BookSense& sense : Book().Find(used.answer)->senses) {
