@@ -43,6 +43,9 @@ public:
     bool bold = false;
     // Drawn smaller as far as it takes to stay on one line (a caption), never wrapped.
     bool singleLine = false;
+    // Its lines start at the box's top instead of standing in its middle (texts side by side in
+    // columns, whose first lines line up).
+    bool fromTop = false;
 
 private:
     std::string m_text;

@@ -70,6 +70,31 @@ std::string StatisticsText(const Statistics& statistics,
     return text;
 }
 
+std::pair<std::string, std::string> TextInTwoColumns(const std::string& text) {
+    std::vector<size_t> lineStarts{0};
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        lineStarts.push_back(at + 1);
+    }
+    const size_t middle = lineStarts.size() / 2;
+    // The blank line nearest the middle, and the text's lines before and after it.
+    size_t best = std::string::npos;
+    size_t bestDistance = 0;
+    for (size_t line = 1; line + 1 < lineStarts.size(); ++line) {
+        if (text[lineStarts[line]] != '\n') {
+            continue;
+        }
+        const size_t distance = line > middle ? line - middle : middle - line;
+        if (best == std::string::npos || distance < bestDistance) {
+            best = line;
+            bestDistance = distance;
+        }
+    }
+    if (best == std::string::npos) {
+        return {text, ""};
+    }
+    return {text.substr(0, lineStarts[best] - 1), text.substr(lineStarts[best] + 1)};
+}
+
 std::string StreakText(const Statistics& statistics) {
     return "Beruntun " + std::to_string(statistics.streak) + " hari · Terbaik " +
            std::to_string(statistics.bestStreak);
@@ -82,9 +107,8 @@ void StatsPanel::Start() {
 }
 
 void StatsPanel::OnOpen() {
-    if (body != nullptr) {
-        body->SetText(StatisticsText(PlayerProgress(App().Store()).ReadStatistics(App().GetClock().Today()), captionsOfFiles));
-    }
+    m_text = StatisticsText(PlayerProgress(App().Store()).ReadStatistics(App().GetClock().Today()), captionsOfFiles);
+    ShowText();
     if (menu != nullptr) {
         menu->SetActive(true);
     }
@@ -93,6 +117,27 @@ void StatsPanel::OnOpen() {
 void StatsPanel::OnClose() {
     if (menu != nullptr) {
         menu->SetActive(false);
+    }
+}
+
+void StatsPanel::ShowInColumns(bool columns) {
+    m_columns = columns;
+    ShowText();
+}
+
+void StatsPanel::ShowText() {
+    if (body == nullptr) {
+        return;
+    }
+    if (m_columns && secondColumn != nullptr) {
+        auto [left, right] = TextInTwoColumns(m_text);
+        body->SetText(left);
+        secondColumn->SetText(right);
+    } else {
+        body->SetText(m_text);
+        if (secondColumn != nullptr) {
+            secondColumn->SetText("");
+        }
     }
 }
 

@@ -35,6 +35,8 @@ struct TextStyle {
     // A label that must stay on one line (a button's caption): shrunk as far as it takes, never
     // wrapped.
     bool singleLine = false;
+    // The lines start at the box's top (else they stand in its middle).
+    bool fromTop = false;
 };
 
 // How DrawText fits a text into its box: the pixel size it draws at (after shrinking) and the

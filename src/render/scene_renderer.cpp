@@ -131,6 +131,7 @@ void CollectOwn(const Walk& walk, const platform::GameObject& object) {
                     command.style.align = AlignOf(text->alignment);
                     command.style.weight = text->bold ? Weight::Bold : Weight::Regular;
                     command.style.singleLine = text->singleLine;
+                    command.style.fromTop = text->fromTop;
                     // Glyphs and wrapped lines may stand out of the box a little.
                     command.reach = Grown(rect, 4 + command.style.pixelSize * 0.2f,
                                           4 + std::max(rect.h * 0.5f, command.style.pixelSize));
@@ -369,7 +370,8 @@ bool DrawCommand::SameLook(const DrawCommand& other) const {
     return isText == other.isText && same(rect, other.rect) && name == other.name && color == other.color &&
            radius == other.radius && look == other.look && style.pixelSize == other.style.pixelSize &&
            style.color == other.style.color && style.align == other.style.align &&
-           style.weight == other.style.weight && style.singleLine == other.style.singleLine && cells == other.cells &&
+           style.weight == other.style.weight && style.singleLine == other.style.singleLine &&
+           style.fromTop == other.style.fromTop && cells == other.cells &&
            cellsRevision == other.cellsRevision && clipped == other.clipped && (!clipped || same(clip, other.clip));
 }
 

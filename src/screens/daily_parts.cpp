@@ -7,6 +7,7 @@
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
 #include "screens/library_theme.h"
+#include "screens/panel_arrangement.h"
 
 #include <filesystem>
 
@@ -65,6 +66,27 @@ void BuildDailyAndStatistics(platform::Application& app, platform::GameObject& u
                            theme::TEXT_DARK, false, platform::TextAlignment::Left);
     MakeButton(Place(panel, "StatsCloseButton", {0.5f, 0}, {0.5f, 0}, {0, 40, 0}, {400, 136}), "Tutup", 46,
                theme::BUTTON_QUIET, [&stats] { stats.OnClose(); });
+    // Held sideways the text stands in two columns over "Tutup", in a panel low enough for the
+    // screen at its own size.
+    platform::GameObject& secondColumn =
+        Place(panel, "StatsTextRight", {0.5f, 1}, {0, 1}, {20, -40, 0}, {820, 600});
+    stats.secondColumn = &AddLabel(secondColumn, "", 40, theme::TEXT_DARK, false, platform::TextAlignment::Left);
+    auto& arrangement = panel.AddComponent<SidewaysArrangement>();
+    SidewaysArrangement::Placement& panelSideways = arrangement.Sideways(panel);
+    panelSideways.position = {};
+    panelSideways.size = {1720, 840};
+    SidewaysArrangement::Placement& bodySideways = arrangement.Sideways(*panel.Find("StatsText"));
+    bodySideways.anchor = {0.5f, 1};
+    bodySideways.pivot = {1, 1};
+    bodySideways.position = {-20, -40, 0};
+    bodySideways.size = {820, 600};
+    // Side by side, the columns' first lines line up at the top.
+    stats.secondColumn->fromTop = true;
+    arrangement.onTurn = [&stats](bool sideways) {
+        stats.body->fromTop = sideways;
+        stats.ShowInColumns(sideways);
+    };
+    arrangement.Arrange();
 }
 
 } // namespace screens

@@ -4,6 +4,7 @@
 #include "board/info_screen.h"
 #include "progress/player_progress.h"
 #include "screens/game_screen_parts.h"
+#include "screens/panel_arrangement.h"
 #include "screens/panel_fit.h"
 #include "screens/prefabs.h"
 #include "screens/theme.h"
@@ -32,6 +33,10 @@ constexpr float MENU_WIDTH = 800;
 // The options menu grows its captions, not itself: as wide as an upright phone allows, for the
 // longest option at the large-text size.
 constexpr float OPTIONS_WIDTH = 1000;
+// Held sideways the options stand in two columns this wide (the longest option at the large-text
+// size still on one line), so the panel is low enough for the screen at its own size.
+constexpr float OPTIONS_SIDEWAYS_COLUMN = 900;
+constexpr float MENU_EDGE = 16;
 
 // Greys a button while it cannot be pressed.
 class GreyWhenInactive : public platform::Component {
@@ -153,6 +158,48 @@ void BuildUserGuide(platform::GameObject& ui, board::GridManager& grid) {
     grid.userGuideGroup = {&shade, &panel};
 }
 
+// A button's place held sideways, `width` wide: its caption keeps its padding inside it.
+SidewaysArrangement::Placement& SidewaysButton(SidewaysArrangement& arrangement, platform::GameObject& button,
+                                               float width) {
+    SidewaysArrangement::Placement& place = arrangement.Sideways(button);
+    place.size.x = width;
+    if (platform::GameObject* caption = button.Find("Label")) {
+        arrangement.Sideways(*caption).size.x = width - 2 * theme::CAPTION_PADDING;
+    }
+    return place;
+}
+
+// Held sideways: the eight options in two columns of four, read down the left one first, and
+// "Tutup" in the title's row at the right.
+void ArrangeOptionsSideways(platform::GameObject& panel) {
+    static constexpr std::array<std::string_view, 8> OPTIONS = {
+        "UserGuideButton",  "WatchVideoButton", "SkipFilledToggle", "NextWordToggle",
+        "TapTurnsToggle",   "DarkModeToggle",   "LargeTextToggle",  "BackToLibraryButton",
+    };
+    constexpr size_t ROWS = OPTIONS.size() / 2;
+    auto& arrangement = panel.AddComponent<SidewaysArrangement>();
+    SidewaysArrangement::Placement& panelSideways = arrangement.Sideways(panel);
+    panelSideways.position = {};
+    panelSideways.size = {2 * OPTIONS_SIDEWAYS_COLUMN + 3 * MENU_EDGE,
+                          160 + (ROWS - 1) * MENU_PITCH + theme::SMALLEST_TARGET + 12};
+    for (size_t i = 0; i < OPTIONS.size(); ++i) {
+        platform::GameObject* item = panel.Find(std::string(OPTIONS[i]));
+        if (item == nullptr) {
+            continue;
+        }
+        const float column = i < ROWS ? -1.0f : 1.0f;
+        SidewaysButton(arrangement, *item, OPTIONS_SIDEWAYS_COLUMN).position = {
+            column * (OPTIONS_SIDEWAYS_COLUMN + MENU_EDGE) / 2, -(160 + static_cast<float>(i % ROWS) * MENU_PITCH), 0};
+    }
+    if (platform::GameObject* closeButton = panel.Find("OptionsCloseButton")) {
+        SidewaysArrangement::Placement& place = SidewaysButton(arrangement, *closeButton, 400);
+        place.anchor = {1, 1};
+        place.pivot = {1, 1};
+        place.position = {-MENU_EDGE, -MENU_EDGE, 0};
+    }
+    arrangement.Arrange();
+}
+
 void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnOptionsMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "OptionsMenuShade", close);
@@ -189,6 +236,7 @@ void BuildOptionsMenu(platform::GameObject& ui, board::GridManager& grid) {
     MakeButton(OptionItem(panel, "BackToLibraryButton", 160 + 7 * MENU_PITCH), "Ke Perpustakaan", ScaledFontSize(MENU_FONT),
                [&grid] { grid.OnGoBackToLibrary(); });
     MakeButton(OptionItem(panel, "OptionsCloseButton", 160 + 8 * MENU_PITCH), "Tutup", ScaledFontSize(MENU_FONT), close);
+    ArrangeOptionsSideways(panel);
     grid.optionsMenuGroup = {&shade, &panel};
 }
 
@@ -211,7 +259,18 @@ void BuildInfoPanel(platform::GameObject& ui, board::GridManager& grid) {
             e.picture = &picture;
             e.selectedSecondary = theme::SELECTED_SECONDARY;
         });
-    MakeButton(MenuItem(panel, "InfoCloseButton", 840), "Tutup", MENU_FONT, close);
+    platform::GameObject& closeButton = MenuItem(panel, "InfoCloseButton", 840);
+    MakeButton(closeButton, "Tutup", MENU_FONT, close);
+    // Held sideways, "Tutup" stands under the miniature, beside the lines: the panel is then low
+    // enough for the screen at its own size.
+    auto& arrangement = panel.AddComponent<SidewaysArrangement>();
+    SidewaysArrangement::Placement& panelSideways = arrangement.Sideways(panel);
+    panelSideways.position = {};
+    panelSideways.size.y = 830;
+    SidewaysArrangement::Placement& closeSideways = SidewaysButton(arrangement, closeButton, 380);
+    closeSideways.anchor = {1, 1};
+    closeSideways.position = {-210, -560, 0};
+    arrangement.Arrange();
     panel.AddConfiguredComponent<board::InfoScreen>([&](board::InfoScreen& info) {
         info.puzzleNumerDisplay = lines[0];
         info.completePercentDisplay = lines[1];

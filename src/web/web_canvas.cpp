@@ -106,20 +106,23 @@ EM_JS(void, tts_canvas_install_fit, (), {
             }
         }
         let lines = [text];
-        if (width > w && !singleLine) {
+        // A line break in a text that may wrap starts a line of its own (a blank line stays).
+        if ((width > w || text.includes('\n')) && !singleLine) {
             for (;;) {
                 lines = [];
-                let line = "";
-                for (const word of text.split(' ')) {
-                    const tried = line ? line + ' ' + word : word;
-                    if (line && ctx.measureText(tried).width > w) {
-                        lines.push(line);
-                        line = word;
-                    } else {
-                        line = tried;
+                for (const paragraph of text.split('\n')) {
+                    let line = "";
+                    for (const word of paragraph.split(' ')) {
+                        const tried = line ? line + ' ' + word : word;
+                        if (line && ctx.measureText(tried).width > w) {
+                            lines.push(line);
+                            line = word;
+                        } else {
+                            line = tried;
+                        }
                     }
+                    lines.push(line);
                 }
-                if (line) lines.push(line);
                 if (lines.length * size * 1.2 <= h || size <= 8) break;
                 size = Math.max(8, Math.floor(size * 7 / 8));
                 ctx.font = font(size);
@@ -135,7 +138,7 @@ EM_JS(int, tts_canvas_fit, (float w, float h, const char* utf8, float pixelSize,
 });
 
 EM_JS(void, tts_canvas_text, (float x, float y, float w, float h, const char* utf8, float pixelSize, int align, int bold,
-                              int singleLine), {
+                              int singleLine, int fromTop), {
     const ctx = Module.ttsContext;
     const fitted = Module.ttsFitText(ctx, UTF8ToString(utf8), pixelSize, w, h, bold, singleLine);
     const size = fitted.size;
@@ -146,7 +149,7 @@ EM_JS(void, tts_canvas_text, (float x, float y, float w, float h, const char* ut
     const lineHeight = size * 1.2;
     // Capitals sit centred on the box's middle, as the desktop draws them.
     const capMiddle = size * 0.36;
-    let baseline = y + h / 2 + capMiddle - (lines.length - 1) * lineHeight / 2;
+    let baseline = fromTop ? y + size * 0.9 : y + h / 2 + capMiddle - (lines.length - 1) * lineHeight / 2;
     for (const line of lines) {
         ctx.fillText(line, anchor, baseline);
         baseline += lineHeight;
@@ -248,7 +251,7 @@ void WebCanvas::DrawText(const render::Rect& rect, std::string_view text, const 
                       : style.align == render::HorizontalAlign::Right ? 2
                                                                       : 1;
     tts_canvas_text(rect.x, rect.y, rect.w, rect.h, terminated.c_str(), style.pixelSize, align,
-                    style.weight == render::Weight::Bold ? 1 : 0, style.singleLine ? 1 : 0);
+                    style.weight == render::Weight::Bold ? 1 : 0, style.singleLine ? 1 : 0, style.fromTop ? 1 : 0);
 }
 
 render::TextFit WebCanvas::FitText(const render::Rect& rect, std::string_view text, const render::TextStyle& style) {

@@ -71,4 +71,28 @@ TEST(ShareText, SaysTimeHelpAndStreakButNoAnswer) {
     EXPECT_EQ(progress::ShareText(helped), "TTS \"Santai Pagi 1\" · selesai dalam 1:02:05 · dengan 3 bantuan");
 }
 
+// Held sideways the panel's text stands in two columns, cut at a paragraph's end near the middle.
+TEST(StatisticsText, SplitsIntoTwoColumnsAtTheBlankLineNearestTheMiddle) {
+    struct Case {
+        std::string text;
+        std::string left;
+        std::string right;
+    };
+    const Case cases[] = {
+        // The panel as a new player sees it: title and solved count, then streak and helps.
+        {"Statistik\n\nTTS selesai: 0\n\nBeruntun: 0 hari (terbaik 0)\n\nBantuan dipakai: 0\nCek dipakai: 0",
+         "Statistik\n\nTTS selesai: 0", "Beruntun: 0 hari (terbaik 0)\n\nBantuan dipakai: 0\nCek dipakai: 0"},
+        // A long paragraph of magazines is kept whole: the cut comes after it, not in it.
+        {"T\n\nA\n  1\n  2\n  3\n  4\n\nB\nC", "T\n\nA\n  1\n  2\n  3\n  4", "B\nC"},
+        // No blank line: nothing to cut at, all stays in the first column.
+        {"satu\ndua\ntiga", "satu\ndua\ntiga", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto [left, right] = progress::TextInTwoColumns(c.text);
+        EXPECT_EQ(left, c.left) << c.text;
+        EXPECT_EQ(right, c.right) << c.text;
+    }
+}
+
 } // namespace

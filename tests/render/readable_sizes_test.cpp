@@ -119,21 +119,15 @@ TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
             report.push_back(SizeName(size) + " " + screen + ": " + line);
         }
     };
-    // A menu opened by `open`, measured, and closed by `close`. The three tallest (statistics,
-    // options, info) are drawn smaller on a phone held sideways, to keep every button on the
-    // screen: there they are not yet held to the minimums.
-    const bool sideways = size.width > size.height;
-    const auto menu = [&](const std::string& open, const std::string& screen, const std::string& close,
-                          bool tall = false) {
+    // A menu opened by `open`, measured, and closed by `close`.
+    const auto menu = [&](const std::string& open, const std::string& screen, const std::string& close) {
         run("tap " + open);
-        if (!(tall && sideways)) {
-            measure(screen);
-        }
+        measure(screen);
         run("tap " + close);
     };
     run("load home");
     measure("home");
-    menu("StatsButton", "statistics", "StatsCloseButton", true);
+    menu("StatsButton", "statistics", "StatsCloseButton");
     run("tap DailyButton");
     measure("day's puzzles");
     run("load home");
@@ -149,10 +143,52 @@ TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
         menu("ClueListButton", "clue lists", "ClueListCloseButton");
     }
     menu("HintButton", "hint menu", "HintCloseButton");
-    menu("OptionsButton", "options menu", "OptionsCloseButton", true);
-    menu("InfoButton", "info panel", "InfoCloseButton", true);
+    menu("OptionsButton", "options menu", "OptionsCloseButton");
+    menu("InfoButton", "info panel", "InfoCloseButton");
     run("tap CheckButton");
     measure("check result");
+    std::string all;
+    for (const std::string& line : report) {
+        all += line + "\n";
+    }
+    EXPECT_TRUE(report.empty()) << all;
+}
+
+// The tall menus, open while the phone turns sideways and back: each takes the arrangement of the
+// new shape at once and stays readable in it.
+TEST(TallMenus, StayReadableWhileThePhoneTurns) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto store = platform::MakeMemorySettingsStore();
+    scenario::ScenarioRunner runner(*store, out, errors);
+    const auto run = [&](const std::string& line) {
+        ASSERT_TRUE(runner.RunLine(line, 1)) << line << ": " << errors.str();
+    };
+    std::vector<std::string> report;
+    const auto measureAt = [&](const DeviceSize& size, const std::string& menu) {
+        run("screen " + std::to_string(size.width) + " " + std::to_string(size.height));
+        run("frames 3");
+        render::SoftwareFrame frame(size.width, size.height, render_test::TestFonts());
+        frame.Draw(runner.App());
+        for (const std::string& line : Shortfalls(frame.GetCanvas(), runner.App(), size.density)) {
+            report.push_back(SizeName(size) + " " + menu + ": " + line);
+        }
+    };
+    constexpr DeviceSize UPRIGHT{1080, 2340, 3};
+    constexpr DeviceSize SIDEWAYS{2532, 1170, 3};
+    const auto turn = [&](const std::string& open, const std::string& menu, const std::string& close) {
+        run("screen 1080 2340");
+        run("tap " + open);
+        run("frames 3");
+        measureAt(SIDEWAYS, menu);
+        measureAt(UPRIGHT, menu);
+        run("tap " + close);
+    };
+    run("load home");
+    turn("StatsButton", "statistics", "StatsCloseButton");
+    run("puzzle " + std::string(TTS_RESOURCES_DIR) + "/puzzles/deluxe.xml 24");
+    turn("OptionsButton", "options menu", "OptionsCloseButton");
+    turn("InfoButton", "info panel", "InfoCloseButton");
     std::string all;
     for (const std::string& line : report) {
         all += line + "\n";

@@ -528,7 +528,9 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
     // Most texts fit at their own size: drawn at once, measured by the picture made.
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, copy.c_str(), white);
     int width = surface != nullptr ? surface->w : 0;
-    if (surface != nullptr && width > boxWidth) {
+    // A line break in a text that may wrap is kept even where the text would fit on one line.
+    const bool breaks = !style.singleLine && copy.find('\n') != std::string::npos;
+    if (surface != nullptr && (width > boxWidth || breaks)) {
         SDL_FreeSurface(surface);
         surface = nullptr;
         // A caption shrinks to stay on one line; other text keeps its size and wraps (below).
@@ -548,7 +550,7 @@ const SdlCanvas::CachedText* SdlCanvas::LayOut(const Rect& rect, std::string_vie
     bool wrapped = false;
     if (surface != nullptr) {
         // It fitted at the requested size.
-    } else if (width > boxWidth && !style.singleLine) {
+    } else if ((width > boxWidth || breaks) && !style.singleLine) {
         // Still too long: break it over lines, smaller still if the lines overflow the box.
         wrapped = true;
         for (;;) {
@@ -634,8 +636,9 @@ void SdlCanvas::DrawText(const Rect& rect, std::string_view text, const TextStyl
         left = rect.Right() - static_cast<float>(laidOut->width);
     }
     const float middle = rect.y + rect.h / 2.0f;
-    const float top =
-        laidOut->wrapped ? middle - static_cast<float>(laidOut->height) / 2.0f : middle - laidOut->capMiddle;
+    const float top = style.fromTop      ? rect.y
+                      : laidOut->wrapped ? middle - static_cast<float>(laidOut->height) / 2.0f
+                                         : middle - laidOut->capMiddle;
     // Whole pixels keep the glyphs as sharp as they were rasterised.
     const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
                           laidOut->width, laidOut->height};
