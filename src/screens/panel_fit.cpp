@@ -21,11 +21,25 @@ void PanelFit::Fit() {
     // Built before the banner has come, the root is still the whole screen: the banner's strip
     // is kept free all the same.
     const float rootHeight = std::min(root->size.y, App().OverlaySize().y - HouseAds().bannerHeight);
-    const float offset = std::abs(panel.localPosition.y);
-    const float room = rootHeight - 2 * (offset + margin);
+    // A place not of this fit's making (the panel built, or turned with the screen) is the design's.
+    if (!m_placed || panel.localPosition.y != m_fittedY) {
+        m_placed = true;
+        m_designY = panel.localPosition.y;
+    }
+    // Too low for it where it stands, it first moves towards the middle and is drawn smaller only
+    // when the whole height is still too little.
+    const float height = panel.size.y * designScale;
+    const float most = std::max(0.0f, (rootHeight - 2 * margin - height) / 2);
+    const float y = std::clamp(m_designY, -most, most);
+    const float room = rootHeight - 2 * (std::abs(y) + margin);
     float scale = designScale;
     if (room > 0 && panel.size.y * scale > room) {
         scale = room / panel.size.y;
+    }
+    m_fittedY = y;
+    if (panel.localPosition.y != y) {
+        panel.localPosition.y = y;
+        App().MarkChanged();
     }
     if (panel.localScale.x != scale) {
         panel.localScale = {scale, scale, 1};

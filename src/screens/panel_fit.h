@@ -18,6 +18,12 @@ public:
     // Fits the panel to the screen's height now (at once when it is built, as a tap may come
     // before the first frame).
     void Fit();
+
+private:
+    // Where the panel stands when the screen has room, and where this fit last put it.
+    bool m_placed = false;
+    float m_designY = 0;
+    float m_fittedY = 0;
 };
 
 } // namespace screens

@@ -19,7 +19,7 @@ struct DeviceSize {
 };
 // Phones of 16:9 and 19.5:9, the latter held sideways too, and a 4:3 tablet. A 16:9 phone held
 // sideways (1920 × 1080) is left out: its top bar is too short for the toolbar at its size, which
-// it draws at 0.8 of it.
+// it draws at 0.8 of it; its library is measured on its own below.
 constexpr DeviceSize SIZES[] = {{1080, 1920, 3}, {1080, 2340, 3}, {2532, 1170, 3}, {1536, 2048, 2}};
 constexpr float SMALLEST_TEXT = 12;
 constexpr float SMALLEST_TARGET = 44;
@@ -189,6 +189,41 @@ TEST(TallMenus, StayReadableWhileThePhoneTurns) {
     run("puzzle " + std::string(TTS_RESOURCES_DIR) + "/puzzles/deluxe.xml 24");
     turn("OptionsButton", "options menu", "OptionsCloseButton");
     turn("InfoButton", "info panel", "InfoCloseButton");
+    std::string all;
+    for (const std::string& line : report) {
+        all += line + "\n";
+    }
+    EXPECT_TRUE(report.empty()) << all;
+}
+
+// A 16:9 phone held sideways, whose screen is too low for the unlock menu where it stands over
+// the middle: the menu moves down rather than draw its buttons smaller.
+TEST(LowSidewaysPhone, TheLibraryAndItsUnlockMenuRead) {
+    constexpr DeviceSize SIZE{1920, 1080, 3};
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto store = platform::MakeMemorySettingsStore();
+    scenario::ScenarioRunner runner(*store, out, errors);
+    render::SoftwareFrame frame(SIZE.width, SIZE.height, render_test::TestFonts());
+    const auto run = [&](const std::string& line) {
+        ASSERT_TRUE(runner.RunLine(line, 1)) << line << ": " << errors.str();
+    };
+    std::vector<std::string> report;
+    const auto measure = [&](const std::string& screen) {
+        run("frames 3");
+        frame.Draw(runner.App());
+        for (const std::string& line : Shortfalls(frame.GetCanvas(), runner.App(), SIZE.density)) {
+            report.push_back(screen + ": " + line);
+        }
+    };
+    run("screen 1920 1080");
+    run("load home");
+    run("tap PlayButton");
+    measure("library");
+    run("tap mag-Majalah TTS Santai 1");
+    measure("tiles");
+    run("tap TTS-2");
+    measure("unlock menu");
     std::string all;
     for (const std::string& line : report) {
         all += line + "\n";
