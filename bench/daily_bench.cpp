@@ -2,26 +2,20 @@
 // (with the Sundays it leaves out), a Saturday with the days before it made first, a Sunday's 13×13 Jumbo
 // Minggu; the book's preparation alone, and with the Saturday after it (all a first tap on the day costs);
 // the same Saturday once its week is kept.
+#include "clue_book_reader.h"
 #include "daily/daily_puzzle.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 std::vector<daily::BookEntry> ShippedEntries() {
     std::vector<forge::BookText> texts;
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(TTS_CLUE_BOOK_DIR, error)) {
-        if (file.path().extension() == ".tsv") {
-            std::ifstream in(file.path(), std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            texts.push_back({file.path().filename().string(), text.str()});
-        }
+    try {
+        texts = forge::ReadBookFiles(TTS_CLUE_BOOK_DIR);
+    } catch (const forge::BookReadError&) {
+        return {};
     }
     std::vector<std::string> problems;
     return daily::ReadBookTexts(texts, problems);

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "daily/daily_puzzle.h"
+#include "clue_book_reader.h"
 #include "family_filter.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace daily_test {
 
@@ -16,15 +15,10 @@ inline std::filesystem::path BookFolder() { return TTS_CLUE_BOOK_DIR; }
 // The book's entries; none when the folder holds no book.
 inline std::vector<daily::BookEntry> ShippedEntries() {
     std::vector<forge::BookText> texts;
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(BookFolder(), error)) {
-        if (file.path().extension() != ".tsv") {
-            continue;
-        }
-        std::ifstream in(file.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        texts.push_back({file.path().filename().string(), text.str()});
+    try {
+        texts = forge::ReadBookFiles(BookFolder().string());
+    } catch (const forge::BookReadError&) {
+        return {};
     }
     std::vector<std::string> problems;
     return daily::ReadBookTexts(texts, problems);

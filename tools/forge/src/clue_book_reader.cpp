@@ -17,7 +17,7 @@ std::string DefaultMalaySensesFile() {
     return TTS_FORGE_MALAY_SENSES;
 }
 
-ClueBook ReadClueBook(const std::string& folder) {
+std::vector<BookText> ReadBookFiles(const std::string& folder) {
     std::error_code error;
     std::vector<std::filesystem::path> paths;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -41,7 +41,9 @@ ClueBook ReadClueBook(const std::string& folder) {
             throw BookReadError(text.name + ": cannot open the clue book file: it " + why);
         }
     }
-    return ClueBook::Parse(texts);
+    return texts;
 }
+
+ClueBook ReadClueBook(const std::string& folder) { return ClueBook::Parse(ReadBookFiles(folder)); }
 
 } // namespace forge

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace forge {
 
@@ -18,6 +19,10 @@ std::string DefaultBookFolder();
 
 // The list of Malay-sense words beside the book (tools/forge/data/malay-senses.txt).
 std::string DefaultMalaySensesFile();
+
+// The text of every .tsv of the folder, in name order, each named by its path. Throws BookReadError when
+// the folder cannot be read, holds no .tsv file, or a file cannot be read.
+std::vector<BookText> ReadBookFiles(const std::string& folder);
 
 // Every .tsv of the folder, parsed; bad lines are in Problems(). Throws BookReadError when the folder
 // cannot be read or holds no .tsv file.
