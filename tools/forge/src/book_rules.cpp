@@ -168,6 +168,13 @@ std::vector<BookProblem> BookRuleProblems(const ClueBook& book, const BookRules&
                     refuse(problem);
                 }
             }
+            // The mark is printed after both clues, so it must not give the answer away either (Bjr. and BUJUR).
+            for (const std::string& word : WordsOf(sense.mark)) {
+                if (WordGivesAway(word, entry.answer)) {
+                    refuse("the region mark " + sense.mark + ", printed after both clues, gives the answer away");
+                    break;
+                }
+            }
             if ((sense.kind == EntryKind::Daerah) != !sense.mark.empty()) {
                 refuse(sense.kind == EntryKind::Daerah ? "a daerah entry without a region mark"
                                                        : std::string("a region mark on a ") + KindName(sense.kind) +

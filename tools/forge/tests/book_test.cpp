@@ -122,7 +122,8 @@ TEST(BookRules, EachRuleNamesItsLine) {
         Line({"DI", "1", "kata", "-", "-", "Kata depan: ... rumah", "Dia pergi"}) +                   // 18 short
         Line({"KE", "1", "kata", "-", "-", "kata depan arah", "Menuju."}) +                           // 19 form
         Line({"MENTERI", "2", "kata", "-", "-", "Pejabat tinggi negara", "Anggota kabinet"}) +       // 20 fine
-        Line({"KANTOR", "1", "kata", "-", "-", "Tempat kerja pegawai", "Bekerja di pejabat"});       // 21 Malay
+        Line({"KANTOR", "1", "kata", "-", "-", "Tempat kerja pegawai", "Bekerja di pejabat"}) +      // 21 Malay
+        Line({"BUJUR", "3", "daerah", "Bjr.", "kalimantan", "Benar, betul", "Tepat"});               // 22 mark
     const ClueBook book = ClueBook::Parse({{"uji.tsv", text}});
     ASSERT_EQ(Joined(book.Problems()), "");
     const std::string all = Joined(BookRuleProblems(book, {&BlockList::Bundled(), &malay}));
@@ -145,6 +146,7 @@ TEST(BookRules, EachRuleNamesItsLine) {
              "uji.tsv:18: DI: the alternate clue word \"dia\" gives the answer away",
              "uji.tsv:19: KE: the primary clue \"kata depan arah\" starts with neither a capital letter nor \"...\"",
              "uji.tsv:19: KE: the alternate clue \"Menuju.\" ends in a full stop",
+             "uji.tsv:22: BUJUR: the region mark Bjr., printed after both clues, gives the answer away",
          }) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
     }
