@@ -68,7 +68,9 @@ struct MagazinePlan {
     std::string difficulty;                     // of every puzzle; empty: by size
     int maxTier = 3;                            // answers only by senses of this tier or lower
     Theme theme = Theme::None; // a themed book takes themeShare of its answers from the region's senses
-    double themeShare = 0.25;
+    // Aimed a little above the quarter a themed book is held to, since a puzzle whose grid takes fewer of
+    // the region's words must be made up for by the others.
+    double themeShare = 0.28;
 };
 
 // One answer as a magazine printed it: the answer and its primary clue.
