@@ -87,6 +87,15 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
                     }
                 }
             }
+            // Where the toolbar needs the list button's room (16:9 held sideways), the button
+            // stands beside the board, clear of every part and of the zoomed board's area.
+            if (scenario::FindShown(game.App(), "ClueListButton") != nullptr &&
+                !Inside(game.RectOf("ClueListButton"), parts[1].second)) {
+                const Rect button = game.RectOf("ClueListButton");
+                const auto area = game.App().MainCamera().ViewArea();
+                EXPECT_FALSE(Overlap(button, {area.left, area.top, area.right, area.bottom})) << Show(button);
+                parts.emplace_back("ClueListButton", button);
+            }
             for (size_t i = 0; i < parts.size(); ++i) {
                 EXPECT_TRUE(Inside(parts[i].second, screen))
                     << parts[i].first << " " << Show(parts[i].second);
