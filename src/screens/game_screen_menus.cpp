@@ -105,7 +105,10 @@ platform::Text& MenuTitle(platform::GameObject& panel, std::string name, std::st
 void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnHintMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "HintMenuShade", close);
-    platform::GameObject& panel = MenuPanel(ui, "HintMenu", {MENU_WIDTH, 160 + 4 * MENU_PITCH});
+    // "Tutup" stands a little apart from the three hints, and the panel ends a margin below it.
+    constexpr float CLOSE_FROM_TOP = 160 + 3 * MENU_PITCH + 16;
+    platform::GameObject& panel =
+        MenuPanel(ui, "HintMenu", {MENU_WIDTH, CLOSE_FROM_TOP + theme::SMALLEST_TARGET + MENU_EDGE});
     MenuTitle(panel, "HintMenuTitle", "Bantuan");
     grid.buttonLetter = &MakeButton(MenuItem(panel, "HintLetterButton", 160), PriceCaption("Buka Huruf", progress::LETTER_HINT_PRICE),
                                     MENU_FONT, [&grid] { grid.OnGiveHintLetter(); });
@@ -115,7 +118,7 @@ void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
     grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 160 + 2 * MENU_PITCH),
                                     PriceCaption("Periksa Kata", progress::WORD_CHECK_PRICE),
                                     MENU_FONT, [&grid] { grid.OnChnageErrorDisplay(); });
-    MakeButton(MenuItem(panel, "HintCloseButton", 160 + 3 * MENU_PITCH + 16), "Tutup", MENU_FONT, close);
+    MakeButton(MenuItem(panel, "HintCloseButton", CLOSE_FROM_TOP), "Tutup", MENU_FONT, close);
     grid.hintPopupMenuGroup = {&shade, &panel};
 }
 

@@ -152,6 +152,51 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
     }
 }
 
+// Each menu at every size, with the design's text and with large text: every button of it stands
+// inside its panel, none hanging over the panel's edge.
+TEST(GameLayout, EveryMenuHoldsItsButtonsInsideItsPanel) {
+    struct Menu {
+        const char* open;
+        const char* panel;
+        const char* close;
+    };
+    constexpr Menu MENUS[] = {{"HintButton", "HintMenu", "HintCloseButton"},
+                              {"CheckButton", "CheckMenu", "CheckCloseButton"},
+                              {"OptionsButton", "OptionsMenu", "OptionsCloseButton"},
+                              {"InfoButton", "InfoPanel", "InfoCloseButton"}};
+    for (const ScreenSize& size : SIZES) {
+        for (const DrawnGame::Text text : TEXT_SIZES) {
+            SCOPED_TRACE(SizeName(size) + TextName(text));
+            DrawnGame game(size.width, size.height, "mini5.xml", text);
+            for (const Menu& menu : MENUS) {
+                game.Run(std::string("tap ") + menu.open);
+                const Rect panel = game.RectOf(menu.panel);
+                int buttons = 0;
+                std::vector<const platform::GameObject*> parts{&game.Object(menu.panel)};
+                while (!parts.empty()) {
+                    const platform::GameObject* part = parts.back();
+                    parts.pop_back();
+                    for (const auto& child : part->Children()) {
+                        if (!child->activeSelf()) {
+                            continue;
+                        }
+                        parts.push_back(child.get());
+                        if (child->GetComponent<platform::Button>() != nullptr ||
+                            child->GetComponent<platform::Toggle>() != nullptr) {
+                            ++buttons;
+                            const Rect button = game.App().ScreenRectOf(*child);
+                            EXPECT_TRUE(Inside(button, panel))
+                                << menu.panel << " " << child->name << " " << Show(button) << " in " << Show(panel);
+                        }
+                    }
+                }
+                EXPECT_GT(buttons, 0) << menu.panel;
+                game.Run(std::string("tap ") + menu.close);
+            }
+        }
+    }
+}
+
 TEST(GameLayout, StripCellsOfAShortWordAreBigEnoughToRead) {
     for (const ScreenSize& size : SIZES) {
         SCOPED_TRACE(SizeName(size));
