@@ -147,6 +147,15 @@ TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
     menu("HintButton", "hint menu", "HintCloseButton");
     menu("OptionsButton", "options menu", "OptionsCloseButton");
     menu("InfoButton", "info panel", "InfoCloseButton");
+    // The full-screen ads: the rewarded video the options menu offers, and the interstitial.
+    run("tap OptionsButton");
+    run("tap WatchVideoButton");
+    measure("rewarded video");
+    run("ads close");
+    run("tap OptionsCloseButton");
+    board::GridManager::Instance->ShowInterstitialAdmob();
+    measure("interstitial");
+    run("ads close");
     run("tap CheckButton");
     measure("check result");
     std::string all;

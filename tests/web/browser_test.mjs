@@ -583,12 +583,14 @@ try {
           await waitForObject(shown, panel);
           await look(screen);
           if (close) {
-            await tapObject(shown, close);
+            // Straight away: a full-screen ad has put the banner away.
+            const button = centreOf(await waitForObject(shown, close));
+            await shown.touchscreen.tap(button.x, button.y);
             await waitForGone(shown, panel);
           }
         };
-        // Home to the board and its menus, in the look `prefix` names; it ends with the options
-        // menu open.
+        // Home to the board, its menus and the rewarded video, in the look `prefix` names; it ends
+        // with the options menu open.
         const walk = async (prefix) => {
           await waitForBanner(shown);
           await waitForObject(shown, 'PlayButton');
@@ -607,6 +609,12 @@ try {
           }
           await menu('HintButton', 'HintMenu', `${prefix}hint-menu`, 'HintCloseButton');
           await menu('OptionsButton', 'OptionsMenu', `${prefix}options-menu`);
+          // The rewarded video the options menu offers, closed before its end.
+          await menu('WatchVideoButton', 'AdRewarded', `${prefix}rewarded-video`, 'AdCloseButton');
+          if ((await locate(shown, 'OptionsMenu')).left === undefined) {
+            await tapObject(shown, 'OptionsButton');
+            await waitForObject(shown, 'OptionsMenu');
+          }
         };
         await walk('');
         // The dark look, chosen in the options menu and read back after a reload: every screen
