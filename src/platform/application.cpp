@@ -4,6 +4,7 @@
 #include "platform/widgets.h"
 
 #include <algorithm>
+#include <functional>
 #include <cxxabi.h>
 #include <typeinfo>
 #include <unordered_set>
@@ -119,6 +120,29 @@ GameObject* Application::Find(std::string_view name) const {
         }
         if (const GameObject* found = root->Find(name)) {
             return const_cast<GameObject*>(found);
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Application::FindShown(std::string_view name) const {
+    std::function<GameObject*(GameObject&)> walk = [&](GameObject& object) -> GameObject* {
+        if (object.IsDestroyPending() || !object.activeSelf()) {
+            return nullptr;
+        }
+        if (object.name == name) {
+            return &object;
+        }
+        for (const auto& child : object.Children()) {
+            if (GameObject* found = walk(*child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    for (GameObject* root : RootsInDrawOrder()) {
+        if (GameObject* found = walk(*root)) {
+            return found;
         }
     }
     return nullptr;

@@ -109,6 +109,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_roots; }
     // First object of that name among the live roots, in tree order.
     GameObject* Find(std::string_view name) const;
+    // First shown object of that name (itself and its parents active), roots in drawing order:
+    // what a player could touch by that name when several share it (each ad's close button).
+    GameObject* FindShown(std::string_view name) const;
     // Roots in drawing order: world roots, then overlay roots, each by sort order.
     std::vector<GameObject*> RootsInDrawOrder() const;
 

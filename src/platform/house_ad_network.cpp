@@ -5,15 +5,25 @@
 #include "platform/application.h"
 #include "platform/widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
 
-// Reference-pixel measures of the panels.
+// Reference-pixel measures of the panels. The full-screen card stands its picture, title, line
+// and action at these distances from its top.
 constexpr float CARD_WIDTH = 900;
 constexpr float CARD_HEIGHT = 1300;
+constexpr float PICTURE_TOP = 140;
+constexpr float PICTURE_SIDE = 620;
+constexpr float TITLE_TOP = 790;
+constexpr float LINE_TOP = 890;
+constexpr float ACTION_TOP = 1040;
+// A screen lower than the card takes the room from its picture, down to this side, before the
+// card draws smaller: its texts and buttons keep their size.
+constexpr float LEAST_PICTURE_SIDE = 240;
 constexpr float BANNER_CONTENT_WIDTH = 1080;
 // Reference pixels: 44 and 12 CSS pixels on a phone 360 pixels wide.
 constexpr float THUMB = 132;
@@ -146,18 +156,20 @@ void HouseAdNetwork::BuildFullScreen(GameObject& root, Panel& panel, const std::
     GameObject& close = Place(card, "AdCloseButton", {1, 1}, {1, 1}, {-30, -24, 0}, {300, THUMB});
     Picture(close, {0.15f, 0.16f, 0.2f, 1}, "", true).cornerRadius = 0.5f;
     panel.close = &close.AddComponent<Button>();
-    panel.closeCaption = &Label(close, 34, Color::White(), true);
-    GameObject& picture = Place(card, "AdPicture", {0.5f, 1}, {0.5f, 1}, {0, -140, 0}, {620, 620});
+    panel.closeCaption = &Label(close, SMALLEST_TEXT, Color::White(), true);
+    GameObject& picture =
+        Place(card, "AdPicture", {0.5f, 1}, {0.5f, 1}, {0, -PICTURE_TOP, 0}, {PICTURE_SIDE, PICTURE_SIDE});
     panel.picture = &Picture(picture, Color::White(), "", false);
-    GameObject& title = Place(card, "AdTitle", {0.5f, 1}, {0.5f, 1}, {0, -790, 0}, {840, 90});
+    GameObject& title = Place(card, "AdTitle", {0.5f, 1}, {0.5f, 1}, {0, -TITLE_TOP, 0}, {840, 90});
     panel.title = &Label(title, 60, creative.text, true);
-    GameObject& line = Place(card, "AdLine", {0.5f, 1}, {0.5f, 1}, {0, -890, 0}, {840, 130});
+    GameObject& line = Place(card, "AdLine", {0.5f, 1}, {0.5f, 1}, {0, -LINE_TOP, 0}, {840, 130});
     panel.line = &Label(line, 40, creative.text, false);
-    GameObject& action = Place(card, "AdAction", {0.5f, 1}, {0.5f, 1}, {0, -1040, 0}, {560, THUMB});
+    GameObject& action = Place(card, "AdAction", {0.5f, 1}, {0.5f, 1}, {0, -ACTION_TOP, 0}, {560, THUMB});
     Picture(action, m_design.button, "button", true).cornerRadius = 0.25f;
     panel.action = &Label(action, 44, m_design.buttonText, true);
     panel.actionButton = &action.AddComponent<Button>();
-    GameObject& status = Place(card, "AdStatus", {0.5f, 0}, {0.5f, 0}, {0, 30, 0}, {840, 70});
+    // The countdown's line takes two lines of the smallest text rather than shrink on one.
+    GameObject& status = Place(card, "AdStatus", {0.5f, 0}, {0.5f, 0}, {0, 16, 0}, {840, 100});
     panel.status = &Label(status, 36, creative.text, true);
     Fill(panel, creative);
     screen.SetActive(false);
@@ -186,12 +198,26 @@ void HouseAdNetwork::LayOut() {
     m_banner.root->size = {size.x, m_design.bannerHeight};
     m_interstitial.root->size = size;
     m_rewarded.root->size = size;
-    // A short landscape screen shrinks the card to fit its height.
-    const float fit = std::min(1.0f, (size.y - 40) / CARD_HEIGHT);
+    // A screen lower than the card (a phone held sideways) takes the room from the picture first;
+    // only a screen lower still draws the card smaller.
+    const float room = size.y - 40;
+    const float given = std::clamp(CARD_HEIGHT - room, 0.0f, PICTURE_SIDE - LEAST_PICTURE_SIDE);
+    const float height = CARD_HEIGHT - given;
+    const float fit = std::min(1.0f, room / height);
     for (Panel* panel : {&m_interstitial, &m_rewarded}) {
-        if (GameObject* card = panel->root->Find("AdCard")) {
-            card->localScale = {fit, fit, 1};
+        GameObject* card = panel->root->Find("AdCard");
+        if (card == nullptr) {
+            continue;
         }
+        card->size.y = height;
+        card->localScale = {fit, fit, 1};
+        // A little above the middle where the screen leaves room, in the middle where it does not.
+        card->localPosition.y = std::clamp((room - height * fit) / 2, 0.0f, 20.0f);
+        const float side = PICTURE_SIDE - given;
+        panel->picture->gameObject().size = {side, side};
+        panel->title->gameObject().localPosition.y = -(TITLE_TOP - given);
+        panel->line->gameObject().localPosition.y = -(LINE_TOP - given);
+        panel->action->gameObject().localPosition.y = -(ACTION_TOP - given);
     }
 }
 

@@ -130,28 +130,7 @@ std::string ColorHex(const platform::Color& color) {
 }
 
 platform::GameObject* FindShown(platform::Application& app, const std::string& name) {
-    platform::GameObject* found = nullptr;
-    std::function<bool(platform::GameObject&)> walk = [&](platform::GameObject& object) {
-        if (object.IsDestroyPending() || !object.activeSelf()) {
-            return false;
-        }
-        if (object.name == name) {
-            found = &object;
-            return true;
-        }
-        for (const auto& child : object.Children()) {
-            if (walk(*child)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (platform::GameObject* root : app.RootsInDrawOrder()) {
-        if (walk(*root)) {
-            break;
-        }
-    }
-    return found;
+    return app.FindShown(name);
 }
 
 ScenarioRunner::ScenarioRunner(platform::SettingsStore& store, std::ostream& out, std::ostream& errors,

@@ -79,6 +79,9 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
     // As the overlay's roots are laid out: a strip taller than half the screen leaves that half.
     const float inset = std::clamp(bottomInset, 0.0f, overlayHeight / 2);
     layout.topBar = {0, overlayHeight - theme::TOP_BAR_HEIGHT, overlayWidth, theme::TOP_BAR_HEIGHT};
+    layout.clueListButton = {theme::TOP_BAR_LIST_BUTTON_RIGHT - theme::CLUE_LIST_BUTTON_WIDTH,
+                             layout.topBar.CentreY() - theme::SMALLEST_TARGET / 2, theme::CLUE_LIST_BUTTON_WIDTH,
+                             theme::SMALLEST_TARGET};
     const float underTopBar =
         overlayHeight - theme::TOP_BAR_HEIGHT - std::clamp(underTopBarReserve, 0.0f, overlayHeight / 4);
     const float margin = theme::BOARD_MARGIN;
@@ -163,12 +166,28 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
         beside.downList = {columnLeft + half + margin, bottom, half, listsTop - bottom};
     }
     if (toolbarInTopBar) {
-        // The list button shows only while the lists find no room beside the board.
-        const float left = beside.clueListsBeside ? theme::TOP_BAR_BUTTONS_RIGHT : theme::TOP_BAR_LIST_BUTTON_RIGHT;
+        // The list button shows only while the lists find no room beside the board. Where the
+        // toolbar would not have its size right of it (16:9), it stands beside the board's top
+        // right corner instead, and the board's area ends before it.
         const float right = overlayWidth - theme::TOP_BAR_COIN_ROOM;
-        // A screen too narrow for it (16:9) draws it smaller.
-        beside.toolbarScale = std::clamp((right - left - margin) / theme::CONTROLS_WIDTH, 0.5f, 1.0f);
-        const float width = theme::CONTROLS_WIDTH * beside.toolbarScale;
+        const float roomAfterButtons = right - theme::TOP_BAR_BUTTONS_RIGHT - margin;
+        const float roomAfterListButton = right - theme::TOP_BAR_LIST_BUTTON_RIGHT - margin;
+        const bool listButtonBesideBoard = !beside.clueListsBeside && roomAfterListButton < theme::TOOLBAR_LEAST_WIDTH &&
+                                           roomAfterButtons >= theme::TOOLBAR_LEAST_WIDTH;
+        if (listButtonBesideBoard) {
+            beside.clueListButton = {columnLeft - margin - theme::CLUE_LIST_BUTTON_WIDTH,
+                                     listsTop - theme::SMALLEST_TARGET, theme::CLUE_LIST_BUTTON_WIDTH,
+                                     theme::SMALLEST_TARGET};
+            boardRight = beside.clueListButton.left - margin;
+        }
+        const bool listButtonInTopBar = !beside.clueListsBeside && !listButtonBesideBoard;
+        const float left = listButtonInTopBar ? theme::TOP_BAR_LIST_BUTTON_RIGHT : theme::TOP_BAR_BUTTONS_RIGHT;
+        const float room = right - left - margin;
+        // At its size, as wide as the room allows up to the controls' width; a screen too narrow
+        // even for that draws it smaller.
+        beside.toolbarScale = std::clamp(room / theme::TOOLBAR_LEAST_WIDTH, 0.5f, 1.0f);
+        const float width = beside.toolbarScale < 1 ? theme::TOOLBAR_LEAST_WIDTH * beside.toolbarScale
+                                                    : std::min(room, theme::CONTROLS_WIDTH);
         const float height = theme::TOOLBAR_HEIGHT * beside.toolbarScale;
         beside.toolbar = {left + margin + (right - left - margin - width) / 2,
                           layout.topBar.bottom + (theme::TOP_BAR_HEIGHT - height) / 2, width, height};
@@ -190,6 +209,26 @@ GameLayout ComputeGameLayout(int screenWidth, int screenHeight, float bottomInse
         chosen.downList = {panel.left + margin, bottom, panel.width - 2 * margin, half};
     }
     return chosen;
+}
+
+void ShareToolbarWidth(platform::GameObject& bar) {
+    const float width = bar.size.x;
+    float total = 0;
+    for (const float share : theme::TOOLBAR_SHARES) {
+        total += share;
+    }
+    const float unit = (width - theme::TOOLBAR_GAP * static_cast<float>(theme::TOOLBAR_SHARES.size() - 1)) / total;
+    float left = -width / 2;
+    const size_t count = std::min(bar.Children().size(), theme::TOOLBAR_SHARES.size());
+    for (size_t i = 0; i < count; ++i) {
+        platform::GameObject& button = *bar.Children()[i];
+        button.localPosition = {left, 0, 0};
+        button.size = {theme::TOOLBAR_SHARES[i] * unit, theme::TOOLBAR_HEIGHT};
+        if (platform::GameObject* caption = button.Find("Label")) {
+            caption->size = {button.size.x - 2 * theme::CAPTION_PADDING, button.size.y};
+        }
+        left += button.size.x + theme::TOOLBAR_GAP;
+    }
 }
 
 platform::Camera::ScreenArea BoardAreaOnScreen(const GameLayout& layout, int screenHeight) {
@@ -262,6 +301,11 @@ void GameScreenLayout::Apply() {
     const float rootBottom = root.localPosition.y + m_layout.overlay.y / 2 - root.size.y / 2;
     PlaceBox(topBar, m_layout.topBar, rootBottom);
     PlaceBox(toolbar, m_layout.toolbar, rootBottom, m_layout.toolbarScale);
+    if (toolbar != nullptr) {
+        ShareToolbarWidth(*toolbar);
+    }
+    // A child of the top bar, wherever it stands.
+    PlaceBox(clueListButton, m_layout.clueListButton, m_layout.topBar.bottom);
     PlaceBox(clueLine, m_layout.clueLine, rootBottom, m_layout.controlsScale);
     PlaceBox(wordStrip, m_layout.wordStrip, rootBottom, m_layout.controlsScale);
     PlaceBox(keyboard, m_layout.keyboard, rootBottom, m_layout.controlsScale);

@@ -40,6 +40,9 @@ struct GameLayout {
     float textScale = 1;
     OverlayBox topBar;
     OverlayBox toolbar;
+    // The clue list's button: the last in the top bar, or beside the board's top right corner
+    // where the toolbar in the top bar needs its room (a 16:9 phone held sideways).
+    OverlayBox clueListButton;
     OverlayBox clueLine;
     OverlayBox wordStrip;
     OverlayBox keyboard;
@@ -71,6 +74,10 @@ struct BoardFit {
 };
 bool FitBoardCamera(BoardFit& fit, const platform::Camera& camera, const platform::GameObject& boardNode,
                     const GameLayout& layout, int screenWidth, int screenHeight);
+
+// Spreads the toolbar's five buttons over `bar`'s width, each its share of it (and its caption
+// inside it with its padding), in the order they were made.
+void ShareToolbarWidth(platform::GameObject& bar);
 
 // The layout's board area on the screen, in pixels.
 platform::Camera::ScreenArea BoardAreaOnScreen(const GameLayout& layout, int screenHeight);

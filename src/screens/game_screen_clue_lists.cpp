@@ -59,7 +59,9 @@ platform::GameObject& BuildList(platform::GameObject& ui, board::GridManager& gr
 } // namespace
 
 void BuildClueLists(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid) {
-    MakeButton(Place(topBar, "ClueListButton", {0, 0.5f}, {0, 0.5f}, {604, 0, 0}, {160, theme::SMALLEST_TARGET}), "Daftar",
+    MakeButton(Place(topBar, "ClueListButton", {0, 0.5f}, {0, 0.5f},
+                     {theme::TOP_BAR_LIST_BUTTON_RIGHT - theme::CLUE_LIST_BUTTON_WIDTH, 0, 0},
+                     {theme::CLUE_LIST_BUTTON_WIDTH, theme::SMALLEST_TARGET}), "Daftar",
                theme::SMALLEST_TEXT,
                [] {
                    if (GameScreenLayout::Instance != nullptr) {

@@ -3,6 +3,7 @@
 #include "board/grid_manager.h"
 #include "board/info_screen.h"
 #include "progress/player_progress.h"
+#include "screens/game_layout.h"
 #include "screens/game_screen_parts.h"
 #include "screens/panel_arrangement.h"
 #include "screens/panel_fit.h"
@@ -104,7 +105,10 @@ platform::Text& MenuTitle(platform::GameObject& panel, std::string name, std::st
 void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
     auto close = [&grid] { grid.OnHintMenuDisplay(false); };
     platform::GameObject& shade = MakeShade(ui, "HintMenuShade", close);
-    platform::GameObject& panel = MenuPanel(ui, "HintMenu", {MENU_WIDTH, 160 + 4 * MENU_PITCH});
+    // "Tutup" stands a little apart from the three hints, and the panel ends a margin below it.
+    constexpr float CLOSE_FROM_TOP = 160 + 3 * MENU_PITCH + 16;
+    platform::GameObject& panel =
+        MenuPanel(ui, "HintMenu", {MENU_WIDTH, CLOSE_FROM_TOP + theme::SMALLEST_TARGET + MENU_EDGE});
     MenuTitle(panel, "HintMenuTitle", "Bantuan");
     grid.buttonLetter = &MakeButton(MenuItem(panel, "HintLetterButton", 160), PriceCaption("Buka Huruf", progress::LETTER_HINT_PRICE),
                                     MENU_FONT, [&grid] { grid.OnGiveHintLetter(); });
@@ -114,7 +118,7 @@ void BuildHintMenu(platform::GameObject& ui, board::GridManager& grid) {
     grid.cekKesalahan = &MakeButton(MenuItem(panel, "HintCheckWordButton", 160 + 2 * MENU_PITCH),
                                     PriceCaption("Periksa Kata", progress::WORD_CHECK_PRICE),
                                     MENU_FONT, [&grid] { grid.OnChnageErrorDisplay(); });
-    MakeButton(MenuItem(panel, "HintCloseButton", 160 + 3 * MENU_PITCH + 16), "Tutup", MENU_FONT, close);
+    MakeButton(MenuItem(panel, "HintCloseButton", CLOSE_FROM_TOP), "Tutup", MENU_FONT, close);
     grid.hintPopupMenuGroup = {&shade, &panel};
 }
 
@@ -341,25 +345,12 @@ void BuildUnplayableNotice(platform::GameObject& ui, board::GridManager& grid) {
 } // namespace
 
 void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
-    // Five buttons share the controls' width, each in proportion to its longest caption; the
-    // layout places the bar for the screen's shape. The word buttons stand at the clue line's ends.
+    // Five buttons share the bar's width, each in proportion to its longest caption; the layout
+    // places the bar for the screen's shape. The word buttons stand at the clue line's ends.
     platform::GameObject& bar = Place(ui, "PlayToolbar", {0.5f, 0}, {0.5f, 0}, {0, theme::TOOLBAR_BOTTOM, 0},
                                       {theme::CONTROLS_WIDTH, theme::TOOLBAR_HEIGHT});
-    constexpr float GAP = 8;
-    constexpr std::array<float, 5> SHARES = {212, 150, 212, 186, 168};
-    float total = 0;
-    for (const float share : SHARES) {
-        total += share;
-    }
-    const float unit = (theme::CONTROLS_WIDTH - GAP * static_cast<float>(SHARES.size() - 1)) / total;
-    float left = -theme::CONTROLS_WIDTH / 2;
-    int next = 0;
     auto slot = [&](std::string name) -> platform::GameObject& {
-        const float width = SHARES[static_cast<size_t>(next++)] * unit;
-        platform::GameObject& object = Place(bar, std::move(name), {0.5f, 0.5f}, {0, 0.5f}, {left, 0, 0},
-                                             {width, theme::TOOLBAR_HEIGHT});
-        left += width + GAP;
-        return object;
+        return Place(bar, std::move(name), {0.5f, 0.5f}, {0, 0.5f}, {}, {theme::CONTROLS_WIDTH, theme::TOOLBAR_HEIGHT});
     };
     grid.acrossSelectionToggle = &MakeToggle(slot("AcrossToggle"), grid.acrossSelecion, "Mendatar", "Menurun",
                                              BUTTON_FONT, [&grid] { grid.OnChangeSelectionType(); });
@@ -371,6 +362,7 @@ void BuildToolbar(platform::GameObject& ui, board::GridManager& grid) {
                                       ALTERNATE_CLUE_CAPTION, BUTTON_FONT, [&grid] { grid.OnChangeClueType(); });
     MakeButton(slot("HintButton"), "Bantuan", BUTTON_FONT, [&grid] { grid.OnHintMenuDisplay(true); });
     MakeButton(slot("CheckButton"), "Periksa", BUTTON_FONT, [&grid] { grid.OnCheckTTS(); });
+    ShareToolbarWidth(bar);
 }
 
 void BuildMenus(platform::GameObject& ui, platform::GameObject& topBar, board::GridManager& grid) {

@@ -5,6 +5,8 @@
 #include "platform/vec.h"
 #include "screens/palette.h"
 
+#include <array>
+
 namespace screens::theme {
 
 using platform::Color;
@@ -85,6 +87,9 @@ inline constexpr float TOP_BAR_HEIGHT = 150;
 inline constexpr float TOP_BAR_BUTTONS_RIGHT = 596;
 inline constexpr float TOP_BAR_LIST_BUTTON_RIGHT = 764;
 inline constexpr float TOP_BAR_COIN_ROOM = 290;
+// The clue list's button, last of the top bar's buttons (or beside the board where the toolbar
+// needs its room in the top bar).
+inline constexpr float CLUE_LIST_BUTTON_WIDTH = 160;
 inline constexpr float CONTROLS_COLUMN_WIDTH = 1080;
 inline constexpr float CONTROLS_WIDTH = 1040;
 inline constexpr float BOARD_MARGIN = 24;
@@ -109,6 +114,18 @@ inline constexpr float CLUE_BOTTOM = 568;
 inline constexpr float CLUE_HEIGHT = 160;
 inline constexpr float TOOLBAR_BOTTOM = 740;
 inline constexpr float TOOLBAR_HEIGHT = 132;
+// The toolbar's five buttons (direction, pencil, alternate clue, hint, check) share its width in
+// these proportions, each its longest caption's; at their sum and gaps every caption fits at the
+// smallest text.
+inline constexpr std::array<float, 5> TOOLBAR_SHARES = {212, 150, 212, 186, 168};
+inline constexpr float TOOLBAR_GAP = 8;
+inline constexpr float TOOLBAR_LEAST_WIDTH = [] {
+    float width = TOOLBAR_GAP * static_cast<float>(TOOLBAR_SHARES.size() - 1);
+    for (const float share : TOOLBAR_SHARES) {
+        width += share;
+    }
+    return width;
+}();
 // The clue lists: beside the board when a column of at least the least width fits next to it (or
 // a band of the least height above the controls), else in a panel a button opens.
 inline constexpr float CLUE_LIST_LEAST_WIDTH = 480;

@@ -310,8 +310,7 @@ EMSCRIPTEN_KEEPALIVE void tts_pointer(long pointerId, int phase, float x, float 
 EMSCRIPTEN_KEEPALIVE char* tts_locate(const char* name) {
     std::string json = "{}";
     if (g_game != nullptr && name != nullptr) {
-        platform::GameObject* object = g_game->app->Find(name);
-        if (object != nullptr && object->activeInHierarchy() && !object->IsDestroyPending()) {
+        if (platform::GameObject* object = g_game->app->FindShown(name)) {
             const auto box = g_game->app->ScreenRectOf(*object);
             const float ratio = tts_device_pixel_ratio();
             std::string text;

@@ -87,6 +87,15 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
                     }
                 }
             }
+            // Where the toolbar needs the list button's room (16:9 held sideways), the button
+            // stands beside the board, clear of every part and of the zoomed board's area.
+            if (scenario::FindShown(game.App(), "ClueListButton") != nullptr &&
+                !Inside(game.RectOf("ClueListButton"), parts[1].second)) {
+                const Rect button = game.RectOf("ClueListButton");
+                const auto area = game.App().MainCamera().ViewArea();
+                EXPECT_FALSE(Overlap(button, {area.left, area.top, area.right, area.bottom})) << Show(button);
+                parts.emplace_back("ClueListButton", button);
+            }
             for (size_t i = 0; i < parts.size(); ++i) {
                 EXPECT_TRUE(Inside(parts[i].second, screen))
                     << parts[i].first << " " << Show(parts[i].second);
@@ -139,6 +148,51 @@ TEST(GameLayout, EveryPartIsOnScreenAndNoneOverlapsAnother) {
                 << Show(game.RectOf("InfoMiniature")) << " in " << Show(game.RectOf("InfoPanel"));
             EXPECT_TRUE(Inside(game.RectOf("InfoPanel"), screen));
           }
+        }
+    }
+}
+
+// Each menu at every size, with the design's text and with large text: every button of it stands
+// inside its panel, none hanging over the panel's edge.
+TEST(GameLayout, EveryMenuHoldsItsButtonsInsideItsPanel) {
+    struct Menu {
+        const char* open;
+        const char* panel;
+        const char* close;
+    };
+    constexpr Menu MENUS[] = {{"HintButton", "HintMenu", "HintCloseButton"},
+                              {"CheckButton", "CheckMenu", "CheckCloseButton"},
+                              {"OptionsButton", "OptionsMenu", "OptionsCloseButton"},
+                              {"InfoButton", "InfoPanel", "InfoCloseButton"}};
+    for (const ScreenSize& size : SIZES) {
+        for (const DrawnGame::Text text : TEXT_SIZES) {
+            SCOPED_TRACE(SizeName(size) + TextName(text));
+            DrawnGame game(size.width, size.height, "mini5.xml", text);
+            for (const Menu& menu : MENUS) {
+                game.Run(std::string("tap ") + menu.open);
+                const Rect panel = game.RectOf(menu.panel);
+                int buttons = 0;
+                std::vector<const platform::GameObject*> parts{&game.Object(menu.panel)};
+                while (!parts.empty()) {
+                    const platform::GameObject* part = parts.back();
+                    parts.pop_back();
+                    for (const auto& child : part->Children()) {
+                        if (!child->activeSelf()) {
+                            continue;
+                        }
+                        parts.push_back(child.get());
+                        if (child->GetComponent<platform::Button>() != nullptr ||
+                            child->GetComponent<platform::Toggle>() != nullptr) {
+                            ++buttons;
+                            const Rect button = game.App().ScreenRectOf(*child);
+                            EXPECT_TRUE(Inside(button, panel))
+                                << menu.panel << " " << child->name << " " << Show(button) << " in " << Show(panel);
+                        }
+                    }
+                }
+                EXPECT_GT(buttons, 0) << menu.panel;
+                game.Run(std::string("tap ") + menu.close);
+            }
         }
     }
 }

@@ -17,10 +17,8 @@ struct DeviceSize {
     int height;
     float density; // screen pixels per device-independent pixel
 };
-// Phones of 16:9 and 19.5:9, the latter held sideways too, and a 4:3 tablet. A 16:9 phone held
-// sideways (1920 × 1080) is left out: its top bar is too short for the toolbar at its size, which
-// it draws at 0.8 of it; its library is measured on its own below.
-constexpr DeviceSize SIZES[] = {{1080, 1920, 3}, {1080, 2340, 3}, {2532, 1170, 3}, {1536, 2048, 2}};
+// Phones of 16:9 and 19.5:9, each held upright and sideways, and a 4:3 tablet.
+constexpr DeviceSize SIZES[] = {{1080, 1920, 3}, {1920, 1080, 3}, {1080, 2340, 3}, {2532, 1170, 3}, {1536, 2048, 2}};
 constexpr float SMALLEST_TEXT = 12;
 constexpr float SMALLEST_TARGET = 44;
 
@@ -97,7 +95,7 @@ std::vector<std::string> Shortfalls(render::Canvas& canvas, platform::Applicatio
 
 class Screens : public ::testing::TestWithParam<DeviceSize> {};
 
-// The home screen with its statistics and the day's puzzles, the library's entries and a
+// The home screen with its statistics and the day's puzzles, the library's entries, the deluxe view and a
 // magazine's tiles with their menus, and a 15 × 15 board with its keyboard, toolbar, lists and
 // menus, each measured at every size.
 TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
@@ -137,6 +135,10 @@ TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
     run("tap mag-Majalah TTS Santai 1");
     measure("tiles");
     menu("TTS-2", "unlock menu", "UnlockCloseButton");
+    run("load home");
+    run("tap PlayButton");
+    run("tap mag-TTS Deluxe Istimewa");
+    measure("deluxe");
     run("puzzle " + std::string(TTS_RESOURCES_DIR) + "/puzzles/deluxe.xml 24");
     measure("board");
     if (scenario::FindShown(runner.App(), "ClueListButton") != nullptr) {
@@ -145,6 +147,15 @@ TEST_P(Screens, EveryTextReadsAndEveryControlTakesAThumb) {
     menu("HintButton", "hint menu", "HintCloseButton");
     menu("OptionsButton", "options menu", "OptionsCloseButton");
     menu("InfoButton", "info panel", "InfoCloseButton");
+    // The full-screen ads: the rewarded video the options menu offers, and the interstitial.
+    run("tap OptionsButton");
+    run("tap WatchVideoButton");
+    measure("rewarded video");
+    run("ads close");
+    run("tap OptionsCloseButton");
+    board::GridManager::Instance->ShowInterstitialAdmob();
+    measure("interstitial");
+    run("ads close");
     run("tap CheckButton");
     measure("check result");
     std::string all;
@@ -189,41 +200,6 @@ TEST(TallMenus, StayReadableWhileThePhoneTurns) {
     run("puzzle " + std::string(TTS_RESOURCES_DIR) + "/puzzles/deluxe.xml 24");
     turn("OptionsButton", "options menu", "OptionsCloseButton");
     turn("InfoButton", "info panel", "InfoCloseButton");
-    std::string all;
-    for (const std::string& line : report) {
-        all += line + "\n";
-    }
-    EXPECT_TRUE(report.empty()) << all;
-}
-
-// A 16:9 phone held sideways, whose screen is too low for the unlock menu where it stands over
-// the middle: the menu moves down rather than draw its buttons smaller.
-TEST(LowSidewaysPhone, TheLibraryAndItsUnlockMenuRead) {
-    constexpr DeviceSize SIZE{1920, 1080, 3};
-    std::ostringstream out;
-    std::ostringstream errors;
-    auto store = platform::MakeMemorySettingsStore();
-    scenario::ScenarioRunner runner(*store, out, errors);
-    render::SoftwareFrame frame(SIZE.width, SIZE.height, render_test::TestFonts());
-    const auto run = [&](const std::string& line) {
-        ASSERT_TRUE(runner.RunLine(line, 1)) << line << ": " << errors.str();
-    };
-    std::vector<std::string> report;
-    const auto measure = [&](const std::string& screen) {
-        run("frames 3");
-        frame.Draw(runner.App());
-        for (const std::string& line : Shortfalls(frame.GetCanvas(), runner.App(), SIZE.density)) {
-            report.push_back(screen + ": " + line);
-        }
-    };
-    run("screen 1920 1080");
-    run("load home");
-    run("tap PlayButton");
-    measure("library");
-    run("tap mag-Majalah TTS Santai 1");
-    measure("tiles");
-    run("tap TTS-2");
-    measure("unlock menu");
     std::string all;
     for (const std::string& line : report) {
         all += line + "\n";

@@ -3,7 +3,8 @@
 // the board and the physical keyboard alone plays a small puzzle to the end, and the screens are
 // written as screenshots for a person to look at; then the board at five phone and tablet sizes:
 // a pinch on a corner cell, a far selection, a tap between the toolbar's buttons and the double
-// tap; and at the same five sizes every text and control of every screen measured as drawn.
+// tap; and at the same five sizes every text and control of every screen and menu measured as
+// drawn, in the light look and the dark.
 // Prints "N passed, N failed".
 import fs from 'node:fs';
 import path from 'node:path';
@@ -500,13 +501,16 @@ try {
   // 12 CSS px (a board cell's number at least a third of its cell), controls at least 44 in their
   // smaller side, captions on one line. One exception, by name: the letter keys KeyA..KeyZ (ten
   // QWERTY keys cannot be 44 wide in a 360 px row) are 44 tall and as wide as the row allows, their
-  // touch areas meeting edge to edge. Each screen is written as a screenshot for a person to look at.
+  // touch areas meeting edge to edge. The game screen's hint and options menus are measured too,
+  // and every screen again in the dark look after a reload. Each screen is written as a screenshot
+  // for a person to look at.
   const measured = (shown) => shown.evaluate(() => {
     const pointer = Module.ccall('tts_measure', 'number', [], []);
     const text = UTF8ToString(pointer);
     Module._free(pointer);
     return JSON.parse(text);
   });
+  const darkKey = 'tts:0:tts.look.dark';
   const letterKey = /^Key[A-Z]$/;
   // Board cells and the word strip's mirror of them are sized by the board (and its zoom).
   const boardCell = /^([0-9]+-[0-9]+|StripCell[0-9]+)$/;
@@ -544,7 +548,7 @@ try {
                       {width: 412, height: 915, ratio: 2.6}, {width: 768, height: 1024, ratio: 2},
                       {width: 844, height: 390, ratio: 3}]) {
     const name = `${size.width}x${size.height}`;
-    await check(`${name}: every text reads at 12 CSS px and every control but the letter keys takes a 44 px thumb`, async () => {
+    await check(`${name}: every text reads at 12 CSS px and every control but the letter keys takes a 44 px thumb, menus too, in both looks`, async () => {
       const shown = await browser.newPage();
       await shown.bringToFront();
       await shown.emulate({viewport: {width: size.width, height: size.height, deviceScaleFactor: size.ratio,
@@ -573,28 +577,63 @@ try {
             }
           }
         };
-        await waitForBanner(shown);
-        await waitForObject(shown, 'PlayButton');
-        await look('home');
-        await tapObject(shown, 'PlayButton');
-        await waitForObject(shown, 'mag-Majalah TTS Santai 1');
-        await look('library');
-        await tapObject(shown, 'mag-Majalah TTS Santai 1');
-        await waitForObject(shown, 'TTS-1');
-        await look('tiles');
-        await tapObject(shown, 'TTS-1');
-        await waitForObject(shown, 'Board');
-        await look('board');
-        if ((await locate(shown, 'ClueListButton')).left !== undefined) {
-          await tapObject(shown, 'ClueListButton');
-          await waitForObject(shown, 'AcrossClueList');
-          await look('clue-lists');
-        }
+        // A menu opened by `open`, looked at as `screen`, and closed by `close`.
+        const menu = async (open, panel, screen, close) => {
+          await tapObject(shown, open);
+          await waitForObject(shown, panel);
+          await look(screen);
+          if (close) {
+            // Straight away: a full-screen ad has put the banner away.
+            const button = centreOf(await waitForObject(shown, close));
+            await shown.touchscreen.tap(button.x, button.y);
+            await waitForGone(shown, panel);
+          }
+        };
+        // Home to the board, its menus and the rewarded video, in the look `prefix` names; it ends
+        // with the options menu open.
+        const walk = async (prefix) => {
+          await waitForBanner(shown);
+          await waitForObject(shown, 'PlayButton');
+          await look(`${prefix}home`);
+          await tapObject(shown, 'PlayButton');
+          await waitForObject(shown, 'mag-Majalah TTS Santai 1');
+          await look(`${prefix}library`);
+          await tapObject(shown, 'mag-Majalah TTS Santai 1');
+          await waitForObject(shown, 'TTS-1');
+          await look(`${prefix}tiles`);
+          await tapObject(shown, 'TTS-1');
+          await waitForObject(shown, 'Board');
+          await look(`${prefix}board`);
+          if ((await locate(shown, 'ClueListButton')).left !== undefined) {
+            await menu('ClueListButton', 'AcrossClueList', `${prefix}clue-lists`, 'ClueListCloseButton');
+          }
+          await menu('HintButton', 'HintMenu', `${prefix}hint-menu`, 'HintCloseButton');
+          await menu('OptionsButton', 'OptionsMenu', `${prefix}options-menu`);
+          // The rewarded video the options menu offers, closed before its end.
+          await menu('WatchVideoButton', 'AdRewarded', `${prefix}rewarded-video`, 'AdCloseButton');
+          if ((await locate(shown, 'OptionsMenu')).left === undefined) {
+            await tapObject(shown, 'OptionsButton');
+            await waitForObject(shown, 'OptionsMenu');
+          }
+        };
+        await walk('');
+        // The dark look, chosen in the options menu and read back after a reload: every screen
+        // and menu again, held to the same sizes. The menu stays open while the look changes.
+        await tapObject(shown, 'DarkModeToggle');
+        await sleep(300);
+        expect((await locate(shown, 'OptionsMenu')).left !== undefined, 'the options menu closed with the look\'s change');
+        expect(await stored(shown, darkKey) === 'i1', `the dark look is stored as ${await stored(shown, darkKey)}`);
+        await shown.reload({waitUntil: 'load'});
+        await walk('dark-');
+        await tapObject(shown, 'DarkModeToggle');
+        await sleep(300);
         figures.push([`smallest text, control and letter key at ${name} x${size.ratio} (CSS px)`,
                       `${smallestText.toFixed(1)}, ${smallestControl.toFixed(1)}, ` +
                       `${key.width.toFixed(1)} x ${key.height.toFixed(1)}`]);
         expect(found.length === 0, `${found.length} under the minimum at ${name}:\n  ${found.join('\n  ')}`);
       } finally {
+        // The checks after this one play in the light look.
+        await shown.evaluate((key) => localStorage.removeItem(key), darkKey).catch(() => {});
         await shown.close();
       }
     });
