@@ -3,8 +3,8 @@
 // banner shown and hidden before every frame, and after one key press) beside a bare SDL frame of
 // the same board; a pinch or pan frame on the zoomed 15×15 board, with and without its drawing;
 // the key press's frame beside a whole one on 15×15 and 25×25 boards; tts's start to its first
-// presented frame, alone and beside a bare SDL window (bench/bare_window.cpp); the CPU an idle tts
-// window uses over 10 seconds.
+// presented frame, alone and beside a bare SDL window through a renderer and through its surface
+// (bench/bare_window.cpp); the CPU an idle tts window uses over 10 seconds.
 #include "ads/ad_manager.h"
 #include "board/grid_manager.h"
 #include "input/zoom_pan_view.h"
@@ -414,10 +414,15 @@ BENCHMARK(StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 // tts's start to its first frame and the bare SDL program beside it (bench/bare_window.cpp), in
 // turns, each first every other time: the counter is the median ratio of the two. The time
-// reported is tts's.
-void StartupSideBySide(benchmark::State& state) {
-    const std::string bare = (TtsProgram().parent_path() / "bare_sdl_window").string();
+// reported is tts's. The bare program presents through a renderer, as SDL programs mostly do, or
+// through the window's own surface, as tts does.
+void StartupSideBySide(benchmark::State& state, bool bareThroughSurface) {
+    std::vector<std::string> bare = {(TtsProgram().parent_path() / "bare_sdl_window").string()};
+    if (bareThroughSurface) {
+        bare.push_back("surface");
+    }
     std::vector<double> ratios;
+    std::vector<double> floors;
     bool bareFirst = false;
     for (auto _ : state) {
         bareFirst = !bareFirst;
@@ -425,7 +430,7 @@ void StartupSideBySide(benchmark::State& state) {
         ChildRun floor;
         for (int turn = 0; turn < 2; ++turn) {
             if ((turn == 0) == bareFirst) {
-                floor = RunProgram({bare});
+                floor = RunProgram(bare);
             } else {
                 game = RunTts({"--quit-after-first-frame"});
             }
@@ -436,11 +441,20 @@ void StartupSideBySide(benchmark::State& state) {
         }
         state.SetIterationTime(game.wallSeconds);
         ratios.push_back(game.wallSeconds / floor.wallSeconds);
+        floors.push_back(floor.wallSeconds * 1000.0);
     }
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-    state.counters["tts_to_bare"] = ratios[ratios.size() / 2];
+    const auto median = [](std::vector<double>& values) {
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                         values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["tts_to_bare"] = median(ratios);
+    state.counters["bare_ms"] = median(floors);
 }
-BENCHMARK(StartupSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+void StartupSideBySideBareRenderer(benchmark::State& state) { StartupSideBySide(state, false); }
+void StartupSideBySideBareSurface(benchmark::State& state) { StartupSideBySide(state, true); }
+BENCHMARK(StartupSideBySideBareRenderer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartupSideBySideBareSurface)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void IdleCpuOverTenSeconds(benchmark::State& state) {
     for (auto _ : state) {
