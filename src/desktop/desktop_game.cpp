@@ -378,9 +378,10 @@ void PlayUntilClosed(platform::Application& app, Window& window, InputTranslator
             std::chrono::duration<double>(Clock::now() - started).count() >= options.quitAfterSeconds) {
             running = false;
         }
-        // Without vsync holding the loop back, moving frames are paced to 60 a second.
+        // Moving frames are paced to 60 a second (nothing else holds the loop back); the last
+        // frame of the run ends at once.
         const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
-        if (busy && spent < FRAME_SECONDS) {
+        if (running && busy && spent < FRAME_SECONDS) {
             SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
         }
     }
