@@ -686,6 +686,9 @@ public:
     int32_t GetInt(std::string_view key) const override { return m_opened.values->GetInt(key); }
     std::string GetString(std::string_view key) const override { return m_opened.values->GetString(key); }
     bool HasKey(std::string_view key) const override { return m_opened.values->HasKey(key); }
+    void VisitTexts(std::string_view prefix, const TextVisitor& visit) const override {
+        m_opened.values->VisitTexts(prefix, visit);
+    }
     std::vector<SettingEntry> Entries() const override { return m_opened.values->Entries(); }
     bool IsPersistent() const override { return true; }
     size_t PendingWrites() const override { return m_pending.size(); }
