@@ -53,15 +53,21 @@ TEST(DamageRegions, TheWindowShowsTheWholeFrameAfterEveryPartlyPaintedOne) {
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
         DrawnGame game(540, 960, "rumah5.xml");
-        render::SoftwareFrame whole(540, 960, render_test::TestFonts());
+        render::SoftwareFrame whole(1, 1, render_test::TestFonts());
         render::WindowPainter painter(window, render_test::TestFonts());
         painter.Paint(game.App(), false);
-        for (const char* step : {"tap 1-1", "key R", "tap InfoButton", "tap InfoCloseButton", "tap 3-1", "key Z"}) {
+        for (const std::string step :
+             {"tap 1-1", "key R", "tap InfoButton", "tap InfoCloseButton", "tap 3-1", "key Z", "screen 600 960", "key Q"}) {
             SCOPED_TRACE(step);
+            if (step == "screen 600 960") {
+                // The window is made wider: SDL gives it a new surface, painted whole.
+                SDL_SetWindowSize(window, 600, 960);
+            }
             game.Run(step);
             painter.Paint(game.App(), false);
             whole.DrawWhole(game.App());
             const SDL_Surface* shown = SDL_GetWindowSurface(window);
+            ASSERT_EQ(shown->w, whole.Width());
             ASSERT_EQ(shown->format->BytesPerPixel, 4);
             int differ = 0;
             for (int y = 0; y < whole.Height(); ++y) {

@@ -38,8 +38,10 @@ void WindowPainter::Paint(platform::Application& app, bool whole) {
     if (target == nullptr) {
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
-    if (target != m_shown) {
+    if (target != m_shown || target->w != m_shownWidth || target->h != m_shownHeight) {
         m_shown = target;
+        m_shownWidth = target->w;
+        m_shownHeight = target->h;
         whole = true;
     }
     if (whole) {

@@ -38,6 +38,8 @@ private:
     SoftwareFrame m_frame;
     // The surface last painted: SDL makes a new one when the window is resized.
     SDL_Surface* m_shown = nullptr;
+    int m_shownWidth = 0;
+    int m_shownHeight = 0;
     std::vector<SDL_Rect> m_rects;
 };
 
