@@ -2,13 +2,15 @@
 // frame of a 15×15 puzzle at 1080 × 1920 (whole with the banner, whole without any ad, with the
 // banner shown and hidden before every frame, and after one key press) beside a bare SDL frame of
 // the same board; a pinch or pan frame on the zoomed 15×15 board, with and without its drawing;
-// the key press's frame beside a whole one on 15×15 and 25×25 boards; tts's start to its first
-// presented frame, alone and beside a bare SDL window (bench/bare_window.cpp); the CPU an idle tts
-// window uses over 10 seconds.
+// the key press's frame beside a whole one on 15×15 and 25×25 boards, also as the window paints
+// them on 25×25; tts's start to its first presented frame, alone and beside a bare SDL window
+// through a renderer and through its surface (bench/bare_window.cpp); the CPU an idle tts window
+// uses over 10 seconds.
 #include "ads/ad_manager.h"
 #include "board/grid_manager.h"
 #include "input/zoom_pan_view.h"
 #include "render/sdl/software_frame.h"
+#include "render/sdl/window_painter.h"
 #include "scenario/scenario_runner.h"
 
 #include <SDL.h>
@@ -359,6 +361,60 @@ BENCHMARK(FramesSideBySide15)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 void FramesSideBySide25(benchmark::State& state) { FramesSideBySide(state, 25); }
 BENCHMARK(FramesSideBySide25)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(3);
 
+// The same two frames as the desktop window paints them, onto a 1080 × 1920 window's surface with
+// only the changed parts sent (on the offscreen driver, which makes the sending itself free): the
+// counter is the median ratio of the key press's painting to the whole one.
+void WindowFramesSideBySide(benchmark::State& state, int size) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto store = platform::MakeMemorySettingsStore();
+    std::ostringstream out;
+    std::ostringstream errors;
+    auto runner = GameInProgress(*store, out, errors, true, size);
+    std::string why;
+    const auto fonts = render::FindFont(nullptr, why);
+    if (runner == nullptr || !fonts || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(runner == nullptr ? ("the game did not open: " + errors.str()).c_str()
+                            : !fonts      ? why.c_str()
+                                          : SDL_GetError());
+        return;
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* window = SDL_CreateWindow("tts", 0, 0, 1080, 1920, 0);
+    if (window == nullptr) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    {
+        render::WindowPainter painter(window, *fonts);
+        painter.Paint(runner->App(), true);
+        using Clock = std::chrono::steady_clock;
+        auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+        std::vector<double> keyToWhole;
+        bool letter = false;
+        for (auto _ : state) {
+            const auto wholeStart = Clock::now();
+            painter.Paint(runner->App(), true);
+            const double wholeTime = seconds(wholeStart);
+            runner->RunLine("tap 1-1", 1);
+            painter.Paint(runner->App(), false);
+            letter = !letter;
+            runner->RunLine(letter ? "key X" : "key Y", 1);
+            const auto keyStart = Clock::now();
+            painter.Paint(runner->App(), false);
+            const double keyTime = seconds(keyStart);
+            state.SetIterationTime(wholeTime);
+            keyToWhole.push_back(keyTime / wholeTime);
+        }
+        std::nth_element(keyToWhole.begin(), keyToWhole.begin() + static_cast<std::ptrdiff_t>(keyToWhole.size() / 2),
+                         keyToWhole.end());
+        state.counters["key_press_to_whole"] = keyToWhole[keyToWhole.size() / 2];
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+void WindowFramesSideBySide25(benchmark::State& state) { WindowFramesSideBySide(state, 25); }
+BENCHMARK(WindowFramesSideBySide25)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(3);
+
 // tts sits beside this program in the build's bin folder.
 std::filesystem::path TtsProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tts";
@@ -414,10 +470,15 @@ BENCHMARK(StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 // tts's start to its first frame and the bare SDL program beside it (bench/bare_window.cpp), in
 // turns, each first every other time: the counter is the median ratio of the two. The time
-// reported is tts's.
-void StartupSideBySide(benchmark::State& state) {
-    const std::string bare = (TtsProgram().parent_path() / "bare_sdl_window").string();
+// reported is tts's. The bare program presents through a renderer, as SDL programs mostly do, or
+// through the window's own surface, as tts does.
+void StartupSideBySide(benchmark::State& state, bool bareThroughSurface) {
+    std::vector<std::string> bare = {(TtsProgram().parent_path() / "bare_sdl_window").string()};
+    if (bareThroughSurface) {
+        bare.push_back("surface");
+    }
     std::vector<double> ratios;
+    std::vector<double> floors;
     bool bareFirst = false;
     for (auto _ : state) {
         bareFirst = !bareFirst;
@@ -425,7 +486,7 @@ void StartupSideBySide(benchmark::State& state) {
         ChildRun floor;
         for (int turn = 0; turn < 2; ++turn) {
             if ((turn == 0) == bareFirst) {
-                floor = RunProgram({bare});
+                floor = RunProgram(bare);
             } else {
                 game = RunTts({"--quit-after-first-frame"});
             }
@@ -436,11 +497,20 @@ void StartupSideBySide(benchmark::State& state) {
         }
         state.SetIterationTime(game.wallSeconds);
         ratios.push_back(game.wallSeconds / floor.wallSeconds);
+        floors.push_back(floor.wallSeconds * 1000.0);
     }
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-    state.counters["tts_to_bare"] = ratios[ratios.size() / 2];
+    const auto median = [](std::vector<double>& values) {
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                         values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["tts_to_bare"] = median(ratios);
+    state.counters["bare_ms"] = median(floors);
 }
-BENCHMARK(StartupSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+void StartupSideBySideBareRenderer(benchmark::State& state) { StartupSideBySide(state, false); }
+void StartupSideBySideBareSurface(benchmark::State& state) { StartupSideBySide(state, true); }
+BENCHMARK(StartupSideBySideBareRenderer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartupSideBySideBareSurface)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void IdleCpuOverTenSeconds(benchmark::State& state) {
     for (auto _ : state) {

@@ -65,9 +65,6 @@ private:
 struct WindowCloser {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
-struct RendererCloser {
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
 struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
@@ -267,11 +264,12 @@ int StartVideo() {
     return 0;
 }
 
-// The window, what draws in it and the painter of the scene; `failed` is the exit code when one
-// of them could not be made (the reason said on the terminal).
+// The window and the painter of the scene; `failed` is the exit code when one of them could not
+// be made (the reason said on the terminal). The game draws every pixel itself, so the window
+// needs no renderer: the frame goes to the window's own surface, and the program never starts a
+// graphics driver (on a machine without a GPU, a whole compiler) to show it.
 struct Window {
     std::unique_ptr<SDL_Window, WindowCloser> window;
-    std::unique_ptr<SDL_Renderer, RendererCloser> renderer;
     std::unique_ptr<render::WindowPainter> painter;
     int failed = 0;
 };
@@ -285,18 +283,23 @@ Window OpenWindow(const Options& options, const render::FontFiles& fonts) {
         made.failed = NoDisplay(SDL_GetError());
         return made;
     }
-    made.renderer.reset(
-        SDL_CreateRenderer(made.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!made.renderer) {
-        made.renderer.reset(SDL_CreateRenderer(made.window.get(), -1, SDL_RENDERER_SOFTWARE));
+    // Where the system gives windows a surface of their own, it is used as it is: left to itself,
+    // SDL would start a graphics renderer only to stand in for it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (const char* native : {"x11", "windows", "offscreen", "dummy"}) {
+        if (driver != nullptr && std::strcmp(driver, native) == 0) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
     }
-    if (!made.renderer) {
+    int width = 0;
+    int height = 0;
+    if (!render::WindowPainter::SurfaceSize(made.window.get(), width, height)) {
         std::cerr << "tts: cannot draw in the window: " << SDL_GetError() << "\n";
         made.failed = 1;
         return made;
     }
     try {
-        made.painter = std::make_unique<render::WindowPainter>(made.renderer.get(), fonts);
+        made.painter = std::make_unique<render::WindowPainter>(made.window.get(), fonts);
     } catch (const std::exception& error) {
         std::cerr << "tts: " << error.what() << " (name another .ttf file in the setting "
                   << render::FONT_SETTING << " or the environment variable " << render::FONT_ENVIRONMENT
@@ -361,7 +364,6 @@ void PlayUntilClosed(platform::Application& app, Window& window, InputTranslator
         if (step.Step(seconds)) {
             // Only what changed is drawn again, unless the window itself asked for all of it.
             window.painter->Paint(app, step.WholeFrameWanted());
-            SDL_RenderPresent(window.renderer.get());
             step.Drawn();
             if (!presented) {
                 presented = true;
@@ -376,9 +378,10 @@ void PlayUntilClosed(platform::Application& app, Window& window, InputTranslator
             std::chrono::duration<double>(Clock::now() - started).count() >= options.quitAfterSeconds) {
             running = false;
         }
-        // Without vsync holding the loop back, moving frames are paced to 60 a second.
+        // Moving frames are paced to 60 a second (nothing else holds the loop back); the last
+        // frame of the run ends at once.
         const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
-        if (busy && spent < FRAME_SECONDS) {
+        if (running && busy && spent < FRAME_SECONDS) {
             SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
         }
     }
@@ -417,8 +420,9 @@ int RunGame(const Options& options) {
     }
 
     const auto assets = platform::MakeFolderAssetSource(platform::FindResourcesFolder());
-    platform::Application app(
-        platform::Services{*store, log, QuerySdlDevice(window.window.get(), window.renderer.get()), assets.get()});
+    platform::DeviceInfo device = QuerySdlDevice(window.window.get(), nullptr);
+    device.graphicsDeviceName = "software, to the window's surface";
+    platform::Application app(platform::Services{*store, log, std::move(device), assets.get()});
     SdlAppControl control(log);
     app.SetAppControl(&control);
     WindowTitleAnnouncer announcer(window.window.get());
@@ -434,7 +438,7 @@ int RunGame(const Options& options) {
         int pixelHeight = 0;
         int windowWidth = 0;
         int windowHeight = 0;
-        SDL_GetRendererOutputSize(window.renderer.get(), &pixelWidth, &pixelHeight);
+        render::WindowPainter::SurfaceSize(window.window.get(), pixelWidth, pixelHeight);
         SDL_GetWindowSize(window.window.get(), &windowWidth, &windowHeight);
         if (pixelWidth <= 0 || pixelHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) {
             return;

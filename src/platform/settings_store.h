@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ public:
     virtual void DeleteAll() = 0;
     // Every entry, sorted by key.
     virtual std::vector<SettingEntry> Entries() const = 0;
+    // Calls `visit` with each text stored under a key that begins with `prefix`, in key order: how
+    // a puzzle's saved letters are read in one query rather than one lookup per cell.
+    using TextVisitor = std::function<void(std::string_view key, std::string_view text)>;
+    virtual void VisitTexts(std::string_view prefix, const TextVisitor& visit) const;
 
     // Adds `delta` to the integer stored under `key` now (`absentValue` when the key is absent),
     // saturating at the 32-bit limits, stores the sum and returns it. Every coin change goes

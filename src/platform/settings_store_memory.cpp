@@ -50,6 +50,14 @@ int32_t SettingsStore::RaiseIntTo(std::string_view key, int32_t value) {
     return value;
 }
 
+void SettingsStore::VisitTexts(std::string_view prefix, const TextVisitor& visit) const {
+    for (const SettingEntry& entry : Entries()) {
+        if (entry.type == SettingType::Text && entry.key.starts_with(prefix)) {
+            visit(entry.key, entry.text);
+        }
+    }
+}
+
 namespace {
 
 class MemorySettingsStore : public SettingsStore {
@@ -80,17 +88,27 @@ public:
 
     bool HasKey(std::string_view key) const override { return m_values.find(key) != m_values.end(); }
 
-    void DeleteAll() override { m_values.clear(); }
+    void DeleteAll() override {
+        m_order.clear();
+        m_values.clear();
+    }
 
     std::vector<SettingEntry> Entries() const override {
         std::vector<SettingEntry> entries;
         entries.reserve(m_values.size());
-        for (const auto& [key, value] : m_values) {
-            entries.push_back({key, value.type, value.integer, value.text});
+        for (const Entry* entry : m_order) {
+            entries.push_back({entry->first, entry->second.type, entry->second.integer, entry->second.text});
         }
-        std::sort(entries.begin(), entries.end(),
-                  [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
         return entries;
+    }
+
+    void VisitTexts(std::string_view prefix, const TextVisitor& visit) const override {
+        for (auto it = std::lower_bound(m_order.begin(), m_order.end(), prefix, KeyOrder{});
+             it != m_order.end() && (*it)->first.starts_with(prefix); ++it) {
+            if ((*it)->second.type == SettingType::Text) {
+                visit((*it)->first, (*it)->second.text);
+            }
+        }
     }
 
 private:
@@ -112,6 +130,13 @@ private:
         auto found = m_values.find(key);
         if (found == m_values.end()) {
             found = m_values.emplace(std::string(key), Value{}).first;
+            const Entry* entry = &*found;
+            // The file store loads its rows in key order, so a new key mostly goes at the end.
+            if (m_order.empty() || m_order.back()->first < entry->first) {
+                m_order.push_back(entry);
+            } else {
+                m_order.insert(std::lower_bound(m_order.begin(), m_order.end(), entry->first, KeyOrder{}), entry);
+            }
         }
         return found->second;
     }
@@ -124,6 +149,17 @@ private:
     // Hashed: a library screen reads thousands of cell keys (every miniature cell of every tile);
     // Entries() sorts, and only dumps and the file store's copy ask for it.
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> m_values;
+    // The same entries in key order (the map's entries stay where they are as it grows): for
+    // Entries() and the prefix walk of VisitTexts. A sorted list, not a tree: no block per key,
+    // and a new key moves a few kilobytes of pointers at most.
+    using Entry = std::pair<const std::string, Value>;
+    struct KeyOrder {
+        using is_transparent = void;
+        static std::string_view KeyOf(const Entry* entry) { return entry->first; }
+        static std::string_view KeyOf(std::string_view key) { return key; }
+        template <class A, class B> bool operator()(const A& a, const B& b) const { return KeyOf(a) < KeyOf(b); }
+    };
+    std::vector<const Entry*> m_order;
 };
 
 // The memory store that says why it is not the file the player's progress should be in.

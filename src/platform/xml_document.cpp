@@ -33,6 +33,43 @@ constexpr size_t PARSE_MEMORY_BUDGET = size_t{512} * 1024 * 1024;
 constexpr size_t NODE_BYTES = 64;
 constexpr size_t ATTRIBUTE_BYTES = 40;
 
+// How many "<" and "=" a text holds. A long magazine is counted before it is read, so this goes
+// eight bytes at a time in one pass: a byte at a time it took a third of reading 1,000 puzzles.
+void CountTagsAndAttributes(std::string_view text, size_t& tags, size_t& attributes) {
+    constexpr uint64_t EVERY_BYTE = 0x0101010101010101ULL;
+    constexpr uint64_t LOW_SEVEN = 0x7F7F7F7F7F7F7F7FULL;
+    // A one in the lowest bit of each byte of `word` that is `byte`, and nothing elsewhere.
+    const auto matches = [](uint64_t word, char byte) {
+        const uint64_t differ = word ^ (EVERY_BYTE * static_cast<unsigned char>(byte));
+        return ~(((differ & LOW_SEVEN) + LOW_SEVEN) | differ | LOW_SEVEN) >> 7;
+    };
+    const auto sumOfBytes = [](uint64_t lanes) {
+        const uint64_t pairs = (lanes & 0x00FF00FF00FF00FFULL) + ((lanes >> 8) & 0x00FF00FF00FF00FFULL);
+        return static_cast<size_t>((pairs * 0x0001000100010001ULL) >> 48);
+    };
+    tags = 0;
+    attributes = 0;
+    size_t at = 0;
+    while (text.size() - at >= 8) {
+        // Each byte lane counts to 255 at most before it is added up.
+        const size_t words = std::min<size_t>((text.size() - at) / 8, 255);
+        uint64_t tagLanes = 0;
+        uint64_t attributeLanes = 0;
+        for (size_t k = 0; k < words; ++k, at += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            tagLanes += matches(word, '<');
+            attributeLanes += matches(word, '=');
+        }
+        tags += sumOfBytes(tagLanes);
+        attributes += sumOfBytes(attributeLanes);
+    }
+    for (; at < text.size(); ++at) {
+        tags += text[at] == '<' ? 1 : 0;
+        attributes += text[at] == '=' ? 1 : 0;
+    }
+}
+
 // At most what reading `text` takes: every node but a text starts with "<", at most one text
 // stands before each, and every attribute has its "=".
 size_t ParseMemoryBound(std::string_view text, size_t& nodes) {
@@ -42,8 +79,10 @@ size_t ParseMemoryBound(std::string_view text, size_t& nodes) {
         nodes = 0;
         return 0;
     }
-    nodes = 2 * static_cast<size_t>(std::count(text.begin(), text.end(), '<')) + 1;
-    const size_t attributes = static_cast<size_t>(std::count(text.begin(), text.end(), '='));
+    size_t tags = 0;
+    size_t attributes = 0;
+    CountTagsAndAttributes(text, tags, attributes);
+    nodes = 2 * tags + 1;
     return 2 * text.size() + 2 * (nodes * NODE_BYTES + attributes * ATTRIBUTE_BYTES);
 }
 

@@ -240,6 +240,9 @@ public:
     std::string GetString(std::string_view key) const override { return m_copy->GetString(key); }
     bool HasKey(std::string_view key) const override { return m_copy->HasKey(key); }
     std::vector<platform::SettingEntry> Entries() const override { return m_copy->Entries(); }
+    void VisitTexts(std::string_view prefix, const TextVisitor& visit) const override {
+        m_copy->VisitTexts(prefix, visit);
+    }
     bool IsPersistent() const override { return true; }
 
     void SetInt(std::string_view key, int32_t value) override {

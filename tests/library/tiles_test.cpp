@@ -50,6 +50,9 @@ TEST(Tiles, TheMiniatureShowsSolidAndSavedCellsOnly) {
     store->SetString("F01 ** 1-1", "A");  // a letter cell with a saved letter
     store->SetString("F01 ** 1-2", "");   // an emptied cell
     store->SetString("F01 ** 1-4", "Q");  // a solid cell (0 + 3) stays black
+    for (const char* notACell : {"F01 ** 02-1", "F01 ** 2-1 ", "F01 ** 2-", "F01 ** 6-1", "F01 ** 2-0", "F01 ** 21"}) {
+        store->SetString(notACell, "Z"); // no cell of the 5 × 5 grid has such a key
+    }
     LibraryFixture game(std::move(store));
     game.OpenLibrary();
     game.Library().OnLoadMagazineContent(0);

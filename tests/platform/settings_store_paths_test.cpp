@@ -468,5 +468,45 @@ TEST(StoreOnAFullDisk, IsLeftAsItIsAndTheGamePlaysInMemory) {
     EXPECT_EQ(store->Entries().size(), 301U);
 }
 
+// A game killed with its store open leaves the journal beside it; the next start checks the whole
+// file before using it, and so finds damage that reading the rows does not touch (here the count
+// of free pages in the header), moving the store aside with its journal.
+TEST(StoreLeftOpen, AStoreAKilledGameLeftOpenIsCheckedWholeBeforeItIsUsed) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "store.db";
+    WriteRealStore(file);
+    WriteForeignDatabase(file, "DELETE FROM settings WHERE key LIKE 'T01 ** 1%'");
+    std::string bytes = ReadFile(file);
+    constexpr size_t FREE_PAGE_COUNT = 36;
+    ASSERT_NE(bytes[FREE_PAGE_COUNT + 3], 0) << "deleting rows leaves free pages";
+    bytes[FREE_PAGE_COUNT + 3] = static_cast<char>(bytes[FREE_PAGE_COUNT + 3] + 3);
+    WriteFile(file, bytes);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Reads the store and dies with it open, as a game the system ends.
+        sqlite3* db = nullptr;
+        const bool read = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                          sqlite3_exec(db, "SELECT count(*) FROM settings", nullptr, nullptr, nullptr) == SQLITE_OK;
+        _exit(read ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(WithSuffix(file, "-wal")));
+
+    CapturingLog log;
+    auto store = OpenSqliteSettingsStore(file, log);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "failed its integrity check")) << (log.Lines().empty() ? "" : log.Lines().front().text);
+    bool keptAside = false;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        keptAside = keptAside || (name.rfind("store.db.damaged-", 0) == 0 && ReadFile(entry.path()) == bytes);
+    }
+    EXPECT_TRUE(keptAside) << "the damaged file is kept aside, byte for byte";
+}
+
 } // namespace
 } // namespace platform

@@ -173,6 +173,28 @@ TEST_P(SettingsStoreContract, EntriesAreSortedByKeyBytesWithTheirTypes) {
                                         "T01 ** 1-10 text J", "T01 ** 1-2 int 12", "a text lower"}));
 }
 
+TEST_P(SettingsStoreContract, VisitingTextsUnderAPrefixGivesThemInKeyOrderAndSkipsIntegers) {
+    m_store->SetString("T01 ** 1-2", "B");
+    m_store->SetString("T01 ** 1-10", "J");
+    m_store->SetInt("T01 ** 2-1", 3);
+    m_store->SetString("T01 ** 2-2", "");
+    m_store->SetString("T010 ** 1-1", "other puzzle");
+    m_store->SetString("T0", "shorter");
+    m_store->SetString("T01 ** 1-2", "b");
+    auto visited = [&](std::string_view prefix) {
+        std::vector<std::string> seen;
+        m_store->VisitTexts(prefix, [&](std::string_view key, std::string_view text) {
+            seen.push_back(std::string(key) + "=" + std::string(text));
+        });
+        return seen;
+    };
+    EXPECT_EQ(visited("T01 ** "), (std::vector<std::string>{"T01 ** 1-10=J", "T01 ** 1-2=b", "T01 ** 2-2="}));
+    EXPECT_EQ(visited("T02 ** "), std::vector<std::string>{});
+    EXPECT_EQ(visited("").size(), 5U);
+    m_store->DeleteAll();
+    EXPECT_EQ(visited("T01 ** "), std::vector<std::string>{});
+}
+
 TEST_P(SettingsStoreContract, AddingSaturatesAtTheIntegerLimitsAndStartsFromTheAbsentValue) {
     constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
     constexpr int32_t MIN = std::numeric_limits<int32_t>::min();

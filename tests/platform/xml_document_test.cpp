@@ -149,6 +149,8 @@ TEST(XmlDocumentTest, RefusesADocumentWhoseTreeWouldOutgrowTheBudgetButReadsLong
     } catch (const XmlError& error) {
         EXPECT_NE(std::string(error.what()).find("document refused"), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find("MB"), std::string::npos) << error.what();
+        // Two nodes at most for each of its 3,000,002 "<", and the document's own.
+        EXPECT_NE(std::string(error.what()).find("up to 6000005 nodes"), std::string::npos) << error.what();
     }
     // The same size of plain text is only the text.
     const std::string prose = "<r>" + std::string(empties.size(), 'x') + "</r>";

@@ -3,6 +3,9 @@
 #include "render_fixture.h"
 
 #include "input/input_keyboard.h"
+#include "render/sdl/window_painter.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -39,6 +42,53 @@ TEST(DamageRegions, EveryPartlyDrawnFrameEqualsTheWholeFrame) {
         whole.DrawWhole(game.App());
         EXPECT_EQ(DifferentPixels(game.Frame(), whole), 0) << (damage.whole ? "whole" : "in pieces");
     }
+}
+
+// The window is sent only what changed, onto what it showed before: after every step it shows the
+// whole frame drawn anew, pixel for pixel.
+TEST(DamageRegions, TheWindowShowsTheWholeFrameAfterEveryPartlyPaintedOne) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* window = SDL_CreateWindow("tts", 0, 0, 540, 960, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        DrawnGame game(540, 960, "rumah5.xml");
+        render::SoftwareFrame whole(1, 1, render_test::TestFonts());
+        render::WindowPainter painter(window, render_test::TestFonts());
+        painter.Paint(game.App(), false);
+        for (const std::string step :
+             {"tap 1-1", "key R", "tap InfoButton", "tap InfoCloseButton", "tap 3-1", "key Z", "screen 600 960", "key Q"}) {
+            SCOPED_TRACE(step);
+            if (step == "screen 600 960") {
+                // The window is made wider: SDL gives it a new surface, painted whole.
+                SDL_SetWindowSize(window, 600, 960);
+            }
+            game.Run(step);
+            painter.Paint(game.App(), false);
+            whole.DrawWhole(game.App());
+            const SDL_Surface* shown = SDL_GetWindowSurface(window);
+            ASSERT_EQ(shown->w, whole.Width());
+            ASSERT_EQ(shown->format->BytesPerPixel, 4);
+            int differ = 0;
+            for (int y = 0; y < whole.Height(); ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(shown->pixels) + y * shown->pitch);
+                for (int x = 0; x < whole.Width(); ++x) {
+                    Uint8 r = 0;
+                    Uint8 g = 0;
+                    Uint8 b = 0;
+                    SDL_GetRGB(row[x], shown->format, &r, &g, &b);
+                    const platform::Color expected = whole.Pixel(x, y);
+                    differ += (std::lround(expected.r * 255) != r || std::lround(expected.g * 255) != g ||
+                               std::lround(expected.b * 255) != b)
+                                  ? 1
+                                  : 0;
+                }
+            }
+            EXPECT_EQ(differ, 0);
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(DamageRegions, AKeyPressRedrawsItsCellsTheStripAndTheClueOnly) {

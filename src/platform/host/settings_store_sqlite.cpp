@@ -356,6 +356,32 @@ std::string ImmutableUri(const fs::path& file) {
     return uri + "?immutable=1";
 }
 
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += std::string(suffix);
+    return result;
+}
+
+bool Exists(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
+
+// SQLite's check of every page of the file: SQLITE_OK with `faults` empty when it is sound, or
+// the faults it found, one after another on a line short enough for the log.
+int CheckIntegrity(sqlite3* db, std::string& faults) {
+    const int code = QueryText(db, "PRAGMA quick_check", faults);
+    if (code != SQLITE_OK || faults == "ok") {
+        faults.clear();
+        return code;
+    }
+    for (char& c : faults) {
+        c = c == '\n' ? ';' : c;
+    }
+    faults = "it failed its integrity check: " + faults.substr(0, 200);
+    return SQLITE_OK;
+}
+
 // Whether SQLite, reading the file as it stands (nothing made beside it, nothing rolled back),
 // finds this game's table in it.
 bool HoldsOurTable(const fs::path& file) {
@@ -375,6 +401,11 @@ bool HoldsOurTable(const fs::path& file) {
 // only reads the values.
 OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
     OpenedFile opened;
+    // A clean close folds the journal back into the file and deletes it: one left beside the
+    // store means the game was killed (or another copy has it open), and only then is the whole
+    // file checked before it is used. After a clean close, reading every row finds what damage
+    // there is to the table, and the check then names it.
+    const bool closedCleanly = !Exists(WithSuffix(file, "-wal")) && !Exists(WithSuffix(file, "-journal"));
     sqlite3* raw = nullptr;
     int code = SQLITE_OK;
     if (readOnly) {
@@ -418,19 +449,26 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
         return opened;
     }
     opened.provenOurs = true;
-    std::string check;
-    code = QueryText(db, "PRAGMA quick_check", check);
-    if (code != SQLITE_OK) {
-        Fail(opened, code, "cannot check it", file);
-        return opened;
-    }
-    if (check != "ok") {
-        // The check lists every fault it finds, one a line; the first few keep the log line short.
-        for (char& c : check) {
-            c = c == '\n' ? ';' : c;
+    std::string faults;
+    if (!closedCleanly) {
+        code = CheckIntegrity(db, faults);
+        if (code != SQLITE_OK) {
+            Fail(opened, code, "cannot check it", file);
+            return opened;
         }
-        opened.verdict = Verdict::Damaged;
-        opened.problem = "it failed its integrity check: " + check.substr(0, 200);
+        if (!faults.empty()) {
+            opened.verdict = Verdict::Damaged;
+            opened.problem = faults;
+            return opened;
+        }
+    }
+    // Every row is read before anything is written, so a damaged file is moved aside as found.
+    if (!LoadValues(opened, log, file)) {
+        // Damage the read ran into: the check names all of it, when it can.
+        if (closedCleanly && opened.verdict == Verdict::Damaged && CheckIntegrity(db, faults) == SQLITE_OK &&
+            !faults.empty()) {
+            opened.problem = faults;
+        }
         return opened;
     }
     if (!readOnly) {
@@ -461,9 +499,6 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
             return opened;
         }
     }
-    if (!LoadValues(opened, log, file)) {
-        return opened;
-    }
     if (!readOnly) {
         for (auto [statement, sql] :
              {std::pair{&opened.insert, INSERT_SQL}, std::pair{&opened.selectOne, SELECT_ONE_SQL},
@@ -480,17 +515,6 @@ OpenedFile OpenFile(const fs::path& file, bool readOnly, Log& log) {
     }
     opened.verdict = Verdict::Ready;
     return opened;
-}
-
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path result = file;
-    result += std::string(suffix);
-    return result;
-}
-
-bool Exists(const fs::path& file) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(file, error));
 }
 
 // Renames the store and its companion files to "<file>.damaged-<local time>", keeping them for
@@ -662,6 +686,9 @@ public:
     int32_t GetInt(std::string_view key) const override { return m_opened.values->GetInt(key); }
     std::string GetString(std::string_view key) const override { return m_opened.values->GetString(key); }
     bool HasKey(std::string_view key) const override { return m_opened.values->HasKey(key); }
+    void VisitTexts(std::string_view prefix, const TextVisitor& visit) const override {
+        m_opened.values->VisitTexts(prefix, visit);
+    }
     std::vector<SettingEntry> Entries() const override { return m_opened.values->Entries(); }
     bool IsPersistent() const override { return true; }
     size_t PendingWrites() const override { return m_pending.size(); }
@@ -968,6 +995,10 @@ private:
 
     void ReportLost(const Write& write, int code) {
         ++m_lost;
+        if ((code & 0xff) == SQLITE_CORRUPT) {
+            // The journal stays beside the file at the close, so the next start checks it whole.
+            sqlite3_db_config(m_opened.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
         m_log.Error("settings store " + Quoted(m_file) + ": could not save " + Describe(write) + ": " +
                     ErrorText(m_opened.db.get(), code) + "; it is kept for this run only");
     }
