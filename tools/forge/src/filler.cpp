@@ -30,6 +30,7 @@ struct LengthTable {
     size_t preferred = 0;        // the first words are the preferred ones
     std::string letters;         // the words' letters side by side: word i at i * length
     std::vector<uint64_t> index; // ((position * 26 + letter) * blocks) ...
+    std::vector<uint32_t> tally; // how many words have each letter at each position: position * 26 + letter
 
     const uint64_t* Having(int position, int letter) const {
         return &index[(static_cast<size_t>(position) * LETTERS + static_cast<size_t>(letter)) * blocks];
@@ -62,6 +63,7 @@ LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t s
     table.length = length;
     table.blocks = (ranked.size() + 63) / 64;
     table.index.assign(static_cast<size_t>(length) * LETTERS * table.blocks, 0);
+    table.tally.assign(static_cast<size_t>(length) * LETTERS, 0);
     for (size_t i = 0; i < ranked.size(); ++i) {
         table.preferred += (ranked[i].key >> 40) == 0 && request.preferred != nullptr ? 1 : 0;
         table.words.push_back(ranked[i].word);
@@ -71,6 +73,7 @@ LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t s
             uint64_t* bits =
                 &table.index[(static_cast<size_t>(p) * LETTERS + static_cast<size_t>(letter)) * table.blocks];
             bits[i / 64] |= uint64_t{1} << (i % 64);
+            ++table.tally[static_cast<size_t>(p) * LETTERS + static_cast<size_t>(letter)];
         }
     }
     return table;
@@ -95,14 +98,13 @@ public:
         m_count.resize(count);
         m_assigned.assign(count, -1);
         m_queued.assign(count, 0);
-        m_lettersKnown.assign(count, 0);
-        m_letterOffset.resize(count);
-        size_t letterTotal = 0;
+        m_tallyOffset.resize(count);
+        size_t tallyTotal = 0;
         for (size_t s = 0; s < count; ++s) {
-            m_letterOffset[s] = letterTotal;
-            letterTotal += static_cast<size_t>(tables[s]->length);
+            m_tallyOffset[s] = tallyTotal;
+            tallyTotal += tables[s]->tally.size();
         }
-        m_letters.assign(letterTotal, 0);
+        m_tally.assign(tallyTotal, 0);
         size_t total = 0;
         for (size_t s = 0; s < count; ++s) {
             m_offset[s] = total;
@@ -134,9 +136,11 @@ public:
                 domain[i / 64] |= uint64_t{1} << (i % 64);
             }
             // Letters already in the pattern narrow the slot from the start.
+            bool narrowed = false;
             for (size_t p = 0; p < slots[s].cells.size(); ++p) {
                 const char letter = pattern.cells[static_cast<size_t>(slots[s].cells[p])];
                 if (letter >= 'A' && letter <= 'Z') {
+                    narrowed = true;
                     const uint64_t* having = table.Having(static_cast<int>(p), letter - 'A');
                     for (size_t b = 0; b < table.blocks; ++b) {
                         domain[b] &= having[b];
@@ -144,6 +148,10 @@ public:
                 }
             }
             m_count[s] = Popcount(s);
+            std::copy(table.tally.begin(), table.tally.end(), Tally(s));
+            if (narrowed) {
+                CountAfresh(s);
+            }
         }
     }
 
@@ -188,11 +196,56 @@ private:
         return total;
     }
 
+    uint32_t* Tally(size_t slot) { return &m_tally[m_tallyOffset[slot]]; }
+
     void Save(size_t slot) {
-        m_lettersKnown[slot] = 0;
-        m_trail.push_back({slot, m_saved.size(), m_count[slot]});
+        m_trail.push_back({slot, m_saved.size(), m_savedTally.size(), m_count[slot]});
         const uint64_t* domain = Domain(slot);
         m_saved.insert(m_saved.end(), domain, domain + m_tables[slot]->blocks);
+        const uint32_t* tally = Tally(slot);
+        m_savedTally.insert(m_savedTally.end(), tally, tally + m_tables[slot]->tally.size());
+    }
+
+    // The letter tallies of a slot counted again from its candidates.
+    void CountAfresh(size_t slot) {
+        const LengthTable& table = *m_tables[slot];
+        const auto length = static_cast<size_t>(table.length);
+        uint32_t* tally = Tally(slot);
+        std::fill_n(tally, table.tally.size(), 0);
+        const uint64_t* domain = Domain(slot);
+        for (size_t b = 0; b < table.blocks; ++b) {
+            for (uint64_t bits = domain[b]; bits != 0; bits &= bits - 1) {
+                const char* word = table.letters.data() + (b * 64 + static_cast<size_t>(std::countr_zero(bits))) * length;
+                for (size_t p = 0; p < length; ++p) {
+                    ++tally[p * LETTERS + static_cast<size_t>(word[p] - 'A')];
+                }
+            }
+        }
+    }
+
+    // After the slot's candidates were narrowed from those saved last: its count and letter tallies, by
+    // taking off the dropped words or, when fewer are left than dropped, by counting the rest afresh.
+    void Recount(size_t slot) {
+        const LengthTable& table = *m_tables[slot];
+        const uint64_t* before = &m_saved[m_trail.back().saved];
+        const uint64_t* domain = Domain(slot);
+        const size_t left = Popcount(slot);
+        if (m_count[slot] - left > left) {
+            m_count[slot] = left;
+            CountAfresh(slot);
+            return;
+        }
+        m_count[slot] = left;
+        const auto length = static_cast<size_t>(table.length);
+        uint32_t* tally = Tally(slot);
+        for (size_t b = 0; b < table.blocks; ++b) {
+            for (uint64_t bits = before[b] & ~domain[b]; bits != 0; bits &= bits - 1) {
+                const char* word = table.letters.data() + (b * 64 + static_cast<size_t>(std::countr_zero(bits))) * length;
+                for (size_t p = 0; p < length; ++p) {
+                    --tally[p * LETTERS + static_cast<size_t>(word[p] - 'A')];
+                }
+            }
+        }
     }
 
     void UndoTo(size_t mark) {
@@ -202,44 +255,20 @@ private:
             std::copy_n(m_saved.begin() + static_cast<std::ptrdiff_t>(entry.saved),
                         m_tables[entry.slot]->blocks, Domain(entry.slot));
             m_saved.resize(entry.saved);
+            std::copy_n(m_savedTally.begin() + static_cast<std::ptrdiff_t>(entry.savedTally),
+                        m_tables[entry.slot]->tally.size(), Tally(entry.slot));
+            m_savedTally.resize(entry.savedTally);
             m_count[entry.slot] = entry.count;
-            m_lettersKnown[entry.slot] = 0;
         }
     }
 
-    // The letters that some candidate of `slot` has at `position`, as a 26-bit mask; kept per position until
-    // the slot's candidates change (a slot is often narrowed at several positions before it is read whole).
+    // The letters that some candidate of `slot` has at `position`, as a 26-bit mask, read from its tallies.
     uint32_t Letters(size_t slot, int position) {
-        uint32_t& mask = m_letters[m_letterOffset[slot] + static_cast<size_t>(position)];
-        const uint32_t bit = uint32_t{1} << position;
-        if (m_lettersKnown[slot] & bit) {
-            return mask;
+        const uint32_t* tally = Tally(slot) + static_cast<size_t>(position) * LETTERS;
+        uint32_t mask = 0;
+        for (int letter = 0; letter < LETTERS; ++letter) {
+            mask |= tally[letter] != 0 ? uint32_t{1} << letter : 0;
         }
-        const LengthTable& table = *m_tables[slot];
-        const uint64_t* domain = Domain(slot);
-        mask = 0;
-        if (m_count[slot] <= 8 * table.blocks) {
-            // Few candidates: read their letters.
-            const auto length = static_cast<size_t>(table.length);
-            const char* letters = table.letters.data() + position;
-            for (size_t b = 0; b < table.blocks; ++b) {
-                for (uint64_t bits = domain[b]; bits != 0; bits &= bits - 1) {
-                    const size_t word = b * 64 + static_cast<size_t>(std::countr_zero(bits));
-                    mask |= uint32_t{1} << (letters[word * length] - 'A');
-                }
-            }
-        } else {
-            for (int letter = 0; letter < LETTERS; ++letter) {
-                const uint64_t* having = table.Having(position, letter);
-                for (size_t b = 0; b < table.blocks; ++b) {
-                    if (domain[b] & having[b]) {
-                        mask |= uint32_t{1} << letter;
-                        break;
-                    }
-                }
-            }
-        }
-        m_lettersKnown[slot] |= bit;
         return mask;
     }
 
@@ -258,15 +287,27 @@ private:
         const LengthTable& table = *m_tables[slot];
         Save(slot);
         uint64_t* domain = Domain(slot);
-        for (int letter = 0; letter < LETTERS; ++letter) {
-            if (dropped & (uint32_t{1} << letter)) {
-                const uint64_t* having = table.Having(position, letter);
+        const uint32_t kept = present & allowed;
+        if (kept == 0) {
+            std::fill_n(domain, table.blocks, 0);
+        } else if (std::popcount(kept) < std::popcount(dropped)) {
+            // Fewer letters kept than dropped: the candidates are those having a kept one.
+            for (size_t b = 0; b < table.blocks; ++b) {
+                uint64_t having = 0;
+                for (uint32_t letters = kept; letters != 0; letters &= letters - 1) {
+                    having |= table.Having(position, std::countr_zero(letters))[b];
+                }
+                domain[b] &= having;
+            }
+        } else {
+            for (uint32_t letters = dropped; letters != 0; letters &= letters - 1) {
+                const uint64_t* having = table.Having(position, std::countr_zero(letters));
                 for (size_t b = 0; b < table.blocks; ++b) {
                     domain[b] &= ~having[b];
                 }
             }
         }
-        m_count[slot] = Popcount(slot);
+        Recount(slot);
         return m_count[slot] > 0;
     }
 
@@ -336,13 +377,11 @@ private:
                 continue;
             }
             Save(other);
-            size_t total = 0;
             for (size_t b = 0; b < otherTable.blocks; ++b) {
                 domain[b] &= having[b];
-                total += BitCount(domain[b]);
             }
-            m_count[other] = total;
-            if (total == 0) {
+            Recount(other);
+            if (m_count[other] == 0) {
                 return false;
             }
             Enqueue(other);
@@ -356,6 +395,10 @@ private:
             }
             Save(other);
             Domain(other)[block] &= ~bit;
+            uint32_t* tally = Tally(other);
+            for (size_t p = 0; p < text.size(); ++p) {
+                --tally[p * LETTERS + static_cast<size_t>(text[p] - 'A')];
+            }
             if (--m_count[other] == 0) {
                 return false;
             }
@@ -439,6 +482,7 @@ private:
     struct TrailEntry {
         size_t slot = 0;  // whose candidates were narrowed
         size_t saved = 0; // where its old candidates start in m_saved
+        size_t savedTally = 0; // and its old letter tallies in m_savedTally
         size_t count = 0; // how many it had
     };
 
@@ -458,9 +502,11 @@ private:
     std::vector<uint64_t> m_saved;
     std::vector<size_t> m_queue;
     std::vector<char> m_queued;
-    std::vector<uint32_t> m_letters;
-    std::vector<size_t> m_letterOffset;
-    std::vector<uint32_t> m_lettersKnown; // per slot, a bit per position whose letters are known
+    // Per slot, how many of its candidates have each letter at each position: what a crossing may still
+    // be, without reading the candidates.
+    std::vector<uint32_t> m_tally;
+    std::vector<size_t> m_tallyOffset;
+    std::vector<uint32_t> m_savedTally;
 };
 
 } // namespace
