@@ -31,6 +31,14 @@ public:
 inline constexpr uint64_t FIXED_HASH_START = 1469598103934665603ull;
 uint64_t FixedHash(std::string_view text, uint64_t seed = FIXED_HASH_START);
 
+// A day being made a pattern at a time: the answers it leaves out and the next pattern to try.
+struct DayInMaking {
+    int64_t day = 0;
+    int attempt = 0;
+    bool begun = false; // the days before it read
+    std::unordered_set<std::string> excluded;
+};
+
 // The book prepared for the maker: its answers with their clue pairs, and the fillers made from them
 // (kept, so that opening another day of the calendar does not sort the book again).
 class DailyBook {
@@ -67,13 +75,7 @@ public:
     const MadeDay* Made(int64_t day) const;
     void Keep(int64_t day, MadeDay made) const;
 
-    // The day being made a pattern at a time: the answers it leaves out and the next pattern to try.
-    struct Making {
-        int64_t day = 0;
-        int attempt = 0;
-        bool begun = false; // the days before it read
-        std::unordered_set<std::string> excluded;
-    };
+    using Making = DayInMaking;
     // The making of `day`, begun afresh when another day was being made.
     Making& MakingOf(int64_t day) const;
     void StopMaking() const;

@@ -21,7 +21,8 @@ std::string KeyOf(const platform::LocalDate& date) {
 uint64_t SealOf(const platform::LocalDate& date, const DailyBook& book, std::string_view attempt,
                 std::string_view grid) {
     uint64_t seal = FixedHash(FORMAT, book.Fingerprint());
-    for (const std::string_view part : {std::string_view(platform::DateText(date)), attempt, grid}) {
+    const std::string dateText = platform::DateText(date);
+    for (const std::string_view part : {std::string_view(dateText), attempt, grid}) {
         seal = FixedHash(part, seal ^ part.size());
     }
     return seal;
