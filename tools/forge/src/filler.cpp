@@ -105,6 +105,13 @@ public:
             tallyTotal += tables[s]->tally.size();
         }
         m_tally.assign(tallyTotal, 0);
+        m_letterOffset.resize(count);
+        size_t letterTotal = 0;
+        for (size_t s = 0; s < count; ++s) {
+            m_letterOffset[s] = letterTotal;
+            letterTotal += static_cast<size_t>(tables[s]->length);
+        }
+        m_letters.assign(letterTotal, 0);
         size_t total = 0;
         for (size_t s = 0; s < count; ++s) {
             m_offset[s] = total;
@@ -152,6 +159,7 @@ public:
             if (narrowed) {
                 CountAfresh(s);
             }
+            MaskAfresh(s);
         }
     }
 
@@ -197,6 +205,7 @@ private:
     }
 
     uint32_t* Tally(size_t slot) { return &m_tally[m_tallyOffset[slot]]; }
+    uint32_t* Masks(size_t slot) { return &m_letters[m_letterOffset[slot]]; }
 
     void Save(size_t slot) {
         m_trail.push_back({slot, m_saved.size(), m_savedTally.size(), m_count[slot]});
@@ -204,6 +213,28 @@ private:
         m_saved.insert(m_saved.end(), domain, domain + m_tables[slot]->blocks);
         const uint32_t* tally = Tally(slot);
         m_savedTally.insert(m_savedTally.end(), tally, tally + m_tables[slot]->tally.size());
+        const uint32_t* masks = Masks(slot);
+        m_savedTally.insert(m_savedTally.end(), masks, masks + m_tables[slot]->length);
+    }
+
+    // The letter masks of a slot read again from its tallies.
+    void MaskAfresh(size_t slot) {
+        const uint32_t* tally = Tally(slot);
+        uint32_t* masks = Masks(slot);
+        for (int p = 0; p < m_tables[slot]->length; ++p) {
+            uint32_t mask = 0;
+            for (int letter = 0; letter < LETTERS; ++letter) {
+                mask |= tally[p * LETTERS + letter] != 0 ? uint32_t{1} << letter : 0;
+            }
+            masks[p] = mask;
+        }
+    }
+
+    // One candidate fewer with `letter` at `position`: the letter leaves the mask with the last of them.
+    void TakeLetter(uint32_t* tally, uint32_t* masks, size_t position, int letter) {
+        if (--tally[position * LETTERS + static_cast<size_t>(letter)] == 0) {
+            masks[position] &= ~(uint32_t{1} << letter);
+        }
     }
 
     // The letter tallies of a slot counted again from its candidates.
@@ -233,16 +264,18 @@ private:
         if (m_count[slot] - left > left) {
             m_count[slot] = left;
             CountAfresh(slot);
+            MaskAfresh(slot);
             return;
         }
         m_count[slot] = left;
         const auto length = static_cast<size_t>(table.length);
         uint32_t* tally = Tally(slot);
+        uint32_t* masks = Masks(slot);
         for (size_t b = 0; b < table.blocks; ++b) {
             for (uint64_t bits = before[b] & ~domain[b]; bits != 0; bits &= bits - 1) {
                 const char* word = table.letters.data() + (b * 64 + static_cast<size_t>(std::countr_zero(bits))) * length;
                 for (size_t p = 0; p < length; ++p) {
-                    --tally[p * LETTERS + static_cast<size_t>(word[p] - 'A')];
+                    TakeLetter(tally, masks, p, word[p] - 'A');
                 }
             }
         }
@@ -255,22 +288,18 @@ private:
             std::copy_n(m_saved.begin() + static_cast<std::ptrdiff_t>(entry.saved),
                         m_tables[entry.slot]->blocks, Domain(entry.slot));
             m_saved.resize(entry.saved);
-            std::copy_n(m_savedTally.begin() + static_cast<std::ptrdiff_t>(entry.savedTally),
-                        m_tables[entry.slot]->tally.size(), Tally(entry.slot));
+            const auto tallyAt = m_savedTally.begin() + static_cast<std::ptrdiff_t>(entry.savedTally);
+            const size_t tallies = m_tables[entry.slot]->tally.size();
+            std::copy_n(tallyAt, tallies, Tally(entry.slot));
+            std::copy_n(tallyAt + static_cast<std::ptrdiff_t>(tallies), m_tables[entry.slot]->length,
+                        Masks(entry.slot));
             m_savedTally.resize(entry.savedTally);
             m_count[entry.slot] = entry.count;
         }
     }
 
-    // The letters that some candidate of `slot` has at `position`, as a 26-bit mask, read from its tallies.
-    uint32_t Letters(size_t slot, int position) {
-        const uint32_t* tally = Tally(slot) + static_cast<size_t>(position) * LETTERS;
-        uint32_t mask = 0;
-        for (int letter = 0; letter < LETTERS; ++letter) {
-            mask |= tally[letter] != 0 ? uint32_t{1} << letter : 0;
-        }
-        return mask;
-    }
+    // The letters that some candidate of `slot` has at `position`, as a 26-bit mask, kept with its tallies.
+    uint32_t Letters(size_t slot, int position) { return Masks(slot)[static_cast<size_t>(position)]; }
 
     // Drops the candidates of `slot` whose letter at `position` is not in `allowed`. False when none is left.
     bool Restrict(size_t slot, int position, uint32_t allowed, bool& changed) {
@@ -396,8 +425,9 @@ private:
             Save(other);
             Domain(other)[block] &= ~bit;
             uint32_t* tally = Tally(other);
+            uint32_t* masks = Masks(other);
             for (size_t p = 0; p < text.size(); ++p) {
-                --tally[p * LETTERS + static_cast<size_t>(text[p] - 'A')];
+                TakeLetter(tally, masks, p, text[p] - 'A');
             }
             if (--m_count[other] == 0) {
                 return false;
@@ -482,7 +512,7 @@ private:
     struct TrailEntry {
         size_t slot = 0;  // whose candidates were narrowed
         size_t saved = 0; // where its old candidates start in m_saved
-        size_t savedTally = 0; // and its old letter tallies in m_savedTally
+        size_t savedTally = 0; // and its old letter tallies, then its letter masks, in m_savedTally
         size_t count = 0; // how many it had
     };
 
@@ -507,6 +537,9 @@ private:
     std::vector<uint32_t> m_tally;
     std::vector<size_t> m_tallyOffset;
     std::vector<uint32_t> m_savedTally;
+    // Per slot and position, the letters its candidates have there (a tally above 0), as a 26-bit mask.
+    std::vector<uint32_t> m_letters;
+    std::vector<size_t> m_letterOffset;
 };
 
 } // namespace
