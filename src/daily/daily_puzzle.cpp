@@ -92,31 +92,35 @@ uint64_t SeedOfTry(const platform::LocalDate& date, int attempt) {
     return Hash(platform::DateText(date)) + static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15ull;
 }
 
-// One pattern tried for the day: its fill dressed with clues, or nothing when the pattern cannot be made
-// or filled. An answer the fill placed that no clue may print joins `excluded` for the next try.
-std::optional<MadeDay> TryPattern(const platform::LocalDate& date, const DailyBook& book, int attempt,
-                                  std::unordered_set<std::string>& excluded) {
+// The day's next pattern, its fill begun; none when the pattern cannot be made.
+void StartPattern(const platform::LocalDate& date, const DailyBook& book, DayInMaking& making) {
+    const int attempt = making.attempt++;
     const int weekday = platform::Weekday(date);
     const int half = weekday == SUNDAY ? WHOLE_BOOK : ParityOf(WeekOf(platform::DayNumber(date)));
-    const forge::Filler& filler = book.FillerFor(StyleOf(weekday), half);
     const forge::PatternShape shape = ShapeOfTry(weekday, attempt);
     const uint64_t seed = SeedOfTry(date, attempt);
     forge::Pattern pattern;
     try {
         pattern = forge::GeneratePattern(shape, seed);
     } catch (const forge::PatternError&) {
-        return std::nullopt;
+        return;
     }
     if (!forge::ShapeProblems(pattern, shape).empty()) {
-        return std::nullopt;
+        return;
     }
     forge::FillRequest request;
     request.seed = seed;
     request.stepLimit = FILL_STEPS;
     request.firstBudget = FIRST_TRY_STEPS;
     request.timeLimit = std::chrono::milliseconds(60000);
-    request.excluded = &excluded;
-    const forge::FillResult fill = filler.Fill(pattern, request);
+    request.excluded = &making.excluded;
+    making.filling = std::make_unique<forge::Filling>(book.FillerFor(StyleOf(weekday), half), pattern, request);
+}
+
+// The fill of a pattern dressed with clues, or nothing when it did not fill. An answer the fill placed that
+// no clue may print joins the answers left out, for the next pattern.
+std::optional<MadeDay> DressFill(const platform::LocalDate& date, const DailyBook& book, int attempt,
+                                 const forge::FillResult& fill, std::unordered_set<std::string>& excluded) {
     if (fill.outcome != forge::FillOutcome::Filled) {
         return std::nullopt;
     }
@@ -367,7 +371,11 @@ std::optional<int64_t> NextToMake(int64_t day, const DailyBook& book, const plat
 
 } // namespace
 
-bool MakeDailyStep(const platform::LocalDate& date, const DailyBook& book, platform::SettingsStore* store) {
+DayInMaking::DayInMaking() = default;
+DayInMaking::~DayInMaking() = default;
+
+bool MakeDailyStep(const platform::LocalDate& date, const DailyBook& book, platform::SettingsStore* store,
+                   uint64_t steps) {
     if (book.Empty()) {
         throw DailyPuzzleError("the clue book is empty, so there is no puzzle of the day");
     }
@@ -384,11 +392,22 @@ bool MakeDailyStep(const platform::LocalDate& date, const DailyBook& book, platf
         }
     }
     const platform::LocalDate nextDate = platform::DateOfDay(*next);
-    if (making.attempt >= MOST_PATTERNS) {
-        book.StopMaking();
-        throw DailyPuzzleError("the clue book cannot make the puzzle of " + platform::DateText(nextDate));
+    if (!making.filling) {
+        if (making.attempt >= MOST_PATTERNS) {
+            book.StopMaking();
+            throw DailyPuzzleError("the clue book cannot make the puzzle of " + platform::DateText(nextDate));
+        }
+        StartPattern(nextDate, book, making);
+        if (!making.filling) {
+            return false;
+        }
     }
-    std::optional<MadeDay> made = TryPattern(nextDate, book, making.attempt++, making.excluded);
+    if (!making.filling->Step(steps)) {
+        return false;
+    }
+    const forge::FillResult fill = making.filling->TakeResult();
+    making.filling.reset();
+    std::optional<MadeDay> made = DressFill(nextDate, book, making.attempt - 1, fill, making.excluded);
     if (!made) {
         return false;
     }

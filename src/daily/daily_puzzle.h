@@ -18,7 +18,8 @@
 
 namespace forge {
 class Filler;
-}
+class Filling;
+} // namespace forge
 
 namespace daily {
 
@@ -31,12 +32,19 @@ public:
 inline constexpr uint64_t FIXED_HASH_START = 1469598103934665603ull;
 uint64_t FixedHash(std::string_view text, uint64_t seed = FIXED_HASH_START);
 
-// A day being made a pattern at a time: the answers it leaves out and the next pattern to try.
+// A day being made a step at a time: the answers it leaves out, the next pattern to try and the fill of
+// the pattern tried last while it goes on.
 struct DayInMaking {
+    DayInMaking();
+    ~DayInMaking();
+    DayInMaking(const DayInMaking&) = delete;
+    DayInMaking& operator=(const DayInMaking&) = delete;
+
     int64_t day = 0;
     int attempt = 0;
     bool begun = false; // the days before it read
     std::unordered_set<std::string> excluded;
+    std::unique_ptr<forge::Filling> filling;
 };
 
 // The book prepared for the maker: its answers with their clue pairs, and the fillers made from them
@@ -99,9 +107,12 @@ private:
 puzzle::aPuzzle MakeDailyPuzzle(const platform::LocalDate& date, const DailyBook& book,
                                 platform::SettingsStore* store = nullptr);
 
-// One step towards the puzzle of `date`, a frame's worth: one pattern tried for the first day it needs
-// that is not made yet. True once the day is made. Throws DailyPuzzleError as MakeDailyPuzzle does.
-bool MakeDailyStep(const platform::LocalDate& date, const DailyBook& book, platform::SettingsStore* store);
+// One step towards the puzzle of `date`, for the first day it needs that is not made yet: at most one
+// pattern made and `steps` steps of its fill (0: the whole fill), so that a frame's worth can be taken at a
+// time and the day is the same however it is cut. True once the day is made. Throws DailyPuzzleError as
+// MakeDailyPuzzle does.
+bool MakeDailyStep(const platform::LocalDate& date, const DailyBook& book, platform::SettingsStore* store,
+                   uint64_t steps = 0);
 
 // The day's puzzle dressed from its filled grid (row by row): the clues chosen from the book by the date and
 // the pattern try that made the grid, as the making chooses them. Nothing when the grid is not of the day's

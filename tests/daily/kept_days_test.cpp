@@ -1,11 +1,13 @@
 // Days kept in the store: read back as made, and anything damaged, foreign or from another book made anew;
-// a day made a step at a time is the day made at once.
+// a day made a few search steps at a time is the day made at once.
 #include "daily/daily_book.h"
 #include "daily/kept_days.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/settings_keys.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,8 +16,14 @@ const std::string KEY = std::string(puzzle::DAILY_MADE_PREFIX) + "2026-12-23";
 
 std::string TextOf(const puzzle::aPuzzle& record) { return puzzle::MagazineText("TTS Harian", {record}); }
 
+// A book of its own, with no day made yet: each day is made and kept in the test's store.
+std::unique_ptr<daily::DailyBook> FreshBook() {
+    std::vector<daily::BookEntry> entries = daily_test::ShippedEntries();
+    return entries.empty() ? nullptr : std::make_unique<daily::DailyBook>(std::move(entries), daily_test::Refused);
+}
+
 TEST(KeptDays, AKeptDayReadsBackAsMadeAndIsNotMadeAgain) {
-    const daily::DailyBook* book = daily_test::ShippedBook();
+    const std::unique_ptr<daily::DailyBook> book = FreshBook();
     if (book == nullptr) {
         GTEST_SKIP() << "no clue book in " << daily_test::BookFolder();
     }
@@ -33,13 +41,14 @@ TEST(KeptDays, AKeptDayReadsBackAsMadeAndIsNotMadeAgain) {
 }
 
 TEST(KeptDays, ADamagedForeignOrOtherBooksDayIsMadeAnew) {
-    const daily::DailyBook* book = daily_test::ShippedBook();
+    const std::unique_ptr<daily::DailyBook> book = FreshBook();
     if (book == nullptr) {
         GTEST_SKIP() << "no clue book in " << daily_test::BookFolder();
     }
     const std::unique_ptr<platform::SettingsStore> store = platform::MakeMemorySettingsStore();
     const std::string made = TextOf(daily::MakeDailyPuzzle(WEDNESDAY, *book, store.get()));
     const std::string good = store->GetString(KEY);
+    ASSERT_EQ(std::count(good.begin(), good.end(), ' '), 3) << good;
     daily::MakeDailyPuzzle({2026, 12, 24}, *book, store.get());
     const std::optional<daily::DailyBook::MadeDay> thursday = daily::KeptDay(*store, {2026, 12, 24}, *book);
     ASSERT_TRUE(thursday.has_value());
@@ -89,16 +98,17 @@ TEST(KeptDays, ADamagedForeignOrOtherBooksDayIsMadeAnew) {
     EXPECT_EQ(store->GetString(KEY), good);
 }
 
-TEST(KeptDays, ADayMadeAStepAtATimeIsTheDayMadeAtOnce) {
+TEST(KeptDays, ADayMadeAFewStepsAtATimeIsTheDayMadeAtOnce) {
     if (daily_test::ShippedBook() == nullptr) {
         GTEST_SKIP() << "no clue book in " << daily_test::BookFolder();
     }
     const daily::DailyBook stepped(daily_test::ShippedEntries(), daily_test::Refused);
+    // A few search steps a call, so that fills pause and go on many times over.
     int steps = 1;
-    while (!daily::MakeDailyStep(WEDNESDAY, stepped, nullptr)) {
+    while (!daily::MakeDailyStep(WEDNESDAY, stepped, nullptr, 37)) {
         ++steps;
     }
-    EXPECT_GT(steps, 3); // the Sundays, Monday and Tuesday first
+    EXPECT_GT(steps, 100);
     const daily::DailyBook::MadeDay* made = stepped.Made(platform::DayNumber(WEDNESDAY));
     ASSERT_NE(made, nullptr);
     const daily::DailyBook atOnce(daily_test::ShippedEntries(), daily_test::Refused);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <memory>
 
 namespace forge {
 
@@ -85,7 +86,7 @@ struct Crossing {
     int there = 0; // and in the other
 };
 
-enum class Outcome { Solved, Failed, OutOfBudget, OutOfTime };
+enum class Outcome { Solved, Failed, OutOfBudget, OutOfTime, Paused };
 
 class Search {
 public:
@@ -163,17 +164,26 @@ public:
         }
     }
 
-    Outcome Run() {
-        for (size_t s = 0; s < m_slots.size(); ++s) {
-            if (m_count[s] == 0) {
+    // Searches on from where the last run paused, for at most `pauseAfter` more steps (0: no pause).
+    Outcome Run(uint64_t pauseAfter) {
+        if (!m_begun) {
+            m_begun = true;
+            for (size_t s = 0; s < m_slots.size(); ++s) {
+                if (m_count[s] == 0) {
+                    return Outcome::Failed;
+                }
+                Enqueue(s);
+            }
+            const bool settled = Settle();
+            ClearQueue();
+            if (!settled) {
                 return Outcome::Failed;
             }
-            Enqueue(s);
         }
-        const bool settled = Settle();
-        ClearQueue();
-        return settled ? Solve() : Outcome::Failed;
+        return Solve(pauseAfter == 0 ? UINT64_MAX : m_nodes + pauseAfter);
     }
+
+    void SetDeadline(std::chrono::steady_clock::time_point deadline) { m_deadline = deadline; }
 
     int Assigned(size_t slot) const { return m_assigned[slot]; }
 
@@ -473,41 +483,71 @@ private:
         return best;
     }
 
-    Outcome Solve() {
-        const int picked = PickSlot();
-        if (picked < 0) {
-            return Outcome::Solved;
-        }
-        const auto slot = static_cast<size_t>(picked);
-        const size_t blocks = m_tables[slot]->blocks;
-        // The candidates are walked from a copy: propagation never touches this slot's own set.
-        std::vector<uint64_t> candidates(Domain(slot), Domain(slot) + blocks);
-        for (size_t b = 0; b < blocks; ++b) {
-            for (uint64_t bits = candidates[b]; bits != 0; bits &= bits - 1) {
-                if (++m_nodes % TIME_CHECK_EVERY == 1 && std::chrono::steady_clock::now() >= m_deadline) {
-                    return Outcome::OutOfTime;
+    // Depth first, most constrained slot first, with a stack of its own so that it can pause between two
+    // steps and go on exactly where it stopped.
+    Outcome Solve(uint64_t pauseAt) {
+        for (;;) {
+            if (m_descend) {
+                m_descend = false;
+                const int picked = PickSlot();
+                if (picked < 0) {
+                    return Outcome::Solved;
                 }
-                if (m_nodes > m_budget) {
-                    return Outcome::OutOfBudget;
-                }
-                const int word = static_cast<int>(b * 64 + static_cast<size_t>(std::countr_zero(bits)));
-                const size_t mark = m_trail.size();
-                const bool preferred = static_cast<size_t>(word) < m_tables[slot]->preferred;
-                m_assigned[slot] = word;
-                m_preferredPlaced += preferred ? 1 : 0;
-                if (Propagate(slot, word)) {
-                    const Outcome outcome = Solve();
-                    if (outcome != Outcome::Failed) {
-                        return outcome;
-                    }
-                }
-                UndoTo(mark);
-                m_assigned[slot] = -1;
-                m_preferredPlaced -= preferred ? 1 : 0;
+                const auto slot = static_cast<size_t>(picked);
+                Frame frame;
+                frame.slot = slot;
+                frame.candidates.assign(Domain(slot), Domain(slot) + m_tables[slot]->blocks);
+                m_stack.push_back(std::move(frame));
             }
+            Frame& frame = m_stack.back();
+            if (frame.placed) {
+                // Its candidate led nowhere: taken back, the next one is tried.
+                UndoTo(frame.mark);
+                m_assigned[frame.slot] = -1;
+                m_preferredPlaced -= frame.preferred ? 1 : 0;
+                frame.placed = false;
+            }
+            while (frame.block < frame.candidates.size() && frame.candidates[frame.block] == 0) {
+                ++frame.block;
+            }
+            if (frame.block == frame.candidates.size()) {
+                m_stack.pop_back();
+                if (m_stack.empty()) {
+                    return Outcome::Failed;
+                }
+                continue;
+            }
+            if (m_nodes >= pauseAt) {
+                return Outcome::Paused;
+            }
+            if (++m_nodes % TIME_CHECK_EVERY == 1 && std::chrono::steady_clock::now() >= m_deadline) {
+                return Outcome::OutOfTime;
+            }
+            if (m_nodes > m_budget) {
+                return Outcome::OutOfBudget;
+            }
+            uint64_t& bits = frame.candidates[frame.block];
+            const int word = static_cast<int>(frame.block * 64 + static_cast<size_t>(std::countr_zero(bits)));
+            bits &= bits - 1;
+            frame.mark = m_trail.size();
+            frame.preferred = static_cast<size_t>(word) < m_tables[frame.slot]->preferred;
+            frame.placed = true;
+            m_assigned[frame.slot] = word;
+            m_preferredPlaced += frame.preferred ? 1 : 0;
+            m_descend = Propagate(frame.slot, word);
         }
-        return Outcome::Failed;
     }
+
+    // A slot being tried: the candidates it had when it was picked, walked from a copy (propagation never
+    // touches this slot's own set), and where the walk is.
+    struct Frame {
+        size_t slot = 0;
+        std::vector<uint64_t> candidates;
+        size_t block = 0;     // the candidates before this block are tried
+        size_t mark = 0;      // the trail before the placed candidate
+        bool preferred = false;
+        bool placed = false;  // a candidate of it is placed
+    };
 
     struct TrailEntry {
         size_t slot = 0;  // whose candidates were narrowed
@@ -537,6 +577,9 @@ private:
     std::vector<uint32_t> m_tally;
     std::vector<size_t> m_tallyOffset;
     std::vector<uint32_t> m_savedTally;
+    std::vector<Frame> m_stack;
+    bool m_begun = false;   // the first settling done
+    bool m_descend = true;  // the next step picks a new slot
     // Per slot and position, the letters its candidates have there (a tally above 0), as a 26-bit mask.
     std::vector<uint32_t> m_letters;
     std::vector<size_t> m_letterOffset;
@@ -559,79 +602,125 @@ Filler::Filler(std::vector<FillWord> words) {
     }
 }
 
-FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) const {
-    FillResult result;
-    result.grid = pattern;
-    result.slots = FindSlots(pattern);
+// One try: its candidate order and its search.
+struct Filling::Try {
+    std::map<size_t, LengthTable> tables;
+    std::vector<const LengthTable*> slotTables;
+    std::unique_ptr<Search> search;
+    Outcome outcome = Outcome::Paused; // how its search ended
+};
+
+Filling::Filling(const Filler& filler, const Pattern& pattern, const FillRequest& request)
+    : m_filler(filler), m_request(request), m_seeds(request.seed), m_timeLeft(request.timeLimit) {
+    m_result.grid = pattern;
+    m_result.slots = FindSlots(pattern);
+    m_budget = request.stepLimit != 0 ? std::min(request.firstBudget, request.stepLimit) : request.firstBudget;
     if (pattern.size > MAX_PATTERN_SIZE) {
-        result.message = "the pattern is " + std::to_string(pattern.size) + " cells wide; at most " +
-                         std::to_string(MAX_PATTERN_SIZE) + " can be filled";
-        return result;
+        m_result.message = "the pattern is " + std::to_string(pattern.size) + " cells wide; at most " +
+                           std::to_string(MAX_PATTERN_SIZE) + " can be filled";
+        m_over = true;
+        return;
     }
-    for (const Slot& slot : result.slots) {
-        if (m_byLength[slot.cells.size()].empty()) {
-            result.message = "impossible pattern: the word list has no word of " +
-                             std::to_string(slot.cells.size()) + " letters (slot " +
-                             std::to_string(slot.number) +
-                             (slot.direction == Direction::Across ? " across)" : " down)");
-            return result;
+    for (const Slot& slot : m_result.slots) {
+        if (filler.m_byLength[slot.cells.size()].empty()) {
+            m_result.message = "impossible pattern: the word list has no word of " +
+                               std::to_string(slot.cells.size()) + " letters (slot " +
+                               std::to_string(slot.number) +
+                               (slot.direction == Direction::Across ? " across)" : " down)");
+            m_over = true;
+            return;
         }
     }
-    const auto deadline = std::chrono::steady_clock::now() + request.timeLimit;
-    uint64_t budget = request.stepLimit != 0 ? std::min(request.firstBudget, request.stepLimit) : request.firstBudget;
-    Random seeds(request.seed);
-    for (int attempt = 0;; ++attempt) {
-        const uint64_t trySeed = seeds.Next();
-        std::map<size_t, LengthTable> tables;
-        std::vector<const LengthTable*> slotTables;
-        for (const Slot& slot : result.slots) {
-            const size_t length = slot.cells.size();
-            auto found = tables.find(length);
-            if (found == tables.end()) {
-                found = tables
-                            .emplace(length, MakeTable(m_byLength[length], static_cast<int>(length), trySeed,
-                                                       request))
-                            .first;
-            }
-            slotTables.push_back(&found->second);
+}
+
+Filling::~Filling() = default;
+
+bool Filling::Step(uint64_t steps) {
+    const auto started = std::chrono::steady_clock::now();
+    // The time limit counts the time spent filling, not the time between two steps.
+    const auto spend = [&] {
+        m_timeLeft -= std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    };
+    uint64_t left = steps;
+    while (!m_over) {
+        if (steps != 0 && left == 0) {
+            spend();
+            return false;
         }
-        Search search(pattern, result.slots, slotTables, deadline, budget, request.preferredFirst);
-        const Outcome outcome = search.Run();
-        result.nodes += search.Nodes();
-        if (outcome == Outcome::Solved) {
-            for (size_t s = 0; s < result.slots.size(); ++s) {
-                const std::string& word = *slotTables[s]->words[static_cast<size_t>(search.Assigned(s))];
-                result.answers.push_back(word);
-                result.preferredPlaced +=
-                    static_cast<size_t>(search.Assigned(s)) < slotTables[s]->preferred ? 1 : 0;
-                for (size_t p = 0; p < word.size(); ++p) {
-                    result.grid.cells[static_cast<size_t>(result.slots[s].cells[p])] = word[p];
+        if (!m_try) {
+            const uint64_t trySeed = m_seeds.Next();
+            m_try = std::make_unique<Try>();
+            for (const Slot& slot : m_result.slots) {
+                const size_t length = slot.cells.size();
+                auto found = m_try->tables.find(length);
+                if (found == m_try->tables.end()) {
+                    found = m_try->tables
+                                .emplace(length, MakeTable(m_filler.m_byLength[length], static_cast<int>(length),
+                                                           trySeed, m_request))
+                                .first;
                 }
+                m_try->slotTables.push_back(&found->second);
             }
-            result.outcome = FillOutcome::Filled;
-            return result;
+            m_try->search = std::make_unique<Search>(m_result.grid, m_result.slots, m_try->slotTables, started,
+                                                     m_budget, m_request.preferredFirst);
         }
-        if (outcome == Outcome::Failed) {
-            result.message = "impossible pattern: no fill exists with this word list (every candidate tried)";
-            return result;
+        Search& search = *m_try->search;
+        search.SetDeadline(started + m_timeLeft);
+        const uint64_t before = search.Nodes();
+        m_try->outcome = search.Run(left);
+        left -= std::min(left, search.Nodes() - before);
+        if (m_try->outcome == Outcome::Paused) {
+            spend();
+            return false;
         }
-        if (request.stepLimit != 0 && result.nodes >= request.stepLimit) {
-            result.outcome = FillOutcome::GaveUp;
-            result.message = "the fill gave up after " + std::to_string(result.nodes) + " steps";
-            return result;
-        }
-        if (outcome == Outcome::OutOfTime) {
-            result.outcome = FillOutcome::TimedOut;
-            result.message = "the fill did not finish within " + std::to_string(request.timeLimit.count()) +
-                             " ms (" + std::to_string(attempt + 1) + " tries, " +
-                             std::to_string(result.nodes) + " steps)";
-            return result;
-        }
-        budget = budget + budget / 2;
-        if (request.stepLimit != 0) {
-            budget = std::min(budget, request.stepLimit - result.nodes);
-        }
+        Finish();
     }
+    return true;
+}
+
+void Filling::Finish() {
+    const Outcome outcome = m_try->outcome;
+    Search& search = *m_try->search;
+    m_result.nodes += search.Nodes();
+    if (outcome == Outcome::Solved) {
+        for (size_t s = 0; s < m_result.slots.size(); ++s) {
+            const std::string& word = *m_try->slotTables[s]->words[static_cast<size_t>(search.Assigned(s))];
+            m_result.answers.push_back(word);
+            m_result.preferredPlaced +=
+                static_cast<size_t>(search.Assigned(s)) < m_try->slotTables[s]->preferred ? 1 : 0;
+            for (size_t p = 0; p < word.size(); ++p) {
+                m_result.grid.cells[static_cast<size_t>(m_result.slots[s].cells[p])] = word[p];
+            }
+        }
+        m_result.outcome = FillOutcome::Filled;
+        m_over = true;
+    } else if (outcome == Outcome::Failed) {
+        m_result.message = "impossible pattern: no fill exists with this word list (every candidate tried)";
+        m_over = true;
+    } else if (m_request.stepLimit != 0 && m_result.nodes >= m_request.stepLimit) {
+        m_result.outcome = FillOutcome::GaveUp;
+        m_result.message = "the fill gave up after " + std::to_string(m_result.nodes) + " steps";
+        m_over = true;
+    } else if (outcome == Outcome::OutOfTime) {
+        m_result.outcome = FillOutcome::TimedOut;
+        m_result.message = "the fill did not finish within " + std::to_string(m_request.timeLimit.count()) +
+                           " ms (" + std::to_string(m_tries + 1) + " tries, " + std::to_string(m_result.nodes) +
+                           " steps)";
+        m_over = true;
+    } else {
+        m_budget = m_budget + m_budget / 2;
+        if (m_request.stepLimit != 0) {
+            m_budget = std::min(m_budget, m_request.stepLimit - m_result.nodes);
+        }
+        ++m_tries;
+    }
+    m_try.reset();
+}
+
+FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) const {
+    Filling filling(*this, pattern, request);
+    filling.Step();
+    return filling.TakeResult();
 }
 
 } // namespace forge
