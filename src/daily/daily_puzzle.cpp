@@ -398,8 +398,8 @@ bool MakeDailyStep(const platform::LocalDate& date, const DailyBook& book, platf
             throw DailyPuzzleError("the clue book cannot make the puzzle of " + platform::DateText(nextDate));
         }
         StartPattern(nextDate, book, making);
-        if (!making.filling) {
-            return false;
+        if (!making.filling || steps != 0) {
+            return false; // a new pattern is a step's work of its own
         }
     }
     if (!making.filling->Step(steps)) {

@@ -107,9 +107,9 @@ private:
 puzzle::aPuzzle MakeDailyPuzzle(const platform::LocalDate& date, const DailyBook& book,
                                 platform::SettingsStore* store = nullptr);
 
-// One step towards the puzzle of `date`, for the first day it needs that is not made yet: at most one
-// pattern made and `steps` steps of its fill (0: the whole fill), so that a frame's worth can be taken at a
-// time and the day is the same however it is cut. True once the day is made. Throws DailyPuzzleError as
+// One step towards the puzzle of `date`, for the first day it needs that is not made yet: one pattern made
+// and its whole fill, or with a limit of `steps`, a pattern made or at most that many steps of its fill, so
+// that a frame's worth can be taken at a time; the day is the same however it is cut. True once the day is made. Throws DailyPuzzleError as
 // MakeDailyPuzzle does.
 bool MakeDailyStep(const platform::LocalDate& date, const DailyBook& book, platform::SettingsStore* store,
                    uint64_t steps = 0);

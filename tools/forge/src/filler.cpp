@@ -663,6 +663,11 @@ bool Filling::Step(uint64_t steps) {
             }
             m_try->search = std::make_unique<Search>(m_result.grid, m_result.slots, m_try->slotTables, started,
                                                      m_budget, m_request.preferredFirst);
+            if (steps != 0) {
+                // A new try's candidate order is a call's work of its own.
+                spend();
+                return false;
+            }
         }
         Search& search = *m_try->search;
         search.SetDeadline(started + m_timeLeft);

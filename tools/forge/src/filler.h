@@ -75,7 +75,8 @@ public:
     Filling(const Filling&) = delete;
     Filling& operator=(const Filling&) = delete;
 
-    // Searches on for at most `steps` steps (0: to the end). True once the fill is over.
+    // Searches on for at most `steps` steps (0: to the end); with a limit, the call that begins a try only
+    // orders its candidates. True once the fill is over.
     bool Step(uint64_t steps = 0);
     // The result, once the fill is over.
     FillResult TakeResult() { return std::move(m_result); }
