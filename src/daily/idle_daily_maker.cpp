@@ -1,4 +1,4 @@
-// Today's puzzle made ahead of the tap: nothing in the screen's first frame, the book read in the next,
+// Today's puzzle made ahead of the tap: nothing before the screen's first frame, the book read in the next,
 // then a few steps a frame until the day, and the days it leaves out, are made and kept.
 #include "daily/idle_daily_maker.h"
 
@@ -8,24 +8,27 @@
 
 namespace daily {
 
-void IdleDailyMaker::Update() {
-    if (m_done || ++m_frames == 1) {
-        return;
-    }
+void IdleDailyMaker::Start() { StartCoroutine(MakeAhead()); }
+
+platform::Sequence IdleDailyMaker::MakeAhead() {
+    co_await platform::NextFrame{};
     const DailyBook* book = ShippedBook(App());
     if (book == nullptr || book->Empty()) {
-        m_done = true;
-        return;
+        co_return;
     }
-    if (m_frames == 2) {
-        return; // the book's reading was this frame's work
-    }
-    try {
-        // The day of this frame: a clock set forward or back is followed.
-        m_done = MakeDailyStep(App().GetClock().Today(), *book, &App().Store(), IDLE_STEPS_PER_FRAME);
-    } catch (const DailyPuzzleError& error) {
-        App().GetLog().Warning(std::string("today's puzzle is not made ahead: ") + error.what());
-        m_done = true;
+    for (;;) {
+        co_await platform::NextFrame{};
+        bool made = false;
+        try {
+            // The day of this frame: a clock set forward or back is followed.
+            made = MakeDailyStep(App().GetClock().Today(), *book, &App().Store(), IDLE_STEPS_PER_FRAME);
+        } catch (const DailyPuzzleError& error) {
+            App().GetLog().Warning(std::string("today's puzzle is not made ahead: ") + error.what());
+            made = true;
+        }
+        if (made) {
+            co_return;
+        }
     }
 }
 

@@ -13,11 +13,12 @@ inline constexpr uint64_t IDLE_STEPS_PER_FRAME = 150;
 
 class IdleDailyMaker : public platform::Component {
 public:
-    void Update() override;
+    void Start() override;
 
 private:
-    int m_frames = 0;
-    bool m_done = false;
+    // A timed sequence, so that frames keep coming at full rate while it makes (an idle screen is
+    // otherwise woken only twice a second).
+    platform::Sequence MakeAhead();
 };
 
 } // namespace daily
