@@ -360,9 +360,24 @@ try {
       const now = new Date();
       const today = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
       const started = Date.now();
+      // The gaps between animation frames while the home screen makes the day.
+      await fresh.evaluate(() => {
+        window.ttsGaps = [];
+        let last = performance.now();
+        const frame = (now) => {
+          window.ttsGaps.push(now - last);
+          last = now;
+          if (!window.ttsGapsStop) requestAnimationFrame(frame);
+        };
+        requestAnimationFrame(frame);
+      });
       await fresh.waitForFunction((today) => window.localStorage.getItem(Module.ttsPrefix + 'tts.daily.made.' + today) !== null,
                                   {timeout: 60000, polling: 100}, today);
+      const gaps = await fresh.evaluate(() => { window.ttsGapsStop = true; return window.ttsGaps.slice(1); });
       figures.push([`the home screen's idle frames made the day (${today}) with its week, from the page's load`, `${Date.now() - started} ms`]);
+      figures.push(['while it made the day: animation frames, longest gap, gaps over 20 ms, over 34 ms',
+                    `${gaps.length}, ${Math.max(...gaps).toFixed(1)} ms, ${gaps.filter((gap) => gap > 20).length}, ` +
+                    `${gaps.filter((gap) => gap > 34).length}`]);
       await tapObject(fresh, 'DailyButton');
       const box = await waitForObject(fresh, `day-${today}`);
       const before = await fresh.evaluate(() => Module.ttsFramesDrawn);

@@ -639,7 +639,7 @@ bool Filling::Step(uint64_t steps) {
     const auto started = std::chrono::steady_clock::now();
     // The time limit counts the time spent filling, not the time between two steps.
     const auto spend = [&] {
-        m_timeLeft -= std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        m_timeLeft -= std::chrono::steady_clock::now() - started;
     };
     uint64_t left = steps;
     while (!m_over) {

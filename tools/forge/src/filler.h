@@ -93,7 +93,7 @@ private:
     uint64_t m_budget = 0; // steps of the try in progress
     int m_tries = 0;       // tries over
     Random m_seeds;
-    std::chrono::milliseconds m_timeLeft;
+    std::chrono::steady_clock::duration m_timeLeft;
     std::unique_ptr<Try> m_try;
 };
 
