@@ -1,5 +1,5 @@
-// Makes today's puzzle in the home screen's idle frames, a few search steps a frame, so that the tap on
-// "TTS Harian" finds it made.
+// Makes today's puzzle in the idle frames of the home screen and the calendar, a few search steps a frame,
+// so that the tap on the day finds it made.
 #pragma once
 
 #include "platform/component.h"
