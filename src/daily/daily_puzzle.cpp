@@ -303,7 +303,7 @@ const DailyBook::MadeDay* DailyBook::Made(int64_t day) const {
 
 void DailyBook::Keep(int64_t day, MadeDay made) const { m_made[day] = std::move(made); }
 
-DailyBook::Making& DailyBook::MakingOf(int64_t day) const {
+DayInMaking& DailyBook::MakingOf(int64_t day) const {
     if (!m_making || m_making->day != day) {
         m_making.emplace();
         m_making->day = day;
@@ -384,7 +384,7 @@ bool MakeDailyStep(const platform::LocalDate& date, const DailyBook& book, platf
     if (!next) {
         return true;
     }
-    DailyBook::Making& making = book.MakingOf(*next);
+    DayInMaking& making = book.MakingOf(*next);
     if (!making.begun) {
         making.begun = true;
         for (const int64_t before : DaysBefore(*next)) {

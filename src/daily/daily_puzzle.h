@@ -7,12 +7,14 @@
 #include "platform/settings_store.h"
 #include "puzzle/puzzle_records.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -83,9 +85,8 @@ public:
     const MadeDay* Made(int64_t day) const;
     void Keep(int64_t day, MadeDay made) const;
 
-    using Making = DayInMaking;
     // The making of `day`, begun afresh when another day was being made.
-    Making& MakingOf(int64_t day) const;
+    DayInMaking& MakingOf(int64_t day) const;
     void StopMaking() const;
 
 private:
@@ -96,7 +97,7 @@ private:
     mutable std::map<std::string, std::vector<const BookEntry*>> m_fairPairs;
     mutable std::map<int64_t, MadeDay> m_made;
     mutable std::map<int, std::unique_ptr<forge::Filler>> m_fillers;
-    mutable std::optional<Making> m_making;
+    mutable std::optional<DayInMaking> m_making;
 };
 
 // Monday to Saturday 11×11 from easier to harder answers, Sunday a 13×13 "Jumbo Minggu". No answer of three
@@ -109,8 +110,8 @@ puzzle::aPuzzle MakeDailyPuzzle(const platform::LocalDate& date, const DailyBook
 
 // One step towards the puzzle of `date`, for the first day it needs that is not made yet: one pattern made
 // and its whole fill, or with a limit of `steps`, a pattern made or at most that many steps of its fill, so
-// that a frame's worth can be taken at a time; the day is the same however it is cut. True once the day is made. Throws DailyPuzzleError as
-// MakeDailyPuzzle does.
+// that a frame's worth can be taken at a time; the day is the same however it is cut. True once the day is
+// made. Throws DailyPuzzleError as MakeDailyPuzzle does.
 bool MakeDailyStep(const platform::LocalDate& date, const DailyBook& book, platform::SettingsStore* store,
                    uint64_t steps = 0);
 
