@@ -1,11 +1,18 @@
 // Cost of making the day's puzzle from the clue book, each from a fresh book as on a first open: a Monday
 // (with the Sundays it leaves out), a Saturday with the days before it made first, a Sunday's 13×13 Jumbo
 // Minggu; the book's preparation alone, and with the Saturday after it (all a first tap on the day costs);
-// the same Saturday once its week is kept.
+// the same Saturday once its week is kept; and with the settings store: a day read back on a fresh start, and
+// a Saturday whose earlier days the store keeps (a player's tap on the day); and the Saturday with its week
+// made in the home screen's idle frames, with the longest frame's work.
 #include "clue_book_reader.h"
 #include "daily/daily_puzzle.h"
+#include "daily/idle_daily_maker.h"
+#include "daily/kept_days.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 
 namespace {
@@ -71,6 +78,90 @@ void BM_DailySaturdayWeekKept(benchmark::State& state) {
     }
 }
 
+// A fresh start of the game: the book prepared anew, the day read back from the store.
+void BM_DailyKeptDayOnAFreshStart(benchmark::State& state) {
+    const std::vector<daily::BookEntry> entries = ShippedEntries();
+    if (entries.empty()) {
+        state.SkipWithError("no clue book in " TTS_CLUE_BOOK_DIR);
+        return;
+    }
+    const std::unique_ptr<platform::SettingsStore> store = platform::MakeMemorySettingsStore();
+    {
+        const daily::DailyBook book(entries);
+        daily::MakeDailyPuzzle({2026, 12, 26}, book, store.get());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto book = std::make_unique<daily::DailyBook>(entries);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(daily::MakeDailyPuzzle({2026, 12, 26}, *book, store.get()));
+        state.PauseTiming();
+        book.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The day of a player who played the days before: the store keeps Monday to Friday and the Sundays, the
+// Saturday alone is made.
+void BM_DailySaturdayAfterFridayKept(benchmark::State& state) {
+    const std::vector<daily::BookEntry> entries = ShippedEntries();
+    if (entries.empty()) {
+        state.SkipWithError("no clue book in " TTS_CLUE_BOOK_DIR);
+        return;
+    }
+    const std::unique_ptr<platform::SettingsStore> week = platform::MakeMemorySettingsStore();
+    {
+        const daily::DailyBook book(entries);
+        daily::MakeDailyPuzzle({2026, 12, 25}, book, week.get());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto book = std::make_unique<daily::DailyBook>(entries);
+        std::unique_ptr<platform::SettingsStore> store = platform::MakeMemorySettingsStore();
+        for (const platform::SettingEntry& entry : week->Entries()) {
+            store->SetString(entry.key, entry.text);
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(daily::MakeDailyPuzzle({2026, 12, 26}, *book, store.get()));
+        state.PauseTiming();
+        book.reset();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The home screen's idle making of a Saturday with its week from a fresh install, a frame's steps at a
+// time: the time of all of it, the frames it takes, and the longest and the average frame's work.
+void BM_DailySaturdayMadeInIdleFrames(benchmark::State& state) {
+    const std::vector<daily::BookEntry> entries = ShippedEntries();
+    if (entries.empty()) {
+        state.SkipWithError("no clue book in " TTS_CLUE_BOOK_DIR);
+        return;
+    }
+    double longest = 0;
+    double frames = 0;
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto book = std::make_unique<daily::DailyBook>(entries);
+        state.ResumeTiming();
+        for (bool made = false; !made;) {
+            const auto started = std::chrono::steady_clock::now();
+            made = daily::MakeDailyStep({2026, 12, 26}, *book, nullptr, daily::IDLE_STEPS_PER_FRAME);
+            const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            longest = std::max(longest, took);
+            total += took;
+            ++frames;
+        }
+        state.PauseTiming();
+        book.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["average_frame_ms"] = total / frames;
+}
+
 } // namespace
 
 BENCHMARK(BM_DailyMonday)->Unit(benchmark::kMillisecond);
@@ -79,3 +170,6 @@ BENCHMARK(BM_DailySundayJumboWithItsWeek)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyBookPrepared)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyTapOnSaturday)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailySaturdayWeekKept)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DailyKeptDayOnAFreshStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DailySaturdayAfterFridayKept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailySaturdayMadeInIdleFrames)->Unit(benchmark::kMillisecond);

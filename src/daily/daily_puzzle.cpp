@@ -14,12 +14,22 @@
 #include "clue_rules.h"
 #include "filler.h"
 #include "pattern.h"
+#include "daily/kept_days.h"
 
 #include <algorithm>
 #include <set>
 #include <unordered_set>
 
 namespace daily {
+
+uint64_t FixedHash(std::string_view text, uint64_t seed) {
+    uint64_t hash = seed;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
 
 namespace {
 
@@ -38,15 +48,7 @@ constexpr uint64_t FIRST_TRY_STEPS = 300;
 // until the book has this many.
 constexpr size_t FEWEST_TO_SPLIT = 500;
 
-// FNV-1a, fixed on every platform.
-uint64_t Hash(std::string_view text, uint64_t seed = 1469598103934665603ull) {
-    uint64_t hash = seed;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
+uint64_t Hash(std::string_view text, uint64_t seed = FIXED_HASH_START) { return FixedHash(text, seed); }
 
 // 0: Monday and Tuesday, the everyday answers first and the hardest last; 1: Wednesday and Thursday, the
 // easier first; 2: Friday to Sunday, every tier alike.
@@ -68,11 +70,7 @@ std::string WithMark(const std::string& clue, const std::string& mark) {
 
 using MadeDay = DailyBook::MadeDay;
 
-MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
-                   std::unordered_set<std::string> excluded) {
-    const int weekday = platform::Weekday(date);
-    const int half = weekday == SUNDAY ? WHOLE_BOOK : ParityOf(WeekOf(platform::DayNumber(date)));
-    const forge::Filler& filler = book.FillerFor(StyleOf(weekday), half);
+forge::PatternShape ShapeOfTry(int weekday, int attempt) {
     forge::PatternShape shape;
     shape.size = weekday == SUNDAY ? SUNDAY_SIZE : WEEKDAY_SIZE;
     // Two-letter words allowed, as in the magazines' dense grids.
@@ -81,87 +79,126 @@ MadeDay MakeOneDay(const platform::LocalDate& date, const DailyBook& book,
     // Much chance in the block places: a book of a few thousand answers fills only some patterns, so the
     // tries must be different patterns, not the same few again.
     shape.chanceDivisor = 50.0;
-    for (int attempt = 0; attempt < MOST_PATTERNS; ++attempt) {
-        // Every other try a roomier grid, more blocks and fewer three-letter words, for a day whose half
-        // of the book the days before it have thinned.
-        const bool roomier = attempt % 2 == 1;
-        shape.minBlockShare = roomier ? 0.20 : 0.16;
-        shape.maxBlockShare = roomier ? 0.30 : 0.26;
-        shape.maxShortShare = roomier ? 0.20 : 0.25;
-        const uint64_t seed = Hash(platform::DateText(date)) + static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15ull;
-        forge::Pattern pattern;
-        try {
-            pattern = forge::GeneratePattern(shape, seed);
-        } catch (const forge::PatternError&) {
-            continue;
-        }
-        if (!forge::ShapeProblems(pattern, shape).empty()) {
-            continue;
-        }
-        forge::FillRequest request;
-        request.seed = seed;
-        request.stepLimit = FILL_STEPS;
-        request.firstBudget = FIRST_TRY_STEPS;
-        request.timeLimit = std::chrono::milliseconds(60000);
-        request.excluded = &excluded;
-        const forge::FillResult fill = filler.Fill(pattern, request);
-        if (fill.outcome != forge::FillOutcome::Filled) {
-            continue;
-        }
-        MadeDay made;
-        puzzle::aPuzzle& record = made.puzzle;
-        const std::string dateShown = TwoDigits(date.day) + "-" + TwoDigits(date.month) + "-" + std::to_string(date.year);
-        record.number = "1";
-        record.difficulty = weekday <= 1 ? "mudah" : weekday <= 3 || weekday == SUNDAY ? "sedang" : "sulit";
-        record.tag = "harian-" + platform::DateText(date);
-        record.title = (weekday == SUNDAY ? "Jumbo Minggu " : "TTS Harian ") + dateShown;
-        record.puzzleSize = std::to_string(shape.size);
-        record.puzzleCutout = "0";
-        record.puzzleSolid = std::string(1, forge::BLOCK);
-        record.puzzleData = fill.grid.cells;
-        std::set<std::string> primariesUsed;
-        std::string unprintable;
-        for (size_t k = 0; k < fill.slots.size(); ++k) {
-            const std::string& answer = fill.answers[k];
-            made.answers.push_back(answer);
-            // An easy day's answers are clued by everyday and adult entries only.
-            std::vector<const BookEntry*> pairs;
-            for (const BookEntry* pair : book.FairPairsOf(answer)) {
-                if (StyleOf(weekday) != 0 || pair->tier <= EASY_TIER) {
-                    pairs.push_back(pair);
-                }
-            }
-            if (pairs.empty()) {
-                // No pair of this answer may be printed: the next pattern goes without it.
-                unprintable = answer;
-                break;
-            }
-            const BookEntry& entry = *pairs[Hash(answer, seed) % pairs.size()];
-            std::string primary = WithMark(entry.primary, entry.mark);
-            std::string alternate = WithMark(entry.alternate, entry.mark);
-            // One primary text stands for one answer in a puzzle.
-            if (!primariesUsed.insert(forge::LowerText(primary)).second) {
-                std::swap(primary, alternate);
-                primariesUsed.insert(forge::LowerText(primary));
-            }
-            puzzle::clue clue;
-            const bool across = fill.slots[k].direction == forge::Direction::Across;
-            clue.type = across ? "across" : "down";
-            clue.number = std::to_string(fill.slots[k].number);
-            clue.primary = primary;
-            clue.alternate = alternate;
-            (across ? record.acrossClues : record.downClues).push_back(std::move(clue));
-        }
-        if (!unprintable.empty()) {
-            excluded.insert(unprintable);
-            continue;
-        }
-        return made;
+    // Every other try a roomier grid, more blocks and fewer three-letter words, for a day whose half
+    // of the book the days before it have thinned.
+    const bool roomier = attempt % 2 == 1;
+    shape.minBlockShare = roomier ? 0.20 : 0.16;
+    shape.maxBlockShare = roomier ? 0.30 : 0.26;
+    shape.maxShortShare = roomier ? 0.20 : 0.25;
+    return shape;
+}
+
+uint64_t SeedOfTry(const platform::LocalDate& date, int attempt) {
+    return Hash(platform::DateText(date)) + static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15ull;
+}
+
+// The day's next pattern, its fill begun; none when the pattern cannot be made.
+void StartPattern(const platform::LocalDate& date, const DailyBook& book, DayInMaking& making) {
+    const int attempt = making.attempt++;
+    const int weekday = platform::Weekday(date);
+    const int half = weekday == SUNDAY ? WHOLE_BOOK : ParityOf(WeekOf(platform::DayNumber(date)));
+    const forge::PatternShape shape = ShapeOfTry(weekday, attempt);
+    const uint64_t seed = SeedOfTry(date, attempt);
+    forge::Pattern pattern;
+    try {
+        pattern = forge::GeneratePattern(shape, seed);
+    } catch (const forge::PatternError&) {
+        return;
     }
-    throw DailyPuzzleError("the clue book cannot make the puzzle of " + platform::DateText(date));
+    if (!forge::ShapeProblems(pattern, shape).empty()) {
+        return;
+    }
+    forge::FillRequest request;
+    request.seed = seed;
+    request.stepLimit = FILL_STEPS;
+    request.firstBudget = FIRST_TRY_STEPS;
+    request.timeLimit = std::chrono::milliseconds(60000);
+    request.excluded = &making.excluded;
+    making.filling = std::make_unique<forge::Filling>(book.FillerFor(StyleOf(weekday), half), pattern, request);
+}
+
+// The fill of a pattern dressed with clues, or nothing when it did not fill. An answer the fill placed that
+// no clue may print joins the answers left out, for the next pattern.
+std::optional<MadeDay> DressFill(const platform::LocalDate& date, const DailyBook& book, int attempt,
+                                 const forge::FillResult& fill, std::unordered_set<std::string>& excluded) {
+    if (fill.outcome != forge::FillOutcome::Filled) {
+        return std::nullopt;
+    }
+    std::string unprintable;
+    std::optional<MadeDay> made = DressGrid(date, book, fill.grid.cells, attempt, &unprintable);
+    if (!made && !unprintable.empty()) {
+        excluded.insert(unprintable);
+    }
+    return made;
 }
 
 } // namespace
+
+std::optional<DailyBook::MadeDay> DressGrid(const platform::LocalDate& date, const DailyBook& book,
+                                            const std::string& grid, int attempt, std::string* unprintable) {
+    const int weekday = platform::Weekday(date);
+    const int size = weekday == SUNDAY ? SUNDAY_SIZE : WEEKDAY_SIZE;
+    if (grid.size() != static_cast<size_t>(size * size) ||
+        !std::all_of(grid.begin(), grid.end(), [](char c) { return c == forge::BLOCK || (c >= 'A' && c <= 'Z'); })) {
+        return std::nullopt;
+    }
+    const uint64_t seed = SeedOfTry(date, attempt);
+    const std::vector<forge::Slot> slots = forge::FindSlots({size, grid});
+    MadeDay made;
+    made.grid = grid;
+    made.attempt = attempt;
+    puzzle::aPuzzle& record = made.puzzle;
+    const std::string dateShown = TwoDigits(date.day) + "-" + TwoDigits(date.month) + "-" + std::to_string(date.year);
+    record.number = "1";
+    record.difficulty = weekday <= 1 ? "mudah" : weekday <= 3 || weekday == SUNDAY ? "sedang" : "sulit";
+    record.tag = "harian-" + platform::DateText(date);
+    record.title = (weekday == SUNDAY ? "Jumbo Minggu " : "TTS Harian ") + dateShown;
+    record.puzzleSize = std::to_string(size);
+    record.puzzleCutout = "0";
+    record.puzzleSolid = std::string(1, forge::BLOCK);
+    record.puzzleData = grid;
+    std::set<std::string> primariesUsed;
+    for (const forge::Slot& slot : slots) {
+        std::string answer;
+        for (const int cell : slot.cells) {
+            answer += grid[static_cast<size_t>(cell)];
+        }
+        if (book.CluesOf(answer) == nullptr) {
+            return std::nullopt;
+        }
+        made.answers.push_back(answer);
+        // An easy day's answers are clued by everyday and adult entries only.
+        std::vector<const BookEntry*> pairs;
+        for (const BookEntry* pair : book.FairPairsOf(answer)) {
+            if (StyleOf(weekday) != 0 || pair->tier <= EASY_TIER) {
+                pairs.push_back(pair);
+            }
+        }
+        if (pairs.empty()) {
+            // No pair of this answer may be printed: the next pattern goes without it.
+            if (unprintable != nullptr) {
+                *unprintable = answer;
+            }
+            return std::nullopt;
+        }
+        const BookEntry& entry = *pairs[Hash(answer, seed) % pairs.size()];
+        std::string primary = WithMark(entry.primary, entry.mark);
+        std::string alternate = WithMark(entry.alternate, entry.mark);
+        // One primary text stands for one answer in a puzzle.
+        if (!primariesUsed.insert(forge::LowerText(primary)).second) {
+            std::swap(primary, alternate);
+            primariesUsed.insert(forge::LowerText(primary));
+        }
+        puzzle::clue clue;
+        const bool across = slot.direction == forge::Direction::Across;
+        clue.type = across ? "across" : "down";
+        clue.number = std::to_string(slot.number);
+        clue.primary = primary;
+        clue.alternate = alternate;
+        (across ? record.acrossClues : record.downClues).push_back(std::move(clue));
+    }
+    return made;
+}
 
 DailyBook::DailyBook(std::vector<BookEntry> entries, const std::function<bool(std::string_view text)>& refused)
     : m_refused(refused) {
@@ -172,6 +209,15 @@ DailyBook::DailyBook(std::vector<BookEntry> entries, const std::function<bool(st
             continue;
         }
         m_clues[entry.answer].push_back(std::move(entry));
+    }
+    for (const auto& [answer, pairs] : m_clues) {
+        for (const BookEntry& pair : pairs) {
+            for (const std::string_view text : {std::string_view(pair.answer), std::string_view(pair.mark),
+                                                std::string_view(pair.primary), std::string_view(pair.alternate)}) {
+                m_fingerprint = Hash(text, m_fingerprint) * 31 + text.size();
+            }
+            m_fingerprint = m_fingerprint * 31 + static_cast<uint64_t>(pair.tier);
+        }
     }
     // The halves, length by length in the order of a fixed hash, take turns with the answers: each half
     // has as many answers of each length as the other, which a fill from half the book needs.
@@ -257,6 +303,16 @@ const DailyBook::MadeDay* DailyBook::Made(int64_t day) const {
 
 void DailyBook::Keep(int64_t day, MadeDay made) const { m_made[day] = std::move(made); }
 
+DayInMaking& DailyBook::MakingOf(int64_t day) const {
+    if (!m_making || m_making->day != day) {
+        m_making.emplace();
+        m_making->day = day;
+    }
+    return *m_making;
+}
+
+void DailyBook::StopMaking() const { m_making.reset(); }
+
 namespace {
 
 // The answers a day must leave out: those of the days within seven days that are made before it.
@@ -269,37 +325,105 @@ void LeaveOut(const MadeDay& made, std::unordered_set<std::string>& excluded) {
     }
 }
 
-const MadeDay& DayOf(int64_t day, const DailyBook& book) {
-    if (const MadeDay* made = book.Made(day)) {
-        return *made;
-    }
+// The days whose answers a day leaves out, so they are made before it.
+std::vector<int64_t> DaysBefore(int64_t day) {
     const int weekday = platform::Weekday(platform::DateOfDay(day));
-    std::unordered_set<std::string> excluded;
     if (weekday == SUNDAY) {
         // A Sunday of an odd week leaves out the Sundays beside it, made from the whole book.
-        if (ParityOf(WeekOf(day)) == 1) {
-            LeaveOut(DayOf(day - 7, book), excluded);
-            LeaveOut(DayOf(day + 7, book), excluded);
-        }
-    } else {
-        const int64_t monday = day - weekday;
-        LeaveOut(DayOf(monday - 1, book), excluded);
-        LeaveOut(DayOf(monday + SUNDAY, book), excluded);
-        for (int64_t earlier = monday; earlier < day; ++earlier) {
-            LeaveOut(DayOf(earlier, book), excluded);
+        return ParityOf(WeekOf(day)) == 1 ? std::vector<int64_t>{day - 7, day + 7} : std::vector<int64_t>{};
+    }
+    const int64_t monday = day - weekday;
+    std::vector<int64_t> days = {monday - 1, monday + SUNDAY};
+    for (int64_t earlier = monday; earlier < day; ++earlier) {
+        days.push_back(earlier);
+    }
+    return days;
+}
+
+// Whether the day is made, taking it from the store when it is kept there.
+bool IsMade(int64_t day, const DailyBook& book, const platform::SettingsStore* store) {
+    if (book.Made(day) != nullptr) {
+        return true;
+    }
+    if (store == nullptr) {
+        return false;
+    }
+    std::optional<MadeDay> kept = KeptDay(*store, platform::DateOfDay(day), book);
+    if (!kept) {
+        return false;
+    }
+    book.Keep(day, std::move(*kept));
+    return true;
+}
+
+// The first day to make on the way to `day`: one not made whose days before are all made.
+std::optional<int64_t> NextToMake(int64_t day, const DailyBook& book, const platform::SettingsStore* store) {
+    if (IsMade(day, book, store)) {
+        return std::nullopt;
+    }
+    for (const int64_t before : DaysBefore(day)) {
+        if (std::optional<int64_t> next = NextToMake(before, book, store)) {
+            return next;
         }
     }
-    book.Keep(day, MakeOneDay(platform::DateOfDay(day), book, std::move(excluded)));
-    return *book.Made(day);
+    return day;
 }
 
 } // namespace
 
-puzzle::aPuzzle MakeDailyPuzzle(const platform::LocalDate& date, const DailyBook& book) {
+DayInMaking::DayInMaking() = default;
+DayInMaking::~DayInMaking() = default;
+
+bool MakeDailyStep(const platform::LocalDate& date, const DailyBook& book, platform::SettingsStore* store,
+                   uint64_t steps) {
     if (book.Empty()) {
         throw DailyPuzzleError("the clue book is empty, so there is no puzzle of the day");
     }
-    return DayOf(platform::DayNumber(date), book).puzzle;
+    const int64_t wanted = platform::DayNumber(date);
+    const std::optional<int64_t> next = NextToMake(wanted, book, store);
+    if (!next) {
+        return true;
+    }
+    DayInMaking& making = book.MakingOf(*next);
+    if (!making.begun) {
+        making.begun = true;
+        for (const int64_t before : DaysBefore(*next)) {
+            LeaveOut(*book.Made(before), making.excluded);
+        }
+    }
+    const platform::LocalDate nextDate = platform::DateOfDay(*next);
+    if (!making.filling) {
+        if (making.attempt >= MOST_PATTERNS) {
+            book.StopMaking();
+            throw DailyPuzzleError("the clue book cannot make the puzzle of " + platform::DateText(nextDate));
+        }
+        StartPattern(nextDate, book, making);
+        if (!making.filling || steps != 0) {
+            return false; // a new pattern is a step's work of its own
+        }
+    }
+    if (!making.filling->Step(steps)) {
+        return false;
+    }
+    const forge::FillResult fill = making.filling->TakeResult();
+    making.filling.reset();
+    std::optional<MadeDay> made = DressFill(nextDate, book, making.attempt - 1, fill, making.excluded);
+    if (!made) {
+        return false;
+    }
+    book.StopMaking();
+    if (store != nullptr) {
+        KeepDay(*store, nextDate, book, *made);
+    }
+    book.Keep(*next, std::move(*made));
+    return *next == wanted;
+}
+
+puzzle::aPuzzle MakeDailyPuzzle(const platform::LocalDate& date, const DailyBook& book,
+                                platform::SettingsStore* store) {
+    while (!MakeDailyStep(date, book, store)) {
+    }
+    return book.Made(platform::DayNumber(date))->puzzle;
 }
 
 } // namespace daily

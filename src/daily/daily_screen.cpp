@@ -79,7 +79,7 @@ bool OpenDailyPuzzle(platform::Application& app, const platform::LocalDate& date
         why = "TTS Harian belum tersedia";
         return false;
     }
-    const puzzle::aPuzzle record = daily::MakeDailyPuzzle(date, *book);
+    const puzzle::aPuzzle record = daily::MakeDailyPuzzle(date, *book, &app.Store());
     // Through the loader, as every magazine goes: the board sees exactly what a file would give it.
     platform::TextAsset magazine{"", puzzle::MagazineText(progress::DAILY_MAGAZINE, {record})};
     if (!puzzle::OpenMagazine(app, std::move(magazine), 0)) {

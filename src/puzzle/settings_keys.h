@@ -30,6 +30,8 @@ inline constexpr std::string_view KEY_LAST_ACROSS = "tts.last.across";
 // Statistics and the daily streak: every key below starts with one of these.
 inline constexpr std::string_view STATS_PREFIX = "tts.stats.";
 inline constexpr std::string_view STREAK_PREFIX = "tts.streak.";
+// A day's puzzle made on this device, by its date ("tts.daily.made.2026-12-25"), so it is made only once.
+inline constexpr std::string_view DAILY_MADE_PREFIX = "tts.daily.made.";
 
 // A cell whose letter went down in pencil: 1 under this prefix and the cell's key
 // ("tts.pencil.T01 ** 3-10"), 0 once it holds an ink letter or none.

@@ -3,6 +3,7 @@
 
 #include "library/catalogue_reader.h"
 #include "daily/daily_screen.h"
+#include "daily/idle_daily_maker.h"
 #include "progress/stats_panel.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
@@ -37,6 +38,7 @@ std::vector<std::pair<std::string, std::string>> CatalogueCaptions(platform::App
 } // namespace
 
 void BuildDailyAndStatistics(platform::Application& app, platform::GameObject& ui) {
+    ui.AddComponent<daily::IdleDailyMaker>();
     auto& stats = ui.AddComponent<progress::StatsPanel>();
     stats.captionsOfFiles = CatalogueCaptions(app);
     stats.streakLabel = &AddLabel(Place(ui, "StreakLabel", {0.5f, 1}, {0.5f, 1}, {0, -60, 0}, {1000, 80}), "", 44,

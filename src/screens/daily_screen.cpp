@@ -2,6 +2,7 @@
 // way home.
 #include "platform/clock.h"
 #include "daily/daily_screen.h"
+#include "daily/idle_daily_maker.h"
 #include "screens/debug_overlay.h"
 #include "screens/game_screens.h"
 #include "screens/library_parts.h"
@@ -51,6 +52,8 @@ void BuildDailyScreen(platform::Application& app) {
         sideways ? Place(ui, "DailyCalendar", {0.5f, 1}, {0.5f, 1}, {0, -240, 0}, {CALENDAR_WIDTH, CALENDAR_HEIGHT})
                  : Place(ui, "DailyCalendar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40, 0}, {CALENDAR_WIDTH, CALENDAR_HEIGHT});
     auto& screen = ui.AddComponent<daily::DailyScreen>();
+    // While the player looks at the calendar, today's puzzle goes on being made.
+    ui.AddComponent<daily::IdleDailyMaker>();
     screen.statusLabel = &status;
     screen.makeEntry = [&calendar, &screen, columns](int index, const platform::LocalDate& date,
                                             bool solved) -> platform::GameObject& {

@@ -352,6 +352,46 @@ try {
     }
   });
 
+  // The same tap once the home screen's idle frames made the day (and kept it in the page's storage).
+  await check('figures: tap on the day to the board drawn, once the home screen made it ahead', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const fresh = await phonePage(context);
+      await fresh.goto(address, {waitUntil: 'load'});
+      const now = new Date();
+      const today = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+      const started = Date.now();
+      // The gaps between animation frames while the home screen makes the day.
+      await fresh.evaluate(() => {
+        window.ttsGaps = [];
+        let last = performance.now();
+        const frame = (now) => {
+          window.ttsGaps.push(now - last);
+          last = now;
+          if (!window.ttsGapsStop) requestAnimationFrame(frame);
+        };
+        requestAnimationFrame(frame);
+      });
+      await fresh.waitForFunction((today) => window.localStorage.getItem(Module.ttsPrefix + 'tts.daily.made.' + today) !== null,
+                                  {timeout: 60000, polling: 100}, today);
+      const gaps = await fresh.evaluate(() => { window.ttsGapsStop = true; return window.ttsGaps.slice(1); });
+      figures.push([`the home screen's idle frames made the day (${today}) with its week, from the page's load`, `${Date.now() - started} ms`]);
+      figures.push(['while it made the day: animation frames, longest gap, gaps over 20 ms, over 34 ms',
+                    `${gaps.length}, ${Math.max(...gaps).toFixed(1)} ms, ${gaps.filter((gap) => gap > 20).length}, ` +
+                    `${gaps.filter((gap) => gap > 34).length}`]);
+      await tapObject(fresh, 'DailyButton');
+      const box = await waitForObject(fresh, `day-${today}`);
+      const before = await fresh.evaluate(() => Module.ttsFramesDrawn);
+      await fresh.touchscreen.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+      await fresh.waitForFunction((before) => Module.ttsFramesDrawn > before, {timeout: 30000}, before);
+      const tapToFrame = await fresh.evaluate(() => Module.ttsInputToFrameMs);
+      await waitForObject(fresh, 'Board');
+      figures.push([`tap on the day (${today}) to the board drawn at 390x844 x3, made ahead on the home screen`, `${tapToFrame.toFixed(0)} ms`]);
+    } finally {
+      await context.close();
+    }
+  });
+
   await check('the phone screen shows the whole board and keyboard', async () => {
     const first = await waitForObject(page, '1-1');
     let last = null;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <memory>
 
 namespace forge {
 
@@ -30,6 +31,7 @@ struct LengthTable {
     size_t preferred = 0;        // the first words are the preferred ones
     std::string letters;         // the words' letters side by side: word i at i * length
     std::vector<uint64_t> index; // ((position * 26 + letter) * blocks) ...
+    std::vector<uint32_t> tally; // how many words have each letter at each position: position * 26 + letter
 
     const uint64_t* Having(int position, int letter) const {
         return &index[(static_cast<size_t>(position) * LETTERS + static_cast<size_t>(letter)) * blocks];
@@ -62,6 +64,7 @@ LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t s
     table.length = length;
     table.blocks = (ranked.size() + 63) / 64;
     table.index.assign(static_cast<size_t>(length) * LETTERS * table.blocks, 0);
+    table.tally.assign(static_cast<size_t>(length) * LETTERS, 0);
     for (size_t i = 0; i < ranked.size(); ++i) {
         table.preferred += (ranked[i].key >> 40) == 0 && request.preferred != nullptr ? 1 : 0;
         table.words.push_back(ranked[i].word);
@@ -71,6 +74,7 @@ LengthTable MakeTable(const std::vector<FillWord>& words, int length, uint64_t s
             uint64_t* bits =
                 &table.index[(static_cast<size_t>(p) * LETTERS + static_cast<size_t>(letter)) * table.blocks];
             bits[i / 64] |= uint64_t{1} << (i % 64);
+            ++table.tally[static_cast<size_t>(p) * LETTERS + static_cast<size_t>(letter)];
         }
     }
     return table;
@@ -82,7 +86,7 @@ struct Crossing {
     int there = 0; // and in the other
 };
 
-enum class Outcome { Solved, Failed, OutOfBudget, OutOfTime };
+enum class Outcome { Solved, Failed, OutOfBudget, OutOfTime, Paused };
 
 class Search {
 public:
@@ -95,7 +99,13 @@ public:
         m_count.resize(count);
         m_assigned.assign(count, -1);
         m_queued.assign(count, 0);
-        m_lettersKnown.assign(count, 0);
+        m_tallyOffset.resize(count);
+        size_t tallyTotal = 0;
+        for (size_t s = 0; s < count; ++s) {
+            m_tallyOffset[s] = tallyTotal;
+            tallyTotal += tables[s]->tally.size();
+        }
+        m_tally.assign(tallyTotal, 0);
         m_letterOffset.resize(count);
         size_t letterTotal = 0;
         for (size_t s = 0; s < count; ++s) {
@@ -134,9 +144,11 @@ public:
                 domain[i / 64] |= uint64_t{1} << (i % 64);
             }
             // Letters already in the pattern narrow the slot from the start.
+            bool narrowed = false;
             for (size_t p = 0; p < slots[s].cells.size(); ++p) {
                 const char letter = pattern.cells[static_cast<size_t>(slots[s].cells[p])];
                 if (letter >= 'A' && letter <= 'Z') {
+                    narrowed = true;
                     const uint64_t* having = table.Having(static_cast<int>(p), letter - 'A');
                     for (size_t b = 0; b < table.blocks; ++b) {
                         domain[b] &= having[b];
@@ -144,20 +156,34 @@ public:
                 }
             }
             m_count[s] = Popcount(s);
+            std::copy(table.tally.begin(), table.tally.end(), Tally(s));
+            if (narrowed) {
+                CountAfresh(s);
+            }
+            MaskAfresh(s);
         }
     }
 
-    Outcome Run() {
-        for (size_t s = 0; s < m_slots.size(); ++s) {
-            if (m_count[s] == 0) {
+    // Searches on from where the last run paused, for at most `pauseAfter` more steps (0: no pause).
+    Outcome Run(uint64_t pauseAfter) {
+        if (!m_begun) {
+            m_begun = true;
+            for (size_t s = 0; s < m_slots.size(); ++s) {
+                if (m_count[s] == 0) {
+                    return Outcome::Failed;
+                }
+                Enqueue(s);
+            }
+            const bool settled = Settle();
+            ClearQueue();
+            if (!settled) {
                 return Outcome::Failed;
             }
-            Enqueue(s);
         }
-        const bool settled = Settle();
-        ClearQueue();
-        return settled ? Solve() : Outcome::Failed;
+        return Solve(pauseAfter == 0 ? UINT64_MAX : m_nodes + pauseAfter);
     }
+
+    void SetDeadline(std::chrono::steady_clock::time_point deadline) { m_deadline = deadline; }
 
     int Assigned(size_t slot) const { return m_assigned[slot]; }
 
@@ -188,11 +214,81 @@ private:
         return total;
     }
 
+    uint32_t* Tally(size_t slot) { return &m_tally[m_tallyOffset[slot]]; }
+    uint32_t* Masks(size_t slot) { return &m_letters[m_letterOffset[slot]]; }
+
     void Save(size_t slot) {
-        m_lettersKnown[slot] = 0;
-        m_trail.push_back({slot, m_saved.size(), m_count[slot]});
+        m_trail.push_back({slot, m_saved.size(), m_savedTally.size(), m_count[slot]});
         const uint64_t* domain = Domain(slot);
         m_saved.insert(m_saved.end(), domain, domain + m_tables[slot]->blocks);
+        const uint32_t* tally = Tally(slot);
+        m_savedTally.insert(m_savedTally.end(), tally, tally + m_tables[slot]->tally.size());
+        const uint32_t* masks = Masks(slot);
+        m_savedTally.insert(m_savedTally.end(), masks, masks + m_tables[slot]->length);
+    }
+
+    // The letter masks of a slot read again from its tallies.
+    void MaskAfresh(size_t slot) {
+        const uint32_t* tally = Tally(slot);
+        uint32_t* masks = Masks(slot);
+        for (int p = 0; p < m_tables[slot]->length; ++p) {
+            uint32_t mask = 0;
+            for (int letter = 0; letter < LETTERS; ++letter) {
+                mask |= tally[p * LETTERS + letter] != 0 ? uint32_t{1} << letter : 0;
+            }
+            masks[p] = mask;
+        }
+    }
+
+    // One candidate fewer with `letter` at `position`: the letter leaves the mask with the last of them.
+    void TakeLetter(uint32_t* tally, uint32_t* masks, size_t position, int letter) {
+        if (--tally[position * LETTERS + static_cast<size_t>(letter)] == 0) {
+            masks[position] &= ~(uint32_t{1} << letter);
+        }
+    }
+
+    // The letter tallies of a slot counted again from its candidates.
+    void CountAfresh(size_t slot) {
+        const LengthTable& table = *m_tables[slot];
+        const auto length = static_cast<size_t>(table.length);
+        uint32_t* tally = Tally(slot);
+        std::fill_n(tally, table.tally.size(), 0);
+        const uint64_t* domain = Domain(slot);
+        for (size_t b = 0; b < table.blocks; ++b) {
+            for (uint64_t bits = domain[b]; bits != 0; bits &= bits - 1) {
+                const char* word = table.letters.data() + (b * 64 + static_cast<size_t>(std::countr_zero(bits))) * length;
+                for (size_t p = 0; p < length; ++p) {
+                    ++tally[p * LETTERS + static_cast<size_t>(word[p] - 'A')];
+                }
+            }
+        }
+    }
+
+    // After the slot's candidates were narrowed from those saved last: its count and letter tallies, by
+    // taking off the dropped words or, when fewer are left than dropped, by counting the rest afresh.
+    void Recount(size_t slot) {
+        const LengthTable& table = *m_tables[slot];
+        const uint64_t* before = &m_saved[m_trail.back().saved];
+        const uint64_t* domain = Domain(slot);
+        const size_t left = Popcount(slot);
+        if (m_count[slot] - left > left) {
+            m_count[slot] = left;
+            CountAfresh(slot);
+            MaskAfresh(slot);
+            return;
+        }
+        m_count[slot] = left;
+        const auto length = static_cast<size_t>(table.length);
+        uint32_t* tally = Tally(slot);
+        uint32_t* masks = Masks(slot);
+        for (size_t b = 0; b < table.blocks; ++b) {
+            for (uint64_t bits = before[b] & ~domain[b]; bits != 0; bits &= bits - 1) {
+                const char* word = table.letters.data() + (b * 64 + static_cast<size_t>(std::countr_zero(bits))) * length;
+                for (size_t p = 0; p < length; ++p) {
+                    TakeLetter(tally, masks, p, word[p] - 'A');
+                }
+            }
+        }
     }
 
     void UndoTo(size_t mark) {
@@ -202,46 +298,18 @@ private:
             std::copy_n(m_saved.begin() + static_cast<std::ptrdiff_t>(entry.saved),
                         m_tables[entry.slot]->blocks, Domain(entry.slot));
             m_saved.resize(entry.saved);
+            const auto tallyAt = m_savedTally.begin() + static_cast<std::ptrdiff_t>(entry.savedTally);
+            const size_t tallies = m_tables[entry.slot]->tally.size();
+            std::copy_n(tallyAt, tallies, Tally(entry.slot));
+            std::copy_n(tallyAt + static_cast<std::ptrdiff_t>(tallies), m_tables[entry.slot]->length,
+                        Masks(entry.slot));
+            m_savedTally.resize(entry.savedTally);
             m_count[entry.slot] = entry.count;
-            m_lettersKnown[entry.slot] = 0;
         }
     }
 
-    // The letters that some candidate of `slot` has at `position`, as a 26-bit mask; kept per position until
-    // the slot's candidates change (a slot is often narrowed at several positions before it is read whole).
-    uint32_t Letters(size_t slot, int position) {
-        uint32_t& mask = m_letters[m_letterOffset[slot] + static_cast<size_t>(position)];
-        const uint32_t bit = uint32_t{1} << position;
-        if (m_lettersKnown[slot] & bit) {
-            return mask;
-        }
-        const LengthTable& table = *m_tables[slot];
-        const uint64_t* domain = Domain(slot);
-        mask = 0;
-        if (m_count[slot] <= 8 * table.blocks) {
-            // Few candidates: read their letters.
-            const auto length = static_cast<size_t>(table.length);
-            const char* letters = table.letters.data() + position;
-            for (size_t b = 0; b < table.blocks; ++b) {
-                for (uint64_t bits = domain[b]; bits != 0; bits &= bits - 1) {
-                    const size_t word = b * 64 + static_cast<size_t>(std::countr_zero(bits));
-                    mask |= uint32_t{1} << (letters[word * length] - 'A');
-                }
-            }
-        } else {
-            for (int letter = 0; letter < LETTERS; ++letter) {
-                const uint64_t* having = table.Having(position, letter);
-                for (size_t b = 0; b < table.blocks; ++b) {
-                    if (domain[b] & having[b]) {
-                        mask |= uint32_t{1} << letter;
-                        break;
-                    }
-                }
-            }
-        }
-        m_lettersKnown[slot] |= bit;
-        return mask;
-    }
+    // The letters that some candidate of `slot` has at `position`, as a 26-bit mask, kept with its tallies.
+    uint32_t Letters(size_t slot, int position) { return Masks(slot)[static_cast<size_t>(position)]; }
 
     // Drops the candidates of `slot` whose letter at `position` is not in `allowed`. False when none is left.
     bool Restrict(size_t slot, int position, uint32_t allowed, bool& changed) {
@@ -258,15 +326,27 @@ private:
         const LengthTable& table = *m_tables[slot];
         Save(slot);
         uint64_t* domain = Domain(slot);
-        for (int letter = 0; letter < LETTERS; ++letter) {
-            if (dropped & (uint32_t{1} << letter)) {
-                const uint64_t* having = table.Having(position, letter);
+        const uint32_t kept = present & allowed;
+        if (kept == 0) {
+            std::fill_n(domain, table.blocks, 0);
+        } else if (std::popcount(kept) < std::popcount(dropped)) {
+            // Fewer letters kept than dropped: the candidates are those having a kept one.
+            for (size_t b = 0; b < table.blocks; ++b) {
+                uint64_t having = 0;
+                for (uint32_t letters = kept; letters != 0; letters &= letters - 1) {
+                    having |= table.Having(position, std::countr_zero(letters))[b];
+                }
+                domain[b] &= having;
+            }
+        } else {
+            for (uint32_t letters = dropped; letters != 0; letters &= letters - 1) {
+                const uint64_t* having = table.Having(position, std::countr_zero(letters));
                 for (size_t b = 0; b < table.blocks; ++b) {
                     domain[b] &= ~having[b];
                 }
             }
         }
-        m_count[slot] = Popcount(slot);
+        Recount(slot);
         return m_count[slot] > 0;
     }
 
@@ -336,13 +416,11 @@ private:
                 continue;
             }
             Save(other);
-            size_t total = 0;
             for (size_t b = 0; b < otherTable.blocks; ++b) {
                 domain[b] &= having[b];
-                total += BitCount(domain[b]);
             }
-            m_count[other] = total;
-            if (total == 0) {
+            Recount(other);
+            if (m_count[other] == 0) {
                 return false;
             }
             Enqueue(other);
@@ -356,6 +434,11 @@ private:
             }
             Save(other);
             Domain(other)[block] &= ~bit;
+            uint32_t* tally = Tally(other);
+            uint32_t* masks = Masks(other);
+            for (size_t p = 0; p < text.size(); ++p) {
+                TakeLetter(tally, masks, p, text[p] - 'A');
+            }
             if (--m_count[other] == 0) {
                 return false;
             }
@@ -400,45 +483,76 @@ private:
         return best;
     }
 
-    Outcome Solve() {
-        const int picked = PickSlot();
-        if (picked < 0) {
-            return Outcome::Solved;
-        }
-        const auto slot = static_cast<size_t>(picked);
-        const size_t blocks = m_tables[slot]->blocks;
-        // The candidates are walked from a copy: propagation never touches this slot's own set.
-        std::vector<uint64_t> candidates(Domain(slot), Domain(slot) + blocks);
-        for (size_t b = 0; b < blocks; ++b) {
-            for (uint64_t bits = candidates[b]; bits != 0; bits &= bits - 1) {
-                if (++m_nodes % TIME_CHECK_EVERY == 1 && std::chrono::steady_clock::now() >= m_deadline) {
-                    return Outcome::OutOfTime;
+    // Depth first, most constrained slot first, with a stack of its own so that it can pause between two
+    // steps and go on exactly where it stopped.
+    Outcome Solve(uint64_t pauseAt) {
+        for (;;) {
+            if (m_descend) {
+                m_descend = false;
+                const int picked = PickSlot();
+                if (picked < 0) {
+                    return Outcome::Solved;
                 }
-                if (m_nodes > m_budget) {
-                    return Outcome::OutOfBudget;
-                }
-                const int word = static_cast<int>(b * 64 + static_cast<size_t>(std::countr_zero(bits)));
-                const size_t mark = m_trail.size();
-                const bool preferred = static_cast<size_t>(word) < m_tables[slot]->preferred;
-                m_assigned[slot] = word;
-                m_preferredPlaced += preferred ? 1 : 0;
-                if (Propagate(slot, word)) {
-                    const Outcome outcome = Solve();
-                    if (outcome != Outcome::Failed) {
-                        return outcome;
-                    }
-                }
-                UndoTo(mark);
-                m_assigned[slot] = -1;
-                m_preferredPlaced -= preferred ? 1 : 0;
+                const auto slot = static_cast<size_t>(picked);
+                Frame frame;
+                frame.slot = slot;
+                frame.candidates.assign(Domain(slot), Domain(slot) + m_tables[slot]->blocks);
+                m_stack.push_back(std::move(frame));
             }
+            Frame& frame = m_stack.back();
+            if (frame.placed) {
+                // Its candidate led nowhere: taken back, the next one is tried.
+                UndoTo(frame.mark);
+                m_assigned[frame.slot] = -1;
+                m_preferredPlaced -= frame.preferred ? 1 : 0;
+                frame.placed = false;
+            }
+            while (frame.block < frame.candidates.size() && frame.candidates[frame.block] == 0) {
+                ++frame.block;
+            }
+            if (frame.block == frame.candidates.size()) {
+                m_stack.pop_back();
+                if (m_stack.empty()) {
+                    return Outcome::Failed;
+                }
+                continue;
+            }
+            if (m_nodes >= pauseAt) {
+                return Outcome::Paused;
+            }
+            if (++m_nodes % TIME_CHECK_EVERY == 1 && std::chrono::steady_clock::now() >= m_deadline) {
+                return Outcome::OutOfTime;
+            }
+            if (m_nodes > m_budget) {
+                return Outcome::OutOfBudget;
+            }
+            uint64_t& bits = frame.candidates[frame.block];
+            const int word = static_cast<int>(frame.block * 64 + static_cast<size_t>(std::countr_zero(bits)));
+            bits &= bits - 1;
+            frame.mark = m_trail.size();
+            frame.preferred = static_cast<size_t>(word) < m_tables[frame.slot]->preferred;
+            frame.placed = true;
+            m_assigned[frame.slot] = word;
+            m_preferredPlaced += frame.preferred ? 1 : 0;
+            m_descend = Propagate(frame.slot, word);
         }
-        return Outcome::Failed;
     }
+
+    // A slot being tried: the candidates it had when it was picked, walked from a copy (propagation never
+    // touches this slot's own set), and where the walk is.
+    struct Frame {
+        size_t slot = 0;
+        std::vector<uint64_t> candidates;
+        size_t block = 0;     // the candidates before this block are tried
+        size_t mark = 0;      // the trail before the placed candidate
+        bool preferred = false;
+        bool placed = false;  // a candidate of it is placed
+    };
 
     struct TrailEntry {
         size_t slot = 0;  // whose candidates were narrowed
         size_t saved = 0; // where its old candidates start in m_saved
+        size_t savedTally = 0; // and its old letter tallies, then its letter masks, in m_savedTally
         size_t count = 0; // how many it had
     };
 
@@ -458,9 +572,17 @@ private:
     std::vector<uint64_t> m_saved;
     std::vector<size_t> m_queue;
     std::vector<char> m_queued;
+    // Per slot, how many of its candidates have each letter at each position: what a crossing may still
+    // be, without reading the candidates.
+    std::vector<uint32_t> m_tally;
+    std::vector<size_t> m_tallyOffset;
+    std::vector<uint32_t> m_savedTally;
+    std::vector<Frame> m_stack;
+    bool m_begun = false;   // the first settling done
+    bool m_descend = true;  // the next step picks a new slot
+    // Per slot and position, the letters its candidates have there (a tally above 0), as a 26-bit mask.
     std::vector<uint32_t> m_letters;
     std::vector<size_t> m_letterOffset;
-    std::vector<uint32_t> m_lettersKnown; // per slot, a bit per position whose letters are known
 };
 
 } // namespace
@@ -480,79 +602,130 @@ Filler::Filler(std::vector<FillWord> words) {
     }
 }
 
-FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) const {
-    FillResult result;
-    result.grid = pattern;
-    result.slots = FindSlots(pattern);
+// One try: its candidate order and its search.
+struct Filling::Try {
+    std::map<size_t, LengthTable> tables;
+    std::vector<const LengthTable*> slotTables;
+    std::unique_ptr<Search> search;
+    Outcome outcome = Outcome::Paused; // how its search ended
+};
+
+Filling::Filling(const Filler& filler, const Pattern& pattern, const FillRequest& request)
+    : m_filler(filler), m_request(request), m_seeds(request.seed), m_timeLeft(request.timeLimit) {
+    m_result.grid = pattern;
+    m_result.slots = FindSlots(pattern);
+    m_budget = request.stepLimit != 0 ? std::min(request.firstBudget, request.stepLimit) : request.firstBudget;
     if (pattern.size > MAX_PATTERN_SIZE) {
-        result.message = "the pattern is " + std::to_string(pattern.size) + " cells wide; at most " +
-                         std::to_string(MAX_PATTERN_SIZE) + " can be filled";
-        return result;
+        m_result.message = "the pattern is " + std::to_string(pattern.size) + " cells wide; at most " +
+                           std::to_string(MAX_PATTERN_SIZE) + " can be filled";
+        m_over = true;
+        return;
     }
-    for (const Slot& slot : result.slots) {
-        if (m_byLength[slot.cells.size()].empty()) {
-            result.message = "impossible pattern: the word list has no word of " +
-                             std::to_string(slot.cells.size()) + " letters (slot " +
-                             std::to_string(slot.number) +
-                             (slot.direction == Direction::Across ? " across)" : " down)");
-            return result;
+    for (const Slot& slot : m_result.slots) {
+        if (filler.m_byLength[slot.cells.size()].empty()) {
+            m_result.message = "impossible pattern: the word list has no word of " +
+                               std::to_string(slot.cells.size()) + " letters (slot " +
+                               std::to_string(slot.number) +
+                               (slot.direction == Direction::Across ? " across)" : " down)");
+            m_over = true;
+            return;
         }
     }
-    const auto deadline = std::chrono::steady_clock::now() + request.timeLimit;
-    uint64_t budget = request.stepLimit != 0 ? std::min(request.firstBudget, request.stepLimit) : request.firstBudget;
-    Random seeds(request.seed);
-    for (int attempt = 0;; ++attempt) {
-        const uint64_t trySeed = seeds.Next();
-        std::map<size_t, LengthTable> tables;
-        std::vector<const LengthTable*> slotTables;
-        for (const Slot& slot : result.slots) {
-            const size_t length = slot.cells.size();
-            auto found = tables.find(length);
-            if (found == tables.end()) {
-                found = tables
-                            .emplace(length, MakeTable(m_byLength[length], static_cast<int>(length), trySeed,
-                                                       request))
-                            .first;
-            }
-            slotTables.push_back(&found->second);
+}
+
+Filling::~Filling() = default;
+
+bool Filling::Step(uint64_t steps) {
+    const auto started = std::chrono::steady_clock::now();
+    // The time limit counts the time spent filling, not the time between two steps.
+    const auto spend = [&] {
+        m_timeLeft -= std::chrono::steady_clock::now() - started;
+    };
+    uint64_t left = steps;
+    while (!m_over) {
+        if (steps != 0 && left == 0) {
+            spend();
+            return false;
         }
-        Search search(pattern, result.slots, slotTables, deadline, budget, request.preferredFirst);
-        const Outcome outcome = search.Run();
-        result.nodes += search.Nodes();
-        if (outcome == Outcome::Solved) {
-            for (size_t s = 0; s < result.slots.size(); ++s) {
-                const std::string& word = *slotTables[s]->words[static_cast<size_t>(search.Assigned(s))];
-                result.answers.push_back(word);
-                result.preferredPlaced +=
-                    static_cast<size_t>(search.Assigned(s)) < slotTables[s]->preferred ? 1 : 0;
-                for (size_t p = 0; p < word.size(); ++p) {
-                    result.grid.cells[static_cast<size_t>(result.slots[s].cells[p])] = word[p];
+        if (!m_try) {
+            const uint64_t trySeed = m_seeds.Next();
+            m_try = std::make_unique<Try>();
+            for (const Slot& slot : m_result.slots) {
+                const size_t length = slot.cells.size();
+                auto found = m_try->tables.find(length);
+                if (found == m_try->tables.end()) {
+                    found = m_try->tables
+                                .emplace(length, MakeTable(m_filler.m_byLength[length], static_cast<int>(length),
+                                                           trySeed, m_request))
+                                .first;
                 }
+                m_try->slotTables.push_back(&found->second);
             }
-            result.outcome = FillOutcome::Filled;
-            return result;
+            m_try->search = std::make_unique<Search>(m_result.grid, m_result.slots, m_try->slotTables, started,
+                                                     m_budget, m_request.preferredFirst);
+            if (steps != 0) {
+                // A new try's candidate order is a call's work of its own.
+                spend();
+                return false;
+            }
         }
-        if (outcome == Outcome::Failed) {
-            result.message = "impossible pattern: no fill exists with this word list (every candidate tried)";
-            return result;
+        Search& search = *m_try->search;
+        search.SetDeadline(started + m_timeLeft);
+        const uint64_t before = search.Nodes();
+        m_try->outcome = search.Run(left);
+        left -= std::min(left, search.Nodes() - before);
+        if (m_try->outcome == Outcome::Paused) {
+            spend();
+            return false;
         }
-        if (request.stepLimit != 0 && result.nodes >= request.stepLimit) {
-            result.outcome = FillOutcome::GaveUp;
-            result.message = "the fill gave up after " + std::to_string(result.nodes) + " steps";
-            return result;
-        }
-        if (outcome == Outcome::OutOfTime) {
-            result.outcome = FillOutcome::TimedOut;
-            result.message = "the fill did not finish within " + std::to_string(request.timeLimit.count()) +
-                             " ms (" + std::to_string(attempt + 1) + " tries, " +
-                             std::to_string(result.nodes) + " steps)";
-            return result;
-        }
-        budget = budget + budget / 2;
-        if (request.stepLimit != 0) {
-            budget = std::min(budget, request.stepLimit - result.nodes);
-        }
+        Finish();
     }
+    return true;
+}
+
+void Filling::Finish() {
+    const Outcome outcome = m_try->outcome;
+    Search& search = *m_try->search;
+    m_result.nodes += search.Nodes();
+    if (outcome == Outcome::Solved) {
+        for (size_t s = 0; s < m_result.slots.size(); ++s) {
+            const std::string& word = *m_try->slotTables[s]->words[static_cast<size_t>(search.Assigned(s))];
+            m_result.answers.push_back(word);
+            m_result.preferredPlaced +=
+                static_cast<size_t>(search.Assigned(s)) < m_try->slotTables[s]->preferred ? 1 : 0;
+            for (size_t p = 0; p < word.size(); ++p) {
+                m_result.grid.cells[static_cast<size_t>(m_result.slots[s].cells[p])] = word[p];
+            }
+        }
+        m_result.outcome = FillOutcome::Filled;
+        m_over = true;
+    } else if (outcome == Outcome::Failed) {
+        m_result.message = "impossible pattern: no fill exists with this word list (every candidate tried)";
+        m_over = true;
+    } else if (m_request.stepLimit != 0 && m_result.nodes >= m_request.stepLimit) {
+        m_result.outcome = FillOutcome::GaveUp;
+        m_result.message = "the fill gave up after " + std::to_string(m_result.nodes) + " steps";
+        m_over = true;
+    } else if (outcome == Outcome::OutOfTime) {
+        m_result.outcome = FillOutcome::TimedOut;
+        m_result.message = "the fill did not finish within " + std::to_string(m_request.timeLimit.count()) +
+                           " ms (" + std::to_string(m_tries + 1) + " tries, " + std::to_string(m_result.nodes) +
+                           " steps)";
+        m_over = true;
+    } else {
+        m_budget = m_budget + m_budget / 2;
+        if (m_request.stepLimit != 0) {
+            m_budget = std::min(m_budget, m_request.stepLimit - m_result.nodes);
+        }
+        ++m_tries;
+    }
+    m_try.reset();
+}
+
+FillResult Filler::Fill(const Pattern& pattern, const FillRequest& request) const {
+    Filling filling(*this, pattern, request);
+    filling.Step();
+    return filling.TakeResult();
 }
 
 } // namespace forge

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -52,6 +53,7 @@ struct FillResult {
 // seed gives the same fill whenever it finishes.
 class Filler {
 public:
+    friend class Filling;
     explicit Filler(std::vector<FillWord> words);
 
     FillResult Fill(const Pattern& pattern, const FillRequest& request) const;
@@ -61,6 +63,38 @@ public:
 private:
     std::vector<std::vector<FillWord>> m_byLength; // index: word length
     size_t m_wordCount = 0;
+};
+
+// A fill that stops after some search steps and goes on later exactly where it stopped, so a fill can be
+// spread over frames; it finds what Filler::Fill finds, which is one such fill run to its end. The time
+// limit counts only the time spent in Step. Keeps the filler and the request's word sets by reference.
+class Filling {
+public:
+    Filling(const Filler& filler, const Pattern& pattern, const FillRequest& request);
+    ~Filling();
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+
+    // Searches on for at most `steps` steps (0: to the end); with a limit, the call that begins a try only
+    // orders its candidates. True once the fill is over.
+    bool Step(uint64_t steps = 0);
+    // The result, once the fill is over.
+    FillResult TakeResult() { return std::move(m_result); }
+
+private:
+    struct Try;
+    // The try's search ended: the fill is over, or the next try gets a larger budget.
+    void Finish();
+
+    const Filler& m_filler;
+    FillRequest m_request;
+    FillResult m_result;
+    bool m_over = false;
+    uint64_t m_budget = 0; // steps of the try in progress
+    int m_tries = 0;       // tries over
+    Random m_seeds;
+    std::chrono::steady_clock::duration m_timeLeft;
+    std::unique_ptr<Try> m_try;
 };
 
 } // namespace forge

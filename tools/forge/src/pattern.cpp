@@ -165,19 +165,22 @@ bool OpenSquareAt(const Pattern& pattern, int row, int column, int k) {
     return true;
 }
 
-// Whether the cell lies in a k×k square of open cells: such blocks of long stacked words are what a
-// modest word list cannot fill.
-bool InOpenSquare(const Pattern& pattern, int cell, int k) {
-    const int r = cell / pattern.size;
-    const int c = cell % pattern.size;
-    for (int top = r - k + 1; top <= r; ++top) {
-        for (int left = c - k + 1; left <= c; ++left) {
-            if (top >= 0 && left >= 0 && OpenSquareAt(pattern, top, left, k)) {
-                return true;
+// Per cell, whether it lies in a k×k square of open cells: such blocks of long stacked words are what a
+// modest word list cannot fill. Each square is looked at once, not once for every cell in it.
+std::vector<char> CellsInOpenSquares(const Pattern& pattern, int k) {
+    const int n = pattern.size;
+    std::vector<char> inSquare(pattern.cells.size(), 0);
+    for (int top = 0; top + k <= n; ++top) {
+        for (int left = 0; left + k <= n; ++left) {
+            if (!OpenSquareAt(pattern, top, left, k)) {
+                continue;
+            }
+            for (int r = top; r < top + k; ++r) {
+                std::fill_n(inSquare.begin() + r * n + left, k, 1);
             }
         }
     }
-    return false;
+    return inSquare;
 }
 
 
@@ -408,13 +411,14 @@ Pattern GeneratePattern(const PatternShape& shape, uint64_t seed) {
         bool stuck = false;
         for (;;) {
             std::vector<int> needing;
+            const std::vector<char> inOpenSquare = CellsInOpenSquares(pattern, shape.openSquare);
             for (int cell = 0; cell < cellCount; ++cell) {
                 const int r = cell / n;
                 const int c = cell % n;
                 if (pattern.IsOpen(r, c) &&
                     (OpenRunThrough(pattern, r, c, true) > shape.maxLength ||
                      OpenRunThrough(pattern, r, c, false) > shape.maxLength ||
-                     InOpenSquare(pattern, cell, shape.openSquare))) {
+                     inOpenSquare[static_cast<size_t>(cell)])) {
                     needing.push_back(cell);
                 }
             }
