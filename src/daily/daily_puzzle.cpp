@@ -39,10 +39,6 @@ constexpr int SUNDAY = 6;
 constexpr int WHOLE_BOOK = -1; // a filler over both halves
 constexpr int EASY_TIER = 2; // the hardest tier of an easy (mudah) day
 constexpr int MOST_PATTERNS = 120;      // patterns tried before the day is given up
-// Patterns made for each try, of which one is filled: the one asking most of the scarce lengths. Such a
-// pattern has more and shorter slots, and over a year of days the fills of the choice gave up least
-// (more patterns to choose from cost more to make than they saved).
-constexpr int PATTERNS_PER_TRY = 3;
 // Per pattern, a step limit, not a clock, so every device agrees: short tries with fresh candidate orders
 // find a fill sooner than one long search, and a pattern that needs more is left for the next one.
 constexpr uint64_t FILL_STEPS = 1000;
@@ -96,24 +92,6 @@ uint64_t SeedOfTry(const platform::LocalDate& date, int attempt) {
     return Hash(platform::DateText(date)) + static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15ull;
 }
 
-// How much a pattern asks of the answers the day may have: each slot weighs one over the answers of its
-// length still free (the days before took some). In whole numbers, so every platform chooses alike.
-uint64_t DemandOf(const forge::Pattern& pattern, const std::map<size_t, size_t>& lengths,
-                  const std::unordered_set<std::string>& excluded) {
-    std::map<size_t, size_t> taken;
-    for (const std::string& answer : excluded) {
-        ++taken[answer.size()];
-    }
-    uint64_t demand = 0;
-    for (const forge::Slot& slot : forge::FindSlots(pattern)) {
-        const auto found = lengths.find(slot.cells.size());
-        const size_t have = found == lengths.end() ? 0 : found->second;
-        const size_t gone = taken[slot.cells.size()];
-        demand += (uint64_t{1} << 32) / std::max<size_t>(1, have > gone ? have - gone : 0);
-    }
-    return demand;
-}
-
 // The day's next pattern, its fill begun; none when the pattern cannot be made.
 void StartPattern(const platform::LocalDate& date, const DailyBook& book, DayInMaking& making) {
     const int attempt = making.attempt++;
@@ -121,26 +99,13 @@ void StartPattern(const platform::LocalDate& date, const DailyBook& book, DayInM
     const int half = weekday == SUNDAY ? WHOLE_BOOK : ParityOf(WeekOf(platform::DayNumber(date)));
     const forge::PatternShape shape = ShapeOfTry(weekday, attempt);
     const uint64_t seed = SeedOfTry(date, attempt);
-    // A few patterns made, the one filled that weighs most on the lengths the day has least of.
-    std::optional<forge::Pattern> pattern;
-    uint64_t mostDemand = 0;
-    for (int k = 0; k < PATTERNS_PER_TRY; ++k) {
-        forge::Pattern candidate;
-        try {
-            candidate = forge::GeneratePattern(shape, k == 0 ? seed : Hash(std::to_string(k), seed));
-        } catch (const forge::PatternError&) {
-            continue;
-        }
-        if (!forge::ShapeProblems(candidate, shape).empty()) {
-            continue;
-        }
-        const uint64_t demand = DemandOf(candidate, book.LengthsFor(StyleOf(weekday), half), making.excluded);
-        if (!pattern || demand > mostDemand) {
-            mostDemand = demand;
-            pattern = std::move(candidate);
-        }
+    forge::Pattern pattern;
+    try {
+        pattern = forge::GeneratePattern(shape, seed);
+    } catch (const forge::PatternError&) {
+        return;
     }
-    if (!pattern) {
+    if (!forge::ShapeProblems(pattern, shape).empty()) {
         return;
     }
     forge::FillRequest request;
@@ -149,7 +114,7 @@ void StartPattern(const platform::LocalDate& date, const DailyBook& book, DayInM
     request.firstBudget = FIRST_TRY_STEPS;
     request.timeLimit = std::chrono::milliseconds(60000);
     request.excluded = &making.excluded;
-    making.filling = std::make_unique<forge::Filling>(book.FillerFor(StyleOf(weekday), half), *pattern, request);
+    making.filling = std::make_unique<forge::Filling>(book.FillerFor(StyleOf(weekday), half), pattern, request);
 }
 
 // The fill of a pattern dressed with clues, or nothing when it did not fill. An answer the fill placed that
@@ -326,18 +291,9 @@ const forge::Filler& DailyBook::FillerFor(int weekdayStyle, int half) const {
             }
             words.push_back({answer, weekdayStyle == 2 ? 0 : weekdayStyle == 0 ? tier * 2 : tier});
         }
-        std::map<size_t, size_t>& lengths = m_lengths[weekdayStyle * 3 + half + 1];
-        for (const forge::FillWord& word : words) {
-            ++lengths[word.text.size()];
-        }
         filler = std::make_unique<forge::Filler>(std::move(words));
     }
     return *filler;
-}
-
-const std::map<size_t, size_t>& DailyBook::LengthsFor(int weekdayStyle, int half) const {
-    FillerFor(weekdayStyle, half);
-    return m_lengths[weekdayStyle * 3 + half + 1];
 }
 
 const DailyBook::MadeDay* DailyBook::Made(int64_t day) const {

@@ -71,8 +71,6 @@ public:
     const std::vector<const BookEntry*>& FairPairsOf(const std::string& answer) const;
     // A filler over one half of the book (0 or 1; -1: the whole book) at one difficulty of the week.
     const forge::Filler& FillerFor(int weekdayStyle, int half) const;
-    // How many answers of each length that filler has.
-    const std::map<size_t, size_t>& LengthsFor(int weekdayStyle, int half) const;
     // The half (0 or 1) an answer belongs to; -1 for the answers of a length too few to split, which both
     // halves have.
     int HalfOf(const std::string& answer) const;
@@ -99,7 +97,6 @@ private:
     mutable std::map<std::string, std::vector<const BookEntry*>> m_fairPairs;
     mutable std::map<int64_t, MadeDay> m_made;
     mutable std::map<int, std::unique_ptr<forge::Filler>> m_fillers;
-    mutable std::map<int, std::map<size_t, size_t>> m_lengths;
     mutable std::optional<DayInMaking> m_making;
 };
 
