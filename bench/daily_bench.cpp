@@ -162,6 +162,45 @@ void BM_DailySaturdayMadeInIdleFrames(benchmark::State& state) {
     state.counters["average_frame_ms"] = total / frames;
 }
 
+// A year of days made from one book, one after another: the patterns tried per day, the share of them that
+// gave up, the slowest day and the slowest week (Monday to Saturday, with the Sundays they need).
+void BM_DailyYearMade(benchmark::State& state) {
+    const std::vector<daily::BookEntry> entries = ShippedEntries();
+    if (entries.empty()) {
+        state.SkipWithError("no clue book in " TTS_CLUE_BOOK_DIR);
+        return;
+    }
+    double tried = 0;
+    double filled = 0;
+    double slowest = 0;
+    double slowestWeek = 0;
+    for (auto _ : state) {
+        const daily::DailyBook book(entries);
+        const int64_t first = platform::DayNumber({2027, 1, 4}); // a Monday
+        double week = 0;
+        for (int64_t day = first; day < first + 365; ++day) {
+            const auto started = std::chrono::steady_clock::now();
+            daily::MakeDailyPuzzle(platform::DateOfDay(day), book);
+            const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            slowest = std::max(slowest, took);
+            week = (day - first) % 7 == 0 ? took : week + took;
+            if ((day - first) % 7 == 5) {
+                slowestWeek = std::max(slowestWeek, week);
+            }
+        }
+        for (int64_t day = first - 7; day < first + 372; ++day) {
+            if (const daily::DailyBook::MadeDay* made = book.Made(day)) {
+                tried += made->attempt + 1;
+                filled += 1;
+            }
+        }
+    }
+    state.counters["patterns_per_day"] = tried / filled;
+    state.counters["given_up_share"] = (tried - filled) / tried;
+    state.counters["slowest_day_ms"] = slowest;
+    state.counters["slowest_week_ms"] = slowestWeek;
+}
+
 } // namespace
 
 BENCHMARK(BM_DailyMonday)->Unit(benchmark::kMillisecond);
@@ -173,3 +212,4 @@ BENCHMARK(BM_DailySaturdayWeekKept)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DailyKeptDayOnAFreshStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DailySaturdayAfterFridayKept)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailySaturdayMadeInIdleFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyYearMade)->Unit(benchmark::kMillisecond)->Iterations(1);

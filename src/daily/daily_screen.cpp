@@ -21,27 +21,6 @@ namespace {
 
 constexpr std::string_view GAME_SCREEN = "InGame1";
 
-std::vector<BookEntry> ReadBook(const platform::AssetSource& source, platform::Log& log) {
-    std::vector<forge::BookText> texts;
-    for (const std::string& name : source.List(BOOK_FOLDER)) {
-        if (!name.ends_with(".tsv")) {
-            continue;
-        }
-        std::string why;
-        if (std::optional<platform::TextAsset> file = source.Read(name, &why)) {
-            texts.push_back({name, std::move(file->text)});
-        } else {
-            log.Warning("clue book file " + why);
-        }
-    }
-    std::vector<std::string> problems;
-    std::vector<BookEntry> entries = ReadBookTexts(texts, problems);
-    for (const std::string& problem : problems) {
-        log.Warning("clue book " + problem + "; the line is left out");
-    }
-    return entries;
-}
-
 // The build's own copy of the book (the desktop and the runner play from the source tree).
 const platform::AssetSource* BuildBookSource() {
 #ifdef TTS_CLUE_BOOK_PARENT
@@ -54,23 +33,96 @@ const platform::AssetSource* BuildBookSource() {
 
 } // namespace
 
-const daily::DailyBook* ShippedBook(platform::Application& app) {
-    static std::unique_ptr<daily::DailyBook> book;
-    static bool read = false;
-    if (!read) {
-        read = true;
-        std::vector<daily::BookEntry> entries = ReadBook(app.Assets(), app.GetLog());
-        if (entries.empty() && BuildBookSource() != nullptr) {
-            entries = ReadBook(*BuildBookSource(), app.GetLog());
+namespace {
+
+// Where the reading of the book stands: the files of one source read in the order it lists them, then
+// the lines read, then the book prepared; the build's copy is read in the same way when the game's files
+// have no book.
+struct BookReading {
+    enum class Stage { List, ReadFiles, ReadLines, Prepare, Done };
+    Stage stage = Stage::List;
+    const platform::AssetSource* source = nullptr;
+    bool fromBuild = false;
+    std::vector<std::string> names;
+    size_t nextName = 0;
+    std::vector<forge::BookText> texts;
+    std::vector<BookEntry> entries;
+    std::unique_ptr<daily::DailyBook> book;
+};
+
+BookReading& Reading() {
+    static BookReading reading;
+    return reading;
+}
+
+} // namespace
+
+bool ReadShippedBookStep(platform::Application& app) {
+    BookReading& reading = Reading();
+    switch (reading.stage) {
+    case BookReading::Stage::List:
+        if (reading.source == nullptr) {
+            reading.source = &app.Assets();
         }
-        if (!entries.empty()) {
+        for (const std::string& name : reading.source->List(BOOK_FOLDER)) {
+            if (name.ends_with(".tsv")) {
+                reading.names.push_back(name);
+            }
+        }
+        reading.stage = BookReading::Stage::ReadFiles;
+        return false;
+    case BookReading::Stage::ReadFiles:
+        if (reading.nextName < reading.names.size()) {
+            const std::string& name = reading.names[reading.nextName++];
+            std::string why;
+            if (std::optional<platform::TextAsset> file = reading.source->Read(name, &why)) {
+                reading.texts.push_back({name, std::move(file->text)});
+            } else {
+                app.GetLog().Warning("clue book file " + why);
+            }
+        }
+        if (reading.nextName >= reading.names.size()) {
+            reading.stage = BookReading::Stage::ReadLines;
+        }
+        return false;
+    case BookReading::Stage::ReadLines: {
+        std::vector<std::string> problems;
+        reading.entries = ReadBookTexts(reading.texts, problems);
+        reading.texts.clear();
+        for (const std::string& problem : problems) {
+            app.GetLog().Warning("clue book " + problem + "; the line is left out");
+        }
+        if (reading.entries.empty() && !reading.fromBuild && BuildBookSource() != nullptr) {
+            reading.fromBuild = true;
+            reading.source = BuildBookSource();
+            reading.names.clear();
+            reading.nextName = 0;
+            reading.stage = BookReading::Stage::List;
+            return false;
+        }
+        reading.stage = BookReading::Stage::Prepare;
+        return false;
+    }
+    case BookReading::Stage::Prepare:
+        if (!reading.entries.empty()) {
             // Held to the puzzle tool's family filter, as its check holds every magazine.
-            book = std::make_unique<daily::DailyBook>(std::move(entries), [](std::string_view clue) {
+            reading.book = std::make_unique<daily::DailyBook>(std::move(reading.entries), [](std::string_view clue) {
                 return forge::BlockList::Bundled().BlockedIn(clue).has_value();
             });
         }
+        reading.entries.clear();
+        reading.stage = BookReading::Stage::Done;
+        return true;
+    case BookReading::Stage::Done:
+        return true;
     }
-    return book.get();
+    return true;
+}
+
+const daily::DailyBook* ShippedBook(platform::Application& app) {
+    while (!ReadShippedBookStep(app)) {
+    }
+    return Reading().book.get();
 }
 
 bool OpenDailyPuzzle(platform::Application& app, const platform::LocalDate& date, std::string& why) {

@@ -23,6 +23,9 @@ inline constexpr std::string_view BOOK_FOLDER = "cluebook";
 // The clue book the game ships: the "cluebook" folder among the game's files, else the one the build
 // names. Read once a run, its faulty lines logged; nullptr when there is no readable book.
 const daily::DailyBook* ShippedBook(platform::Application& app);
+// The same book read a piece at a time, for idle frames: a file a call, then the reading of the lines,
+// then the book's preparation, so that no one frame carries it all. True once ShippedBook has it ready.
+bool ReadShippedBookStep(platform::Application& app);
 
 class DailyScreen : public platform::Component {
 public:

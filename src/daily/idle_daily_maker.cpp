@@ -1,5 +1,5 @@
-// Today's puzzle made ahead of the tap: nothing before the screen's first frame, the book read in the next,
-// then a few steps a frame until the day, and the days it leaves out, are made and kept.
+// Today's puzzle made ahead of the tap: nothing before the screen's first frame, the book read in the next
+// ones, a piece a frame, then a few steps a frame until the day, and the days it leaves out, are made and kept.
 #include "daily/idle_daily_maker.h"
 
 #include "daily/daily_puzzle.h"
@@ -12,6 +12,9 @@ void IdleDailyMaker::Start() { StartCoroutine(MakeAhead()); }
 
 platform::Sequence IdleDailyMaker::MakeAhead() {
     co_await platform::NextFrame{};
+    while (!ReadShippedBookStep(App())) {
+        co_await platform::NextFrame{};
+    }
     const DailyBook* book = ShippedBook(App());
     if (book == nullptr || book->Empty()) {
         co_return;
