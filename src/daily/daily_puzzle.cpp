@@ -64,10 +64,6 @@ int ParityOf(int64_t week) { return static_cast<int>(((week % 2) + 2) % 2); }
 
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-std::string WithMark(const std::string& clue, const std::string& mark) {
-    return mark.empty() ? clue : clue + " (" + mark + ")";
-}
-
 using MadeDay = DailyBook::MadeDay;
 
 forge::PatternShape ShapeOfTry(int weekday, int attempt) {
@@ -182,8 +178,8 @@ std::optional<DailyBook::MadeDay> DressGrid(const platform::LocalDate& date, con
             return std::nullopt;
         }
         const BookEntry& entry = *pairs[Hash(answer, seed) % pairs.size()];
-        std::string primary = WithMark(entry.primary, entry.mark);
-        std::string alternate = WithMark(entry.alternate, entry.mark);
+        std::string primary = forge::Marked(entry.primary, entry.mark);
+        std::string alternate = forge::Marked(entry.alternate, entry.mark);
         // One primary text stands for one answer in a puzzle.
         if (!primariesUsed.insert(forge::LowerText(primary)).second) {
             std::swap(primary, alternate);
@@ -255,8 +251,8 @@ const std::vector<const BookEntry*>& DailyBook::FairPairsOf(const std::string& a
         for (const BookEntry& entry : *pairs) {
             // The book's editors keep its clues fair; one that slips through is left out, not printed. The
             // region's mark is part of what the player reads, so it is held to the same rule.
-            const std::string primary = WithMark(entry.primary, entry.mark);
-            const std::string alternate = WithMark(entry.alternate, entry.mark);
+            const std::string primary = forge::Marked(entry.primary, entry.mark);
+            const std::string alternate = forge::Marked(entry.alternate, entry.mark);
             if (forge::ClueGivesAway(primary, entry.answer) || forge::ClueGivesAway(alternate, entry.answer) ||
                 (m_refused && (m_refused(primary) || m_refused(alternate)))) {
                 continue;

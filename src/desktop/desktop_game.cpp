@@ -420,9 +420,7 @@ int RunGame(const Options& options) {
     }
 
     const auto assets = platform::MakeFolderAssetSource(platform::FindResourcesFolder());
-    platform::DeviceInfo device = QuerySdlDevice(window.window.get(), nullptr);
-    device.graphicsDeviceName = "software, to the window's surface";
-    platform::Application app(platform::Services{*store, log, std::move(device), assets.get()});
+    platform::Application app(platform::Services{*store, log, QuerySdlDevice(window.window.get()), assets.get()});
     SdlAppControl control(log);
     app.SetAppControl(&control);
     WindowTitleAnnouncer announcer(window.window.get());

@@ -7,7 +7,7 @@
 
 namespace desktop {
 
-platform::DeviceInfo QuerySdlDevice(SDL_Window* window, SDL_Renderer* renderer) {
+platform::DeviceInfo QuerySdlDevice(SDL_Window* window) {
     platform::DeviceInfo device = platform::QueryHostDevice();
     SDL_version linked{};
     SDL_GetVersion(&linked);
@@ -19,10 +19,7 @@ platform::DeviceInfo QuerySdlDevice(SDL_Window* window, SDL_Renderer* renderer) 
     if (const int megabytes = SDL_GetSystemRAM(); !device.systemMemoryMegabytes && megabytes > 0) {
         device.systemMemoryMegabytes = megabytes;
     }
-    SDL_RendererInfo info{};
-    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr) {
-        device.graphicsDeviceName = info.name;
-    }
+    device.graphicsDeviceName = "software, to the window's surface";
     SDL_DisplayMode mode{};
     const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.w > 0 && mode.h > 0) {

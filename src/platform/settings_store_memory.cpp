@@ -146,8 +146,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    // Hashed: a library screen reads thousands of cell keys (every miniature cell of every tile);
-    // Entries() sorts, and only dumps and the file store's copy ask for it.
+    // Hashed: the board and the screens look keys up one at a time, thousands on a library screen.
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> m_values;
     // The same entries in key order (the map's entries stay where they are as it grows): for
     // Entries() and the prefix walk of VisitTexts. A sorted list, not a tree: no block per key,

@@ -9,19 +9,13 @@
 
 namespace {
 
-TEST(DesktopDevice, SdlNamesThePlatformAndTheRenderer) {
+TEST(DesktopDevice, SdlNamesThePlatformAndTheGraphicsDevice) {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
-    const platform::DeviceInfo device = desktop::QuerySdlDevice(nullptr, renderer);
+    const platform::DeviceInfo device = desktop::QuerySdlDevice(nullptr);
     EXPECT_NE(device.platformVersion.find(", SDL 2."), std::string::npos) << device.platformVersion;
-    EXPECT_EQ(device.graphicsDeviceName, "software");
+    EXPECT_EQ(device.graphicsDeviceName, "software, to the window's surface");
     EXPECT_TRUE(device.processorCount.has_value());
     EXPECT_TRUE(device.systemMemoryMegabytes.has_value());
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     SDL_Quit();
 }
 

@@ -143,6 +143,44 @@ async function phonePage(context) {
 // A page in a window of its own: two tabs of one window would leave one hidden, and a hidden page
 // draws no frames and takes no taps, while two windows both run as a player's two tabs would.
 let windowCount = 0;
+// Today's date as the page's clock gives it, as the game names its days ("2026-12-25").
+function localToday() {
+  const now = new Date();
+  return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+}
+
+// Taps the calendar's entry of `day` (the calendar open) and waits for the board: the time from the
+// tap's input event to the frame that shows it.
+async function tapDayToBoard(page, day) {
+  const box = await waitForObject(page, `day-${day}`);
+  const before = await page.evaluate(() => Module.ttsFramesDrawn);
+  await page.touchscreen.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  await page.waitForFunction((before) => Module.ttsFramesDrawn > before, {timeout: 30000}, before);
+  const tapToFrame = await page.evaluate(() => Module.ttsInputToFrameMs);
+  await waitForObject(page, 'Board');
+  return tapToFrame;
+}
+
+// Records the gaps between the page's animation frames from now; the returned function stops the
+// recording and gives the gaps.
+async function recordFrameGaps(page) {
+  await page.evaluate(() => {
+    window.ttsFrameGaps = [];
+    window.ttsRecording = true;
+    let last = performance.now();
+    const loop = (now) => {
+      window.ttsFrameGaps.push(now - last);
+      last = now;
+      if (window.ttsRecording) requestAnimationFrame(loop);
+    };
+    requestAnimationFrame(loop);
+  });
+  return () => page.evaluate(() => {
+    window.ttsRecording = false;
+    return window.ttsFrameGaps.slice(1);
+  });
+}
+
 async function windowPage(context) {
   const mark = `about:blank#window-${++windowCount}`;
   const session = await browser.target().createCDPSession();
@@ -338,14 +376,8 @@ try {
       const fresh = await phonePage(context);
       await fresh.goto(address, {waitUntil: 'load'});
       await tapObject(fresh, 'DailyButton');
-      const now = new Date();
-      const today = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
-      const box = await waitForObject(fresh, `day-${today}`);
-      const before = await fresh.evaluate(() => Module.ttsFramesDrawn);
-      await fresh.touchscreen.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-      await fresh.waitForFunction((before) => Module.ttsFramesDrawn > before, {timeout: 30000}, before);
-      const tapToFrame = await fresh.evaluate(() => Module.ttsInputToFrameMs);
-      await waitForObject(fresh, 'Board');
+      const today = localToday();
+      const tapToFrame = await tapDayToBoard(fresh, today);
       figures.push([`tap on the day (${today}) to the board drawn at 390x844 x3, first open`, `${tapToFrame.toFixed(0)} ms`]);
     } finally {
       await context.close();
@@ -358,34 +390,19 @@ try {
     try {
       const fresh = await phonePage(context);
       await fresh.goto(address, {waitUntil: 'load'});
-      const now = new Date();
-      const today = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+      const today = localToday();
       const started = Date.now();
       // The gaps between animation frames while the home screen makes the day.
-      await fresh.evaluate(() => {
-        window.ttsGaps = [];
-        let last = performance.now();
-        const frame = (now) => {
-          window.ttsGaps.push(now - last);
-          last = now;
-          if (!window.ttsGapsStop) requestAnimationFrame(frame);
-        };
-        requestAnimationFrame(frame);
-      });
+      const stopRecording = await recordFrameGaps(fresh);
       await fresh.waitForFunction((today) => window.localStorage.getItem(Module.ttsPrefix + 'tts.daily.made.' + today) !== null,
                                   {timeout: 60000, polling: 100}, today);
-      const gaps = await fresh.evaluate(() => { window.ttsGapsStop = true; return window.ttsGaps.slice(1); });
+      const gaps = await stopRecording();
       figures.push([`the home screen's idle frames made the day (${today}) with its week, from the page's load`, `${Date.now() - started} ms`]);
       figures.push(['while it made the day: animation frames, longest gap, gaps over 20 ms, over 34 ms',
                     `${gaps.length}, ${Math.max(...gaps).toFixed(1)} ms, ${gaps.filter((gap) => gap > 20).length}, ` +
                     `${gaps.filter((gap) => gap > 34).length}`]);
       await tapObject(fresh, 'DailyButton');
-      const box = await waitForObject(fresh, `day-${today}`);
-      const before = await fresh.evaluate(() => Module.ttsFramesDrawn);
-      await fresh.touchscreen.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-      await fresh.waitForFunction((before) => Module.ttsFramesDrawn > before, {timeout: 30000}, before);
-      const tapToFrame = await fresh.evaluate(() => Module.ttsInputToFrameMs);
-      await waitForObject(fresh, 'Board');
+      const tapToFrame = await tapDayToBoard(fresh, today);
       figures.push([`tap on the day (${today}) to the board drawn at 390x844 x3, made ahead on the home screen`, `${tapToFrame.toFixed(0)} ms`]);
     } finally {
       await context.close();
@@ -1078,23 +1095,10 @@ try {
     const list = await waitForObject(page, 'DeluxeList');
     const x = (list.left + list.right) / 2;
     const top = list.top + (list.bottom - list.top) * 0.8;
-    await page.evaluate(() => {
-      window.ttsFrameGaps = [];
-      let last = performance.now();
-      const loop = (now) => {
-        window.ttsFrameGaps.push(now - last);
-        last = now;
-        if (window.ttsRecording) requestAnimationFrame(loop);
-      };
-      window.ttsRecording = true;
-      requestAnimationFrame(loop);
-    });
+    const stopRecording = await recordFrameGaps(page);
     await drag(x, top, x, top - 400, 30);
     await drag(x, top - 400, x, top, 30);
-    const gaps = await page.evaluate(() => {
-      window.ttsRecording = false;
-      return window.ttsFrameGaps.slice(1);
-    });
+    const gaps = await stopRecording();
     // Frames come on the display's beat: a gap of two 60 Hz frames is 33.3 ms give or take the
     // timer's jitter, so "over 33 ms" means longer than 34.
     figures.push(['deluxe grid scrolled by a finger: animation frames, longest gap, gaps of two frames, over 33 ms',

@@ -47,10 +47,6 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     }
 }
 
-std::string Marked(const std::string& clue, const std::string& mark) {
-    return mark.empty() ? clue : clue + " (" + mark + ")";
-}
-
 // What is wrong with one clue text, or empty.
 std::string ClueProblem(std::string_view which, std::string_view clue, std::string_view answer) {
     if (clue.empty()) {
@@ -104,6 +100,10 @@ const std::vector<std::string>& RegionMarks() {
     static const std::vector<std::string> MARKS{"Jw.", "Sd.", "Mdr.", "Bl.", "Mk.", "Bt.", "Ac.", "Plb.",
                                                 "Mly.", "Bjr.", "Dy.", "Bug.", "Mks.", "Mnd.", "Btw."};
     return MARKS;
+}
+
+std::string Marked(const std::string& clue, const std::string& mark) {
+    return mark.empty() ? clue : clue + " (" + mark + ")";
 }
 
 std::string BookSense::PrintedPrimary() const {

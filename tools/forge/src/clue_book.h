@@ -44,6 +44,9 @@ struct BookSense {
     std::string PrintedAlternate() const;
 };
 
+// A clue as a puzzle prints it: a region's mark ("Jw.") appended, " (Jw.)"; the clue as it is without one.
+std::string Marked(const std::string& clue, const std::string& mark);
+
 // An answer with every clue pair the book has for it, in the book's order.
 struct BookEntry {
     std::string answer; // A–Z, 2..13 letters
